@@ -1,0 +1,24 @@
+#include "app/mainwindow.h"
+#include "app/messageboxprompts.h"
+#include "app/startup.h"
+#include "app/workspace.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QJ6150"));
+    QApplication::setOrganizationName(QStringLiteral("QJ6150"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+
+    StartOptions options;
+    options.programFolder = QApplication::applicationDirPath();
+    const auto workspace = startWorkspace(options);
+
+    MessageBoxPrompts prompts([&ws = *workspace] { return ws.LanguageIndex; });
+    MainWindow window(*workspace, prompts);
+    prompts.setParentWidget(&window);
+    window.show();
+    return QApplication::exec();
+}

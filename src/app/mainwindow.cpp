@@ -1,0 +1,18 @@
+#include "app/mainwindow.h"
+
+#include "app/workspace.h"
+
+MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *parent)
+    : QMainWindow(parent), m_ws(workspace), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    m_ws.GroupCount = 12;
+    captionWindow();
+    connect(&m_ws, &Workspace::titleChanged, this, &MainWindow::captionWindow);
+    resize(960, 700);
+}
+
+void MainWindow::captionWindow()
+{
+    setWindowTitle(m_ws.mainTitle());
+}

@@ -1,0 +1,3 @@
+target_sources(qj6150-cli PRIVATE
+    cli/main.cpp
+)

@@ -1,0 +1,14 @@
+target_sources(qj6150core PRIVATE
+    data/bandgroup.h
+    data/bytefields.h
+    data/channelentry.cpp data/channelentry.h
+    data/channeltable.h
+    data/configuration.h
+    data/fileidentity.cpp data/fileidentity.h
+    data/fixedtext.h
+    data/groups.cpp data/groups.h
+    data/optionwords.h
+    data/radiosettings.cpp data/radiosettings.h
+    data/rogertoneset.cpp data/rogertoneset.h
+    data/weatherchannel.cpp data/weatherchannel.h
+)

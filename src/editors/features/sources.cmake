@@ -1,0 +1,1 @@
+# Feature editors: nothing yet.

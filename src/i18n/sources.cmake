@@ -1,0 +1,7 @@
+target_sources(qj6150core PRIVATE
+    i18n/language.h
+    i18n/messagetable.cpp i18n/messagetable.h
+    i18n/noticequeue.cpp i18n/noticequeue.h
+    i18n/textpair.cpp i18n/textpair.h
+    i18n/vocabulary.cpp i18n/vocabulary.h
+)

@@ -1,0 +1,1 @@
+# Radio link: nothing yet.

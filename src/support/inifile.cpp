@@ -1,0 +1,51 @@
+#include "support/inifile.h"
+
+#include "support/logging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+constexpr qsizetype kValueLimit = 511;
+
+QString settingsKey(const QString &section, const QString &key)
+{
+    return section + u'/' + key;
+}
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+
+QString IniFile::read(const QString &section, const QString &key) const
+{
+    if (m_path.isEmpty() || !QFileInfo::exists(m_path))
+        return {};
+    const QSettings ini(m_path, QSettings::IniFormat);
+    const QVariant value = ini.value(settingsKey(section, key));
+    // An unquoted value with commas comes back as a list; the file meant one text.
+    QString text = value.typeId() == QMetaType::QStringList
+                       ? value.toStringList().join(QStringLiteral(", "))
+                       : value.toString();
+    text.truncate(kValueLimit);
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text.trimmed();
+}
+
+bool IniFile::write(const QString &section, const QString &key, const QString &value) const
+{
+    if (m_path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSettings ini(m_path, QSettings::IniFormat);
+    ini.setValue(settingsKey(section, key), value);
+    ini.sync();
+    if (ini.status() != QSettings::NoError) {
+        qCWarning(lcSupport) << "cannot write" << key << "to" << m_path;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,8 @@
+target_sources(qj6150core PRIVATE
+    support/dailylog.cpp support/dailylog.h
+    support/inifile.cpp support/inifile.h
+    support/logging.cpp support/logging.h
+    support/numbertext.cpp support/numbertext.h
+    support/promptservice.cpp support/promptservice.h
+    support/scriptedprompts.cpp support/scriptedprompts.h
+)

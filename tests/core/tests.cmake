@@ -1,0 +1,6 @@
+qj_add_test(tst_records core/tst_records.cpp)
+qj_add_test(tst_texts core/tst_texts.cpp)
+qj_add_test(tst_frequencyplan core/tst_frequencyplan.cpp)
+qj_add_test(tst_startup core/tst_startup.cpp)
+qj_add_test(tst_dailylog core/tst_dailylog.cpp)
+qj_add_test(tst_numbertext core/tst_numbertext.cpp)

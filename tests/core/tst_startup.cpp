@@ -1,0 +1,151 @@
+#include "app/startup.h"
+#include "app/workspace.h"
+#include "support/testtree.h"
+
+#include <QSettings>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString iniValue(const TestTree &tree, const QString &key)
+{
+    return QSettings(tree.iniPath(), QSettings::IniFormat).value(u"language/"_s + key).toString();
+}
+
+const QLocale kChina(QLocale::Chinese, QLocale::China);
+const QLocale kTaiwan(QLocale::Chinese, QLocale::Taiwan);
+const QLocale kGermany(QLocale::German, QLocale::Germany);
+} // namespace
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void languageFollowsTheSystemLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese, China") << kChina << 2;
+        QTest::newRow("Chinese, Taiwan") << kTaiwan << 1;
+        QTest::newRow("German") << kGermany << 1;
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << 1;
+    }
+    void languageFollowsTheSystemLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, language);
+        TestTree tree;
+        // What the ini said before does not matter: the key is written, never read.
+        tree.writeFile(u"language/mysetup.ini"_s, "[language]\nCurrentLanguage=2\n");
+        const auto ws = tree.start(locale);
+        QCOMPARE(languageSlot(ws->LanguageIndex), language);
+        QCOMPARE(languageSlot(ws->SystemLanguage), language);
+        QCOMPARE(languageSlot(ws->AppliedLanguageIndex), language);
+        QCOMPARE(iniValue(tree, u"CurrentLanguage"_s), QString::number(language));
+    }
+
+    void iniKeys_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("handshaking");
+        QTest::addColumn<int>("stopBits");
+        QTest::addColumn<bool>("firstRun");
+        QTest::newRow("no ini") << QByteArray() << 1 << 0 << 0 << false;
+        QTest::newRow("stored values")
+            << QByteArray("[language]\ncomPort=3\nHandshaking=2\nStopBit=1\nIsFirstRun=1\n") << 3
+            << 2 << 1 << true;
+        QTest::newRow("blanks around values")
+            << QByteArray("[language]\ncomPort=\"  7 \"\n") << 7 << 0 << 0 << false;
+        QTest::newRow("not numbers")
+            << QByteArray("[language]\ncomPort=abc\nHandshaking=x\nStopBit=\nIsFirstRun=yes\n") << 1
+            << 0 << 0 << false;
+        QTest::newRow("beyond 16 bits")
+            << QByteArray("[language]\ncomPort=70000\n") << 1 << 0 << 0 << false;
+        QTest::newRow("other section only")
+            << QByteArray("[other]\ncomPort=9\n") << 1 << 0 << 0 << false;
+    }
+    void iniKeys()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, port);
+        QFETCH(int, handshaking);
+        QFETCH(int, stopBits);
+        QFETCH(bool, firstRun);
+        TestTree tree;
+        if (!ini.isEmpty())
+            tree.writeFile(u"language/mysetup.ini"_s, ini);
+        const auto ws = tree.start();
+        QCOMPARE(ws->Ports.portNumber, port);
+        QCOMPARE(ws->Ports.handshaking, handshaking);
+        QCOMPARE(ws->Ports.stopBits, stopBits);
+        QCOMPARE(ws->IsFirstRun, firstRun);
+        QCOMPARE(iniValue(tree, u"comPort"_s), QString::number(port));
+        QCOMPARE(iniValue(tree, u"IsFirstRun"_s),
+                 firstRun ? u"0"_s
+                          : QString(ini.contains("IsFirstRun=yes") ? u"yes"_s : QString()));
+    }
+
+    // The file keeps its usual layout and other keys survive.
+    void iniFileLayout()
+    {
+        TestTree tree;
+        tree.writeFile(u"language/mysetup.ini"_s, "[language]\nIsFirstRun=1\nExtra=kept\n");
+        tree.start();
+        const QByteArray text = tree.readFile(u"language/mysetup.ini"_s);
+        QVERIFY2(text.startsWith("[language]"), text.constData());
+        QVERIFY(text.contains("IsFirstRun=0"));
+        QVERIFY(text.contains("comPort=1"));
+        QVERIFY(text.contains("CurrentLanguage=1"));
+        QVERIFY(text.contains("Extra=kept"));
+    }
+
+    void processValues()
+    {
+        TestTree tree;
+        const auto ws = tree.start();
+        QCOMPARE(ws->ModelName, u"QJ615"_s);
+        QCOMPARE(ws->ActiveModelName, u"QJ615"_s);
+        QCOMPARE(ws->ActiveVersionText, u"Z100"_s);
+        QCOMPARE(ws->BandText, u"25.6150 - 28.3050 MHz"_s);
+        QCOMPARE(ws->BandLower(), 25.615);
+        QCOMPARE(ws->BandUpper(), 28.305);
+        QCOMPARE(ws->WorkingData.settings.Band, 1);
+        QCOMPARE(ws->GroupCount, 0);
+        QCOMPARE(ws->BatchWriteVisible, false);
+        QCOMPARE(ws->Notices.count(), 0);
+        QCOMPARE(ws->ProgramFolder, tree.programFolder());
+        QCOMPARE(ws->BaseFolder, tree.baseFolder());
+    }
+
+    void baseFolder_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("release folder") << u"/opt/qj6150/Z100"_s << u"/opt/qj6150"_s;
+        QTest::newRow("folder in the root") << u"/Z100"_s << u"/Z100"_s;
+        QTest::newRow("no separator") << u"Z100"_s << u"Z100"_s;
+    }
+    void baseFolder()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, base);
+        QCOMPARE(baseFolderOf(program), base);
+    }
+
+    void title()
+    {
+        TestTree tree;
+        auto ws = tree.start();
+        QCOMPARE(ws->mainTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
+        ws->setBandFromNumber(0);
+        ws->CurrentFilePath = u"/home/user/radio/my.dat"_s;
+        ws->LanguageIndex = Language::Chinese;
+        QCOMPARE(ws->mainTitle(), u"QJ6150[26.9650 - 27.4050 MHz][文件名:my.dat]"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStartup)
+#include "tst_startup.moc"

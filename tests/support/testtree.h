@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/startup.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <memory>
+
+class Workspace;
+
+// A throw-away run tree: <base>/Version.ini, <base>/language/mysetup.ini and the
+// program folder <base>/Z100 with whatever a test puts there.
+class TestTree
+{
+public:
+    TestTree();
+
+    QString baseFolder() const;
+    QString programFolder() const;
+    QString iniPath() const;
+    QString path(const QString &relativeToBase) const;
+
+    void writeFile(const QString &relativeToBase, const QByteArray &content) const;
+    QByteArray readFile(const QString &relativeToBase) const;
+
+    // Copies Init/ and Version.ini of the build's run tree into this tree.
+    void installReleaseData() const;
+
+    std::unique_ptr<Workspace> start(const QLocale &locale = QLocale(QLocale::English,
+                                                                     QLocale::UnitedKingdom)) const;
+
+private:
+    QTemporaryDir m_dir;
+};
