@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/workspace.h"
+#include "data/defaultdata.h"
 #include "i18n/language.h"
 #include "support/logging.h"
 #include "support/numbertext.h"
@@ -45,7 +46,11 @@ std::unique_ptr<Workspace> startWorkspace(const StartOptions &options)
     ws->ProgramFolder = QDir::toNativeSeparators(options.programFolder);
     ws->BaseFolder = baseFolderOf(ws->ProgramFolder);
     ws->settingsIni = IniFile(QDir(ws->BaseFolder).filePath(u"language/mysetup.ini"_s));
+    ws->ProgramFileName = options.programFileName;
     ws->dailyLog = DailyLog(ws->ProgramFolder, options.clock);
+
+    ws->WorkingData.settings.DataVersion.set(VersionManager::softwareVersion().toLatin1());
+    ws->Versions.load(QDir(ws->BaseFolder).filePath(u"Version.ini"_s));
 
     ws->BatchWriteVisible = false;
 
@@ -76,6 +81,8 @@ std::unique_ptr<Workspace> startWorkspace(const StartOptions &options)
     ws->writeSetting(u"CurrentLanguage"_s, QString::number(languageSlot(ws->LanguageIndex)));
 
     ws->setBandText(ws->BandText);
+
+    DefaultData(*ws).InitialiseAtStartup(options.clock().date());
 
     // The two-language tables are constant data, ready before any window.
     return ws;

@@ -10,8 +10,9 @@ class Workspace;
 
 struct StartOptions
 {
-    QString programFolder;                    // folder of the executable
-    QLocale systemLocale = QLocale::system(); // decides the first language
+    QString programFolder;                              // folder of the executable
+    QString programFileName = QStringLiteral("qj6150"); // for starting other releases
+    QLocale systemLocale = QLocale::system();           // decides the first language
     DailyLog::Clock clock = &QDateTime::currentDateTime;
 };
 

@@ -6,6 +6,8 @@
 #include "i18n/language.h"
 #include "i18n/noticequeue.h"
 #include "i18n/textpair.h"
+#include "link/transferkind.h"
+#include "link/versionmanager.h"
 #include "support/dailylog.h"
 #include "support/inifile.h"
 
@@ -30,6 +32,7 @@ public:
     // version file live.
     QString ProgramFolder;
     QString BaseFolder;
+    QString ProgramFileName; // the executable's own file name, for starting other releases
     IniFile settingsIni;
     DailyLog dailyLog;
 
@@ -54,6 +57,12 @@ public:
     bool Untitled = true;
 
     NoticeQueue Notices;
+    VersionManager Versions;
+
+    TransferKind Transfer = TransferKind::Idle;
+
+    // Set while the channel window is open; other parts refresh its rows only then.
+    bool ChannelWindowOpen = false;
 
     Configuration WorkingData;
     Configuration FileImage;
@@ -84,4 +93,6 @@ public:
 Q_SIGNALS:
     // The main window's title and captions should be rebuilt.
     void titleChanged();
+    // A grid row of the shown band and group changed outside the channel window.
+    void channelRowChanged(int row);
 };

@@ -1,3 +1,6 @@
 target_sources(qj6150-cli PRIVATE
+    cli/clicontext.cpp cli/clicontext.h
+    cli/consoleprompts.cpp cli/consoleprompts.h
+    cli/filecommands.cpp cli/filecommands.h
     cli/main.cpp
 )

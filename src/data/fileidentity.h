@@ -18,6 +18,9 @@ struct FileIdentityRecord
     qint16 BandFlag2 = 0;
     qint16 LetterCode = 0;
 
+    // A model text field's value: the name followed by one NUL.
+    static QByteArray modelField(const QString &modelName) { return modelName.toLatin1() + '\0'; }
+
     // The model name as stored: trailing blanks removed, cut at the first NUL.
     QString modelName() const { return ModelText.cleaned(); }
 

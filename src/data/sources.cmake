@@ -4,6 +4,9 @@ target_sources(qj6150core PRIVATE
     data/channelentry.cpp data/channelentry.h
     data/channeltable.h
     data/configuration.h
+    data/configurationjson.cpp data/configurationjson.h
+    data/datafiles.cpp data/datafiles.h
+    data/defaultdata.cpp data/defaultdata.h
     data/fileidentity.cpp data/fileidentity.h
     data/fixedtext.h
     data/groups.cpp data/groups.h

@@ -20,10 +20,22 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 QString IniFile::read(const QString &section, const QString &key) const
 {
+    return readKeys(section, {key}).value(0);
+}
+
+QStringList IniFile::readKeys(const QString &section, const QStringList &keys) const
+{
+    QStringList values;
     if (m_path.isEmpty() || !QFileInfo::exists(m_path))
-        return {};
+        return QStringList(keys.size());
     const QSettings ini(m_path, QSettings::IniFormat);
-    const QVariant value = ini.value(settingsKey(section, key));
+    for (const QString &key : keys)
+        values.append(cleanValue(ini.value(settingsKey(section, key))));
+    return values;
+}
+
+QString IniFile::cleanValue(const QVariant &value)
+{
     // An unquoted value with commas comes back as a list; the file meant one text.
     QString text = value.typeId() == QMetaType::QStringList
                        ? value.toStringList().join(QStringLiteral(", "))

@@ -1,6 +1,7 @@
 #include "support/testtree.h"
 
 #include "app/workspace.h"
+#include "data/defaultdata.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,4 +75,12 @@ std::unique_ptr<Workspace> TestTree::start(const QLocale &locale) const
     options.programFolder = programFolder();
     options.systemLocale = locale;
     return startWorkspace(options);
+}
+
+std::unique_ptr<Workspace> TestTree::startSession(const QLocale &locale) const
+{
+    auto ws = start(locale);
+    ws->GroupCount = Model::kGroups;
+    DefaultData(*ws).LoadDefaultData(DefaultData::Kind::New);
+    return ws;
 }

@@ -29,6 +29,11 @@ public:
     std::unique_ptr<Workspace> start(const QLocale &locale = QLocale(QLocale::English,
                                                                      QLocale::UnitedKingdom)) const;
 
+    // A started workspace as the main window leaves it: twelve groups and the
+    // band's default file loaded again.
+    std::unique_ptr<Workspace>
+    startSession(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom)) const;
+
 private:
     QTemporaryDir m_dir;
 };

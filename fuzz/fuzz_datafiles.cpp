@@ -1,0 +1,100 @@
+// Feeds arbitrary data file pairs to the file-open command and the default
+// loader: no input may crash them, index out of range, or change the edited
+// configuration when it is refused.
+#include "app/startup.h"
+#include "app/workspace.h"
+#include "data/datafiles.h"
+#include "support/scriptedprompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Workspace> ws;
+    Configuration baseline;
+    QString dat;
+
+    Fixture()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("Z100"));
+        QFile ini(dir.filePath(QStringLiteral("Version.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[Version]\nFirmVersionCount=2\n[Firm]\nFirm0=Z100Z100\nFirm1=Z100V101\n");
+        ini.close();
+        StartOptions options;
+        options.programFolder = dir.filePath(QStringLiteral("Z100"));
+        ws = startWorkspace(options);
+        ws->GroupCount = Model::kGroups;
+        ws->Versions.setHooks({[](const QString &) { return false; }, [] {},
+                               [] {
+                               }});
+        baseline = ws->WorkingData;
+        dat = dir.filePath(QStringLiteral("fuzz.dat"));
+    }
+};
+
+void write(const QString &path, const uint8_t *data, size_t size)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(reinterpret_cast<const char *>(data), qint64(size));
+}
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_datafiles";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    static Fixture fixture;
+    if (size < 3)
+        return 0;
+
+    // Byte 0 chooses the loader and whether the settings part is exactly a
+    // record long; bytes 1-2 give its length otherwise.
+    const uint8_t flags = data[0];
+    size_t datSize = (flags & 2) ? 1238 : size_t(data[1] | (data[2] << 8)) % 2048;
+    data += 3;
+    size -= 3;
+    datSize = std::min(datSize, size);
+    write(fixture.dat, data, datSize);
+    write(DataFiles::companionPathOf(fixture.dat), data + datSize, size - datSize);
+
+    Workspace &ws = *fixture.ws;
+    ws.WorkingData = fixture.baseline;
+    ws.FileImage = fixture.baseline;
+    ws.CurrentFilePath = fixture.dat;
+    ScriptedPrompts prompts;
+    DataFiles files(ws);
+    bool applied = true;
+    if (flags & 1) {
+        files.LoadDefaultFile(fixture.dat);
+    } else {
+        applied = files.OpenDataFile(prompts);
+    }
+    for (int b = 0; b < Model::kBands; ++b) {
+        for (int g = 1; g <= Model::kGroups; ++g)
+            check(Model::isChannelCount(ws.WorkingData.settings.ChannelCount(b, g)));
+    }
+    check(Model::isBand(ws.WorkingData.settings.Band));
+    if (!applied)
+        check(ws.WorkingData.settings == fixture.baseline.settings &&
+              ws.WorkingData.channels == fixture.baseline.channels);
+    files.HasUnsavedChanges();
+    return 0;
+}

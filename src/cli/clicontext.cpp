@@ -1,0 +1,30 @@
+#include "cli/clicontext.h"
+
+#include "app/startup.h"
+#include "app/workspace.h"
+#include "data/defaultdata.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+CliContext::CliContext()
+{
+    StartOptions options;
+    options.programFolder = QCoreApplication::applicationDirPath();
+    options.programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m_ws = startWorkspace(options);
+}
+
+CliContext::~CliContext() = default;
+
+void CliContext::enterSession()
+{
+    m_ws->GroupCount = Model::kGroups;
+    DefaultData(*m_ws).LoadDefaultData(DefaultData::Kind::New);
+}
+
+void CliContext::error(const QString &text)
+{
+    QTextStream(stderr) << text << '\n';
+}

@@ -1,0 +1,55 @@
+#include "cli/filecommands.h"
+
+#include "app/workspace.h"
+#include "cli/clicontext.h"
+#include "data/configurationjson.h"
+#include "data/datafiles.h"
+#include "data/defaultdata.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int runDump(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(u"file"_s, u"data file (.dat)"_s);
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1) {
+        CliContext::error(u"usage: qj6150-cli dump FILE.dat"_s);
+        return kUsage;
+    }
+    context.enterSession();
+    Workspace &ws = context.ws();
+    ws.CurrentFilePath = QFileInfo(parser.positionalArguments().front()).absoluteFilePath();
+    if (!DataFiles(ws).OpenDataFile(context.prompts()))
+        return kFailure;
+    const QByteArray json = QJsonDocument(configurationToJson(ws.WorkingData)).toJson();
+    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    return kSuccess;
+}
+
+int runNew(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption output(u"o"_s, u"data file to write"_s, u"file"_s);
+    const QCommandLineOption band(u"band"_s, u"0 CB, 1 HF"_s, u"band"_s);
+    parser.addOptions({output, band});
+    const bool parsed = parser.parse(arguments);
+    const QString bandText = parser.value(band);
+    if (!parsed || !parser.isSet(output) || !parser.positionalArguments().isEmpty() ||
+        (parser.isSet(band) && bandText != u"0"_s && bandText != u"1"_s)) {
+        CliContext::error(u"usage: qj6150-cli new -o FILE.dat [--band 0|1]"_s);
+        return kUsage;
+    }
+    context.enterSession();
+    Workspace &ws = context.ws();
+    if (parser.isSet(band) && bandText == u"0"_s) {
+        ws.setBandFromNumber(0);
+        DefaultData(ws).LoadDefaultData(DefaultData::Kind::New);
+    }
+    ws.CurrentFilePath = QFileInfo(parser.value(output)).absoluteFilePath();
+    return DataFiles(ws).SaveDataFile(context.prompts()) ? kSuccess : kFailure;
+}

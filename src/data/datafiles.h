@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class PromptService;
+class Workspace;
+struct Configuration;
+struct RadioSettings;
+
+// The data file pair: the 1238-byte settings file (.dat) and its channel file
+// (same name ending in "fre"), and the copies between the edited configuration
+// (WorkingData) and its file staging copy (FileImage).
+class DataFiles
+{
+public:
+    explicit DataFiles(Workspace &workspace) : m_ws(workspace) {}
+
+    // radio.dat gives radio.fre: the last three characters become "fre".
+    static QString companionPathOf(const QString &datPath);
+
+    // Settings whose band and channel counts can index the model safely.
+    static bool isLoadable(const RadioSettings &settings);
+
+    // The channel file of a configuration: band 0 then 1, groups 1..groupCount,
+    // positions 1..ChannelCount, 30 bytes each.
+    static QByteArray channelFileBytes(const Configuration &config, int groupCount);
+
+    // WorkingData into FileImage, with the identification fields refreshed.
+    void Snapshot();
+    // FileImage into WorkingData, and the band, model and version values after it.
+    void Apply();
+
+    // FileImage's channels from the companion of `datPath`; stops quietly at
+    // the end of a short or missing file.
+    void ReadChannelFile(const QString &datPath);
+
+    // Loads CurrentFilePath with its version, length and content checks; every
+    // refusal is told to the user and leaves WorkingData as it was.
+    bool OpenDataFile(PromptService &prompts);
+
+    // Writes WorkingData to CurrentFilePath and its companion. Both files are
+    // replaced together or not at all; a failure says "file error.".
+    bool SaveDataFile(PromptService &prompts);
+
+    // The quiet loader of the shipped default files.
+    void LoadDefaultFile(const QString &datPath);
+
+    bool HasUnsavedChanges() const;
+
+private:
+    void copyChannels(const Configuration &from, Configuration &to) const;
+
+    Workspace &m_ws;
+};

@@ -1,0 +1,119 @@
+#include "app/workspace.h"
+#include "data/configurationjson.h"
+#include "data/defaultdata.h"
+#include "support/testtree.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run cli(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProgram(QDir(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR")).filePath(u"qj6150-cli"_s));
+    process.setArguments(arguments);
+    process.start();
+    if (!process.waitForFinished(60000))
+        qFatal("qj6150-cli did not finish");
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+// The command-line companion, run from the build's run tree.
+class TstCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newThenDumpIsTheStartUpConfiguration_data()
+    {
+        QTest::addColumn<QStringList>("bandOption");
+        QTest::addColumn<int>("band");
+        QTest::newRow("default band") << QStringList() << 1;
+        QTest::newRow("HF") << QStringList{u"--band"_s, u"1"_s} << 1;
+        QTest::newRow("CB") << QStringList{u"--band"_s, u"0"_s} << 0;
+    }
+    void newThenDumpIsTheStartUpConfiguration()
+    {
+        QFETCH(QStringList, bandOption);
+        QFETCH(int, band);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"new.dat"_s);
+        const Run created = cli(QStringList{u"new"_s, u"-o"_s, file} + bandOption);
+        QCOMPARE(created.status, 0);
+        const Run dumped = cli({u"dump"_s, file});
+        QCOMPARE(dumped.status, 0);
+        QVERIFY2(dumped.err.isEmpty(), dumped.err.constData());
+
+        TestTree tree;
+        tree.installReleaseData();
+        auto ws = tree.startSession();
+        if (band == 0) {
+            ws->setBandFromNumber(0);
+            DefaultData(*ws).LoadDefaultData(DefaultData::Kind::New);
+        }
+        QCOMPARE(QJsonDocument::fromJson(dumped.out).object(),
+                 configurationToJson(ws->WorkingData));
+        QCOMPARE(QJsonDocument::fromJson(dumped.out)[u"RadioSettings"_s][u"Band"_s].toInt(), band);
+    }
+
+    void dumpRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown version")
+            << QByteArray("X100") + QByteArray(1234, '\0') << u"Unknown version Of DataFile!"_s;
+        QTest::newRow("short") << QByteArray("Z100") + QByteArray(1000, '\0')
+                               << u"Fail to start the software. This version does not exist."_s;
+    }
+    void dumpRefusals()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"bad.dat"_s);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        const Run run = cli({u"dump"_s, file});
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QString::fromUtf8(run.err).trimmed(), message);
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("nothing") << QStringList();
+        QTest::newRow("unknown command") << QStringList{u"frobnicate"_s};
+        QTest::newRow("dump without file") << QStringList{u"dump"_s};
+        QTest::newRow("new without output") << QStringList{u"new"_s};
+        QTest::newRow("new with band 2")
+            << QStringList{u"new"_s, u"-o"_s, u"x.dat"_s, u"--band"_s, u"2"_s};
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = cli(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.err.contains("usage"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCli)
+#include "tst_cli.moc"

@@ -1,0 +1,317 @@
+#include "app/workspace.h"
+#include "data/configurationjson.h"
+#include "data/datafiles.h"
+#include "data/defaultdata.h"
+#include "support/scriptedprompts.h"
+#include "support/testtree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray jsonOf(const Configuration &config)
+{
+    return QJsonDocument(configurationToJson(config)).toJson();
+}
+
+// A session on the shipped defaults with the pair saved as <base>/saved.dat.
+struct SavedPair
+{
+    TestTree tree;
+    std::unique_ptr<Workspace> ws;
+    ScriptedPrompts prompts;
+    QString dat;
+
+    SavedPair()
+    {
+        tree.installReleaseData();
+        ws = tree.startSession();
+        dat = tree.path(u"saved.dat"_s);
+        ws->CurrentFilePath = dat;
+        if (!DataFiles(*ws).SaveDataFile(prompts))
+            qFatal("cannot save the fixture pair");
+    }
+
+    // Opens the pair in a fresh session; returns that session.
+    std::unique_ptr<Workspace> reopen(ScriptedPrompts &answers) const
+    {
+        auto other = tree.startSession();
+        other->CurrentFilePath = dat;
+        DataFiles(*other).OpenDataFile(answers);
+        return other;
+    }
+};
+
+} // namespace
+
+class TstDataFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void companionName_data()
+    {
+        QTest::addColumn<QString>("dat");
+        QTest::addColumn<QString>("fre");
+        QTest::newRow("dat") << u"/x/radio.dat"_s << u"/x/radio.fre"_s;
+        QTest::newRow("upper case") << u"RADIO.DAT"_s << u"RADIO.fre"_s;
+        QTest::newRow("other ending loses three characters") << u"radio.bin"_s << u"radio.fre"_s;
+        QTest::newRow("short") << u"ab"_s << u"fre"_s;
+    }
+    void companionName()
+    {
+        QFETCH(QString, dat);
+        QFETCH(QString, fre);
+        QCOMPARE(DataFiles::companionPathOf(dat), fre);
+    }
+
+    void savedPairOpensUnchanged()
+    {
+        SavedPair pair;
+        QCOMPARE(QFileInfo(pair.dat).size(), 1238);
+        QVERIFY(!pair.ws->Untitled);
+        QVERIFY(!DataFiles(*pair.ws).HasUnsavedChanges());
+
+        ScriptedPrompts answers;
+        const auto other = pair.reopen(answers);
+        QVERIFY2(answers.prompts().empty(), qPrintable(answers.texts().join(u'|')));
+        QCOMPARE(jsonOf(other->WorkingData), jsonOf(pair.ws->WorkingData));
+        QVERIFY(!DataFiles(*other).HasUnsavedChanges());
+        QVERIFY(!other->Untitled);
+        QCOMPARE(other->CurrentFilePath, pair.dat);
+    }
+
+    void channelFileLengthFollowsTheCounts()
+    {
+        SavedPair pair;
+        Workspace &ws = *pair.ws;
+        int total = 0;
+        for (int b = 0; b < 2; ++b) {
+            for (int g = 1; g <= 12; ++g) {
+                const int count = (g * 7 + b) % 4; // 3, 2, 1, 0, ...
+                ws.WorkingData.settings.ChannelCount(b, g) = qint16(count);
+                total += count;
+            }
+        }
+        QVERIFY(DataFiles(ws).SaveDataFile(pair.prompts));
+        QCOMPARE(QFileInfo(DataFiles::companionPathOf(pair.dat)).size(), 30 * total);
+    }
+
+    // Every refusal leaves WorkingData exactly as it was.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QStringList>("messages");
+        QByteArray good(1238, '\0');
+        good.replace(0, 4, "Z100");
+        QByteArray countTooHigh = good;
+        countTooHigh[58] = 81;
+        QByteArray negativeCount = good;
+        negativeCount[60] = char(0xff);
+        negativeCount[61] = char(0xff);
+        QByteArray badBand = good;
+        badBand[4] = 5;
+        const QString noRelease = u"Fail to start the software. This version does not exist."_s;
+        QTest::newRow("1237 bytes") << good.left(1237) << QStringList{noRelease};
+        QTest::newRow("1239 bytes") << good + 'x' << QStringList{noRelease};
+        QTest::newRow("X100") << QByteArray("X100") + good.mid(4)
+                              << QStringList{u"Unknown version Of DataFile!"_s};
+        QTest::newRow("empty file")
+            << QByteArray() << QStringList{u"Unknown version Of DataFile!"_s};
+        QTest::newRow("count of 81") << countTooHigh << QStringList{u"file error."_s};
+        QTest::newRow("negative count") << negativeCount << QStringList{u"file error."_s};
+        QTest::newRow("band 5") << badBand << QStringList{u"file error."_s};
+    }
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, messages);
+        TestTree tree;
+        tree.installReleaseData();
+        auto ws = tree.startSession();
+        const QByteArray before = jsonOf(ws->WorkingData);
+        tree.writeFile(u"bad.dat"_s, settings);
+        ws->CurrentFilePath = tree.path(u"bad.dat"_s);
+        ScriptedPrompts prompts;
+        QVERIFY(!DataFiles(*ws).OpenDataFile(prompts));
+        QCOMPARE(prompts.texts(), messages);
+        QCOMPARE(prompts.prompts().front().buttons, PromptButtons::Ok);
+        QCOMPARE(jsonOf(ws->WorkingData), before);
+        QVERIFY(ws->Untitled);
+    }
+
+    void missingFileIsAFileErrorAndCreatesNothing()
+    {
+        TestTree tree;
+        auto ws = tree.startSession();
+        ws->CurrentFilePath = tree.path(u"none.dat"_s);
+        ScriptedPrompts prompts;
+        QVERIFY(!DataFiles(*ws).OpenDataFile(prompts));
+        QCOMPARE(prompts.texts(), QStringList{u"file error."_s});
+        QVERIFY(!QFile::exists(ws->CurrentFilePath));
+        QVERIFY(!QFile::exists(tree.path(u"none.fre"_s)));
+    }
+
+    void shortChannelFileOpensQuietly()
+    {
+        SavedPair pair;
+        const QString fre = DataFiles::companionPathOf(pair.dat);
+        QFile file(fre);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(30 * 10 + 7)); // ten whole records and a torn one
+        file.close();
+
+        ScriptedPrompts answers;
+        const auto other = pair.reopen(answers);
+        QVERIFY(answers.prompts().empty());
+        QCOMPARE(other->WorkingData.settings.ChannelCount(0, 1), 40);
+        // The first ten came from the file; the rest keep what the session held.
+        QCOMPARE(other->WorkingData.channels.at(0, 10, 1),
+                 pair.ws->WorkingData.channels.at(0, 10, 1));
+    }
+
+    void unsavedChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("nothing") << u"nothing"_s << false;
+        QTest::newRow("Power only") << u"power"_s << false;
+        QTest::newRow("tone fields only") << u"tones"_s << false;
+        QTest::newRow("Busy") << u"busy"_s << true;
+        QTest::newRow("frequency") << u"frequency"_s << true;
+        QTest::newRow("two channels swapped") << u"swap"_s << false;
+        QTest::newRow("a channel renumbered") << u"renumber"_s << true;
+        QTest::newRow("count") << u"count"_s << true;
+        QTest::newRow("VoxLevel") << u"vox"_s << true;
+        QTest::newRow("MicType") << u"mic"_s << true;
+        QTest::newRow("FinMode") << u"fin"_s << true;
+        QTest::newRow("CoarseMode") << u"coarse"_s << true;
+        QTest::newRow("FinStep") << u"finstep"_s << false;
+        QTest::newRow("RxComp") << u"rxcomp"_s << false;
+        QTest::newRow("band") << u"band"_s << false;
+        QTest::newRow("GroupValid") << u"valid"_s << true;
+        QTest::newRow("SwrMax") << u"swr"_s << true;
+        QTest::newRow("PublicRoger") << u"publicroger"_s << false;
+        QTest::newRow("unused weather frequency") << u"weather-unused"_s << false;
+        QTest::newRow("weather frequency") << u"weather"_s << true;
+        QTest::newRow("tone set") << u"toneset"_s << true;
+        QTest::newRow("creation date") << u"date"_s << true;
+    }
+    void unsavedChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, unsaved);
+        TestTree tree;
+        tree.installReleaseData();
+        auto ws = tree.startSession();
+        QVERIFY(!DataFiles(*ws).HasUnsavedChanges());
+        Configuration &w = ws->WorkingData;
+        RadioSettings &s = w.settings;
+        ChannelEntry &first = w.channels.at(0, 1, 1);
+        if (change == u"power")
+            first.Power = 2;
+        else if (change == u"tones")
+            first.CtcIndex = 5, first.DcsIndex = 7, first.Cdt = 2;
+        else if (change == u"busy")
+            first.Busy = 1;
+        else if (change == u"frequency")
+            first.Frequency.set("27000000");
+        else if (change == u"swap")
+            std::swap(w.channels.at(0, 1, 1), w.channels.at(0, 2, 1));
+        else if (change == u"renumber")
+            first.Number = 77;
+        else if (change == u"count")
+            s.ChannelCount(1, 2) -= 1;
+        else if (change == u"vox")
+            s.VoxLevel = 3;
+        else if (change == u"mic")
+            s.MicType = 1;
+        else if (change == u"fin")
+            s.OptionFeatures[OptionWord::FinMode] = 2;
+        else if (change == u"coarse")
+            s.OptionFeatures[OptionWord::CoarseMode] = 2;
+        else if (change == u"finstep")
+            s.OptionFeatures[OptionWord::FinStep] = 2;
+        else if (change == u"rxcomp")
+            s.RxComp = 1;
+        else if (change == u"band")
+            s.Band = 0;
+        else if (change == u"valid")
+            s.OptionFeatures.GroupValid(1, 12) = 0;
+        else if (change == u"swr")
+            s.OptionFeatures[OptionWord::SwrMax] = 120;
+        else if (change == u"publicroger")
+            s.OptionFeatures[OptionWord::PublicRoger] = 3;
+        else if (change == u"weather-unused")
+            s.weather(5).FrequencyMHz = 160.0;
+        else if (change == u"weather")
+            s.weather(1).FrequencyMHz = 160.0;
+        else if (change == u"toneset")
+            s.toneSet(8).InterTime = 9;
+        else if (change == u"date")
+            s.FileIdentity.CreationDate.set("19990101");
+        QCOMPARE(DataFiles(*ws).HasUnsavedChanges(), unsaved);
+    }
+
+    void unwritablePathSaysFileError()
+    {
+        SavedPair pair;
+        pair.ws->Untitled = true;
+        pair.ws->CurrentFilePath = pair.tree.path(u"no/such/folder/x.dat"_s);
+        QVERIFY(!DataFiles(*pair.ws).SaveDataFile(pair.prompts));
+        QCOMPARE(pair.prompts.texts(), QStringList{u"file error."_s});
+        QVERIFY(pair.ws->Untitled);
+    }
+
+    // A folder in the way of the channel file: neither file is replaced.
+    void failedChannelFileKeepsTheOldSettingsFile()
+    {
+        SavedPair pair;
+        const QByteArray oldDat = pair.tree.readFile(u"saved.dat"_s);
+        QFile::remove(pair.tree.path(u"saved.fre"_s));
+        QDir().mkpath(pair.tree.path(u"saved.fre/inside"_s));
+        pair.ws->WorkingData.settings.VoxLevel = 4;
+        QVERIFY(!DataFiles(*pair.ws).SaveDataFile(pair.prompts));
+        QCOMPARE(pair.prompts.texts(), QStringList{u"file error."_s});
+        QCOMPARE(pair.tree.readFile(u"saved.dat"_s), oldDat);
+    }
+
+    void saveTruncatesLongerFiles()
+    {
+        SavedPair pair;
+        pair.tree.writeFile(u"saved.dat"_s, QByteArray(5000, 'x'));
+        pair.tree.writeFile(u"saved.fre"_s, QByteArray(50000, 'x'));
+        QVERIFY(DataFiles(*pair.ws).SaveDataFile(pair.prompts));
+        QCOMPARE(QFileInfo(pair.dat).size(), 1238);
+        QCOMPARE(QFileInfo(pair.tree.path(u"saved.fre"_s)).size(), 17130);
+    }
+
+    void applyRefreshesTheProcessValues()
+    {
+        SavedPair pair;
+        // A file of another model name, band CB, work group 0.
+        pair.ws->ActiveModelName = u"QJ999"_s;
+        pair.ws->WorkingData.settings.Band = 0;
+        pair.ws->setBandFromNumber(0);
+        pair.ws->WorkingData.settings.OptionFeatures.WorkGroup(0) = 0;
+        pair.ws->WorkingData.settings.CurrentGroup = {5, 6};
+        QVERIFY(DataFiles(*pair.ws).SaveDataFile(pair.prompts));
+
+        ScriptedPrompts answers;
+        const auto other = pair.reopen(answers);
+        QCOMPARE(other->ActiveModelName, u"QJ999"_s);
+        QCOMPARE(other->ActiveVersionText, u"Z100"_s);
+        QCOMPARE(other->BandText, u"26.9650 - 27.4050 MHz"_s);
+        QCOMPARE(other->BandLower(), 26.965);
+        QCOMPARE(other->WorkingData.settings.OptionFeatures.WorkGroup(0), 1);
+        QCOMPARE(other->WorkingData.settings.CurrentGroup, (std::array<qint16, 2>{1, 1}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDataFiles)
+#include "tst_datafiles.moc"
