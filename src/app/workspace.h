@@ -6,6 +6,8 @@
 #include "i18n/language.h"
 #include "i18n/noticequeue.h"
 #include "i18n/textpair.h"
+#include "link/comports.h"
+#include "link/serialportsource.h"
 #include "link/transferkind.h"
 #include "link/versionmanager.h"
 #include "support/dailylog.h"
@@ -13,6 +15,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 // Everything the program holds for the whole run: the edited configuration and
 // its file staging copy, the interface language, the band, the port and the
@@ -60,6 +63,20 @@ public:
     VersionManager Versions;
 
     TransferKind Transfer = TransferKind::Idle;
+
+    // Where the serial ports come from, and the built-in demo radio's device
+    // while it runs (listed as COM200).
+    std::shared_ptr<SerialPortSource> PortSource = std::make_shared<SystemSerialPortSource>();
+    QString DemoRadioDevice;
+
+    std::vector<ComPorts::Entry> comPorts() const
+    {
+        return ComPorts::list(settingsIni, *PortSource, DemoRadioDevice);
+    }
+    QString deviceForPort(int number) const
+    {
+        return ComPorts::deviceFor(number, settingsIni, *PortSource, DemoRadioDevice);
+    }
 
     // Set while the channel window is open; other parts refresh its rows only then.
     bool ChannelWindowOpen = false;
