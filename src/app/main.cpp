@@ -4,6 +4,8 @@
 #include "app/workspace.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -15,6 +17,8 @@ int main(int argc, char *argv[])
     StartOptions options;
     options.programFolder = QApplication::applicationDirPath();
     const auto workspace = startWorkspace(options);
+    QApplication::setWindowIcon(
+        QIcon(QDir(workspace->ProgramFolder).filePath(QStringLiteral("PIC/qj6150.png"))));
 
     MessageBoxPrompts prompts([&ws = *workspace] { return ws.LanguageIndex; });
     MainWindow window(*workspace, prompts);

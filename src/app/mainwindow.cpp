@@ -1,20 +1,525 @@
 #include "app/mainwindow.h"
 
+#include "app/aboutdialog.h"
+#include "app/editorfactories.h"
+#include "app/editorhooks.h"
+#include "app/editorsubwindow.h"
 #include "app/workspace.h"
-#include "data/defaultdata.h"
+#include "i18n/languagedialog.h"
+#include "link/portdialog.h"
+#include "support/logging.h"
+#include "support/numbertext.h"
+#include "support/twips.h"
 
-MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *parent)
-    : QMainWindow(parent), m_ws(workspace), m_prompts(prompts)
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using MainCaptions::Entry;
+
+const QString MainWindow::kChannelWindow = u"frmCommChInfo"_s;
+const QString MainWindow::kOptionFeatures = u"FrmOptFeatures"_s;
+const QString MainWindow::kWeatherChannels = u"FrmTVCH"_s;
+const QString MainWindow::kToneDesigner = u"FrmToneTips"_s;
+
+namespace {
+
+constexpr int kTreeKeyRole = Qt::UserRole;
+constexpr int kMinimumPanelTwips = 300;
+
+// Tool bar buttons in order; an empty key is a separator.
+struct ToolButtonSpec
 {
-    setObjectName(QStringLiteral("frmMain"));
-    m_ws.GroupCount = Model::kGroups;
-    DefaultData(m_ws).LoadDefaultData(DefaultData::Kind::New);
-    captionWindow();
-    connect(&m_ws, &Workspace::titleChanged, this, &MainWindow::captionWindow);
-    resize(960, 700);
+    QString key;
+    Entry tip;
+    QStyle::StandardPixmap icon;
+    const char *themeIcon;
+};
+
+const std::vector<ToolButtonSpec> &toolButtons()
+{
+    static const std::vector<ToolButtonSpec> buttons{
+        {u"新建"_s, Entry::New, QStyle::SP_FileIcon, "document-new"},
+        {u"打开"_s, Entry::Open, QStyle::SP_DialogOpenButton, "document-open"},
+        {u"保存"_s, Entry::Save, QStyle::SP_DialogSaveButton, "document-save"},
+        {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
+        {u"打印"_s, Entry::Print, QStyle::SP_FileDialogDetailedView, "document-print"},
+        {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
+        {u"ReadRadio"_s, Entry::ReadFromRadio, QStyle::SP_ArrowDown, "go-down"},
+        {u"CommSet"_s, Entry::CommunicationPort, QStyle::SP_ComputerIcon, "network-wired"},
+        {u"WriteRadio"_s, Entry::WriteToRadio, QStyle::SP_ArrowUp, "go-up"},
+        {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
+        {u"MWriteRadio"_s, Entry::WriteToRadio, QStyle::SP_ArrowUp, nullptr},
+        {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
+        {u"About"_s, Entry::About, QStyle::SP_MessageBoxInformation, "help-about"},
+    };
+    return buttons;
 }
 
-void MainWindow::captionWindow()
+QString withoutMnemonic(QString text)
 {
+    // "&New" and "新建(&N)" both become plain text for a tool tip.
+    text.remove(QRegularExpression(u"\\(&.\\)"_s));
+    return text.remove(u'&');
+}
+
+} // namespace
+
+MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *parent)
+    : QMainWindow(parent), m_ws(workspace), m_prompts(prompts),
+      m_documents(workspace, prompts, *this)
+{
+    setObjectName(u"frmMain"_s);
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    buildTreePanel();
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(m_panel);
+    splitter->addWidget(m_mdi);
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    registerEditors(*this, m_ws, m_prompts);
+
+    restoreGeometryFromSettings();
+    m_ws.GroupCount = Model::kGroups;
+    // Writing to a group of radios is not offered.
+    m_toolButtons.at(u"MWriteRadio"_s)->setVisible(m_ws.BatchWriteVisible);
+    CaptionWindow();
+    buildTree();
+    connect(&m_ws, &Workspace::titleChanged, this, [this] {
+        setWindowTitle(m_ws.mainTitle());
+        m_statusPanels[1]->setText(m_ws.ModelName + u'[' + m_ws.BandText + u']');
+    });
+    m_documents.LoadNewDocument();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus()
+{
+    const auto add = [this](QMenu *menu, Entry entry, auto slot) {
+        QAction *action = menu->addAction(QString());
+        connect(action, &QAction::triggered, this, slot);
+        m_actions[entry] = action;
+        return action;
+    };
+    const auto menu = [this](Entry entry) {
+        QMenu *m = menuBar()->addMenu(QString());
+        m_menus[entry] = m;
+        return m;
+    };
+
+    QMenu *file = menu(Entry::FileMenu);
+    add(file, Entry::New, [this] {
+        m_documents.fileNew();
+    })->setShortcut(QKeySequence(u"Ctrl+N"_s));
+    add(file, Entry::Open, [this] {
+        m_documents.fileOpen();
+    })->setShortcut(QKeySequence(u"Ctrl+O"_s));
+    add(file, Entry::Save, [this] { m_documents.fileSave(); });
+    add(file, Entry::SaveAs, [this] { m_documents.fileSaveAs(); });
+    file->addSeparator();
+    add(file, Entry::Exit, &QWidget::close);
+
+    QMenu *edit = menu(Entry::EditMenu);
+    add(edit, Entry::ChannelInformation, [this] { OpenOrFocusChild(kChannelWindow); });
+    edit->addSeparator();
+    add(edit, Entry::OptionFeatures, [this] { OpenOrFocusChild(kOptionFeatures); });
+    // Present but never shown: reached through the tree's keys only.
+    add(edit, Entry::WeatherChannel, [this] {
+        OpenOrFocusChild(kWeatherChannels);
+    })->setVisible(false);
+    add(edit, Entry::RogerBeep, [this] { OpenOrFocusChild(kToneDesigner); })->setVisible(false);
+
+    QMenu *program = menu(Entry::ProgramMenu);
+    add(program, Entry::ReadFromRadio, &MainWindow::readFromRadioRequested);
+    add(program, Entry::WriteToRadio, &MainWindow::writeToRadioRequested);
+
+    QMenu *setup = menu(Entry::SetupMenu);
+    add(setup, Entry::CommunicationPort, &MainWindow::showPortDialog);
+    add(setup, Entry::LanguageSetup, &MainWindow::showLanguageDialog);
+    add(setup, Entry::InitialSetting, [this] { m_documents.initialSetting(); });
+
+    QMenu *view = menu(Entry::ViewMenu);
+    QAction *treeView = add(view, Entry::TreeView, [this](bool on) { m_panel->setVisible(on); });
+    view->addSeparator();
+    QAction *toolbar = add(view, Entry::Toolbar, [this](bool on) { m_toolBar->setVisible(on); });
+    QAction *status = add(view, Entry::StatusBar, [this](bool on) { statusBar()->setVisible(on); });
+    for (QAction *toggle : {treeView, toolbar, status}) {
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+    }
+
+    QMenu *window = menu(Entry::WindowMenu);
+    connect(window, &QMenu::aboutToShow, this, [this, window] {
+        // Cascade and Close All stay; the list of open editors follows them.
+        const QList<QAction *> actions = window->actions();
+        for (qsizetype i = 3; i < actions.size(); ++i)
+            window->removeAction(actions[i]);
+        const QList<QMdiSubWindow *> subWindows = m_mdi->subWindowList();
+        if (!subWindows.isEmpty())
+            window->addSeparator();
+        for (QMdiSubWindow *sub : subWindows) {
+            QAction *item = window->addAction(sub->windowTitle());
+            item->setCheckable(true);
+            item->setChecked(sub == m_mdi->activeSubWindow());
+            connect(item, &QAction::triggered, sub,
+                    [this, sub] { m_mdi->setActiveSubWindow(sub); });
+        }
+    });
+    add(window, Entry::Cascade, &MainWindow::Cascade);
+    window->addSeparator();
+    add(window, Entry::CloseAllWindows, &MainWindow::CloseAllEditors);
+
+    QMenu *help = menu(Entry::HelpMenu);
+    add(help, Entry::About, &MainWindow::showAbout);
+}
+
+void MainWindow::buildToolBar()
+{
+    m_toolBar = addToolBar(QString());
+    m_toolBar->setObjectName(u"Toolbar1"_s);
+    m_toolBar->setMovable(false);
+    for (const ToolButtonSpec &spec : toolButtons()) {
+        if (spec.key.isEmpty()) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        const QIcon fallback = style()->standardIcon(spec.icon);
+        QAction *button = m_toolBar->addAction(
+            spec.themeIcon ? QIcon::fromTheme(QString::fromLatin1(spec.themeIcon), fallback)
+                           : fallback,
+            QString());
+        button->setData(spec.key);
+        m_toolButtons[spec.key] = button;
+        const QString key = spec.key;
+        connect(button, &QAction::triggered, this, [this, key] { dispatchToolButton(key); });
+    }
+}
+
+void MainWindow::buildTreePanel()
+{
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(u"PicTree"_s);
+    auto *layout = new QVBoxLayout(m_panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *header = new QHBoxLayout;
+    m_panelLabel = new QLabel(u"QJ6150"_s, m_panel);
+    m_panelLabel->setContentsMargins(4, 0, 0, 0);
+    header->addWidget(m_panelLabel, 1);
+    auto *panelTools = new QToolBar(m_panel);
+    panelTools->setIconSize(QSize(12, 12));
+    QAction *closePanel =
+        panelTools->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString());
+    closePanel->setData(u"删除"_s);
+    connect(closePanel, &QAction::triggered, this, [this] {
+        m_panel->hide();
+        m_actions.at(Entry::TreeView)->setChecked(false);
+    });
+    header->addWidget(panelTools);
+    layout->addLayout(header);
+    m_tree = new QTreeWidget(m_panel);
+    m_tree->setHeaderHidden(true);
+    layout->addWidget(m_tree);
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        dispatchTreeKey(item->data(0, kTreeKeyRole).toString());
+    });
+    // The panel cannot be dragged narrower than 300 twips.
+    m_panel->setMinimumWidth(Twips::toPixelsX(kMinimumPanelTwips, *this));
+    m_panel->resize(Twips::toPixelsX(2800, *this), m_panel->height());
+}
+
+void MainWindow::buildStatusBar()
+{
+    for (int i = 0; i < 3; ++i) {
+        m_statusPanels[i] = new QLabel(this);
+        m_statusPanels[i]->setObjectName(u"StatusPanel"_s + QString::number(i + 1));
+        statusBar()->addPermanentWidget(m_statusPanels[i], i == 0 ? 1 : 0);
+    }
+}
+
+void MainWindow::buildTree()
+{
+    m_tree->clear();
+    auto *root = new QTreeWidgetItem(m_tree, {u"QJ6150"_s});
+    root->setData(0, kTreeKeyRole, u"N0"_s);
+    const auto child = [this, root](const QString &key, Entry caption) {
+        auto *item = new QTreeWidgetItem(
+            root, {withoutMnemonic(MainCaptions::text(caption, m_ws.LanguageIndex))});
+        item->setData(0, kTreeKeyRole, key);
+    };
+    child(u"N1"_s, Entry::ChannelInformation);
+    child(u"N2"_s, Entry::OptionFeatures);
+    root->setExpanded(true);
+}
+
+void MainWindow::CaptionWindow()
+{
+    const Language language = m_ws.LanguageIndex;
+    m_statusPanels[2]->setText(MainCaptions::text(Entry::PortCaption, language) +
+                               QString::number(m_ws.Ports.portNumber));
+    m_statusPanels[1]->setText(m_ws.ModelName + u'[' + m_ws.BandText + u']');
+    applyBackground();
     setWindowTitle(m_ws.mainTitle());
+    for (const auto &[entry, menu] : m_menus)
+        menu->setTitle(MainCaptions::text(entry, language));
+    for (const auto &[entry, action] : m_actions)
+        action->setText(MainCaptions::text(entry, language));
+    for (const ToolButtonSpec &spec : toolButtons()) {
+        if (!spec.key.isEmpty())
+            m_toolButtons.at(spec.key)->setToolTip(
+                withoutMnemonic(MainCaptions::text(spec.tip, language)));
+    }
+}
+
+void MainWindow::Recaption()
+{
+    CaptionWindow();
+    buildTree();
+}
+
+void MainWindow::applyBackground()
+{
+    const QString path =
+        QDir(m_ws.ProgramFolder)
+            .filePath(u"PIC/BK_"_s + QString::number(languageSlot(m_ws.LanguageIndex)) + u".jpg"_s);
+    const QPixmap picture(path);
+    // The picture's outermost pixels are left out so the tiles join without seams.
+    if (picture.width() > 2 && picture.height() > 2) {
+        m_backgroundTile = picture.copy(1, 1, picture.width() - 2, picture.height() - 2);
+        m_mdi->setBackground(QBrush(m_backgroundTile));
+    } else {
+        m_backgroundTile = QPixmap();
+        m_mdi->setBackground(palette().brush(QPalette::Dark));
+    }
+}
+
+QPixmap MainWindow::backgroundTile() const
+{
+    return m_backgroundTile;
+}
+
+void MainWindow::registerEditor(const QString &objectName, EditorFactory factory)
+{
+    m_factories[objectName] = std::move(factory);
+}
+
+QMdiSubWindow *MainWindow::subWindowOf(const QString &objectName) const
+{
+    const QList<QMdiSubWindow *> subWindows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *sub : subWindows) {
+        if (sub->widget() && sub->widget()->objectName() == objectName)
+            return sub;
+    }
+    return nullptr;
+}
+
+QWidget *MainWindow::findEditor(const QString &objectName) const
+{
+    QMdiSubWindow *sub = subWindowOf(objectName);
+    return sub ? sub->widget() : nullptr;
+}
+
+QList<QWidget *> MainWindow::openEditors() const
+{
+    QList<QWidget *> editors;
+    const QList<QMdiSubWindow *> subWindows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *sub : subWindows) {
+        if (sub->widget())
+            editors << sub->widget();
+    }
+    return editors;
+}
+
+QWidget *MainWindow::OpenOrFocusChild(const QString &objectName)
+{
+    if (QMdiSubWindow *sub = subWindowOf(objectName)) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        m_mdi->setActiveSubWindow(sub);
+        return sub->widget();
+    }
+    const auto factory = m_factories.find(objectName);
+    if (factory == m_factories.end()) {
+        qCWarning(lcApp) << "no editor named" << objectName;
+        return nullptr;
+    }
+    QWidget *editor = factory->second();
+    auto *sub = new EditorSubWindow;
+    sub->setWidget(editor);
+    m_mdi->addSubWindow(sub);
+    sub->show();
+    Cascade();
+    return editor;
+}
+
+void MainWindow::openChannelWindow()
+{
+    OpenOrFocusChild(kChannelWindow);
+}
+
+void MainWindow::CloseAllEditors()
+{
+    const QList<QMdiSubWindow *> subWindows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *sub : subWindows)
+        sub->close();
+}
+
+void MainWindow::Cascade()
+{
+    m_mdi->cascadeSubWindows();
+}
+
+void MainWindow::commitPendingEdits()
+{
+    for (QWidget *editor : openEditors()) {
+        if (auto *hooks = dynamic_cast<EditorHooks *>(editor))
+            hooks->commitPendingEdit();
+    }
+}
+
+void MainWindow::dispatchToolButton(const QString &key)
+{
+    if (key == u"新建"_s)
+        m_documents.LoadNewDocument();
+    else if (key == u"打开"_s)
+        m_documents.fileOpen();
+    else if (key == u"保存"_s)
+        m_documents.fileSave();
+    else if (key == u"ReadRadio"_s)
+        Q_EMIT readFromRadioRequested();
+    else if (key == u"CommSet"_s)
+        showPortDialog();
+    else if (key == u"WriteRadio"_s)
+        Q_EMIT writeToRadioRequested();
+    else if (key == u"About"_s)
+        showAbout();
+    // "打印" (print) has no command.
+}
+
+void MainWindow::dispatchTreeKey(const QString &key)
+{
+    if (key == u"N1"_s)
+        OpenOrFocusChild(kChannelWindow);
+    else if (key == u"N2"_s)
+        OpenOrFocusChild(kOptionFeatures);
+    else if (key == u"N12"_s)
+        OpenOrFocusChild(kWeatherChannels);
+    else if (key == u"N13"_s)
+        OpenOrFocusChild(kToneDesigner);
+}
+
+void MainWindow::showPortDialog()
+{
+    PortDialog dialog(m_ws, this);
+    dialog.exec();
+    // The status bar shows the port the next transfer will use.
+    m_statusPanels[2]->setText(MainCaptions::text(Entry::PortCaption, m_ws.LanguageIndex) +
+                               QString::number(m_ws.Ports.portNumber));
+}
+
+void MainWindow::showLanguageDialog()
+{
+    LanguageDialog dialog(m_ws, this);
+    dialog.exec();
+    applyLanguageChangeIfNeeded();
+}
+
+void MainWindow::showAbout()
+{
+    AboutDialog dialog(m_ws, m_prompts, this);
+    dialog.exec();
+}
+
+void MainWindow::applyLanguageChangeIfNeeded()
+{
+    if (m_ws.LanguageIndex == m_ws.AppliedLanguageIndex)
+        return;
+    m_ws.AppliedLanguageIndex = m_ws.LanguageIndex;
+    Recaption();
+    CloseAllEditors();
+    openChannelWindow();
+    Cascade();
+}
+
+QAction *MainWindow::action(Entry entry) const
+{
+    const auto it = m_actions.find(entry);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QAction *MainWindow::toolButton(const QString &key) const
+{
+    const auto it = m_toolButtons.find(key);
+    return it == m_toolButtons.end() ? nullptr : it->second;
+}
+
+QString MainWindow::statusPanelText(int panel) const
+{
+    return panel >= 1 && panel <= 3 ? m_statusPanels[panel - 1]->text() : QString();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        applyLanguageChangeIfNeeded();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_documents.confirmClose()) {
+        event->ignore();
+        return;
+    }
+    if (!isMinimized())
+        saveGeometryToSettings();
+    event->accept();
+}
+
+void MainWindow::restoreGeometryFromSettings()
+{
+    QSettings settings;
+    settings.beginGroup(u"Settings"_s);
+    const auto twips = [&settings](const QString &key, int fallback) {
+        return NumberText::toInt16(settings.value(key).toString()).value_or(qint16(fallback));
+    };
+    const int left = Twips::toPixelsX(twips(u"MainLeft"_s, 100), *this);
+    const int top = Twips::toPixelsY(twips(u"MainTop"_s, 100), *this);
+    const int width = Twips::toPixelsX(twips(u"MainWidth"_s, 14500), *this);
+    const int height = Twips::toPixelsY(twips(u"MainHeight"_s, 10500), *this);
+    move(left, top);
+    resize(std::max(width, 320), std::max(height, 240));
+}
+
+void MainWindow::saveGeometryToSettings()
+{
+    QSettings settings;
+    settings.beginGroup(u"Settings"_s);
+    const QRect frame = frameGeometry();
+    settings.setValue(u"MainLeft"_s, QString::number(Twips::fromPixelsX(frame.left(), *this)));
+    settings.setValue(u"MainTop"_s, QString::number(Twips::fromPixelsY(frame.top(), *this)));
+    settings.setValue(u"MainWidth"_s, QString::number(Twips::fromPixelsX(width(), *this)));
+    settings.setValue(u"MainHeight"_s, QString::number(Twips::fromPixelsY(height(), *this)));
 }

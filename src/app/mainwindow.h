@@ -1,21 +1,113 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/documentcommands.h"
+#include "app/documentview.h"
+#include "app/maincaptions.h"
 
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QToolBar;
+class QWidget;
 class PromptService;
 class Workspace;
 
-// The program's only top-level window.
-class MainWindow : public QMainWindow
+// The program's only top-level window: menus, tool bar, the tree panel, the
+// status bar and the area that holds the editor windows.
+class MainWindow : public QMainWindow, public DocumentView
 {
     Q_OBJECT
 
 public:
-    MainWindow(Workspace &workspace, PromptService &prompts, QWidget *parent = nullptr);
+    // Object names by which the editor windows find each other.
+    static const QString kChannelWindow;   // frmCommChInfo
+    static const QString kOptionFeatures;  // FrmOptFeatures
+    static const QString kWeatherChannels; // FrmTVCH
+    static const QString kToneDesigner;    // FrmToneTips
 
-    void captionWindow();
+    using EditorFactory = std::function<QWidget *()>;
+
+    MainWindow(Workspace &workspace, PromptService &prompts, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Editors are made by these factories when first opened.
+    void registerEditor(const QString &objectName, EditorFactory factory);
+
+    // Brings the named editor to the front, or opens it and cascades.
+    QWidget *OpenOrFocusChild(const QString &objectName);
+    QWidget *findEditor(const QString &objectName) const;
+    // The open editors in the order they were opened.
+    QList<QWidget *> openEditors() const;
+
+    // DocumentView
+    void CloseAllEditors() override;
+    void openChannelWindow() override;
+    void Cascade() override;
+    void CaptionWindow() override;
+    void Recaption() override;
+    void commitPendingEdits() override;
+
+    DocumentCommands &documents() { return m_documents; }
+
+    // Runs a tool bar button by its key; unknown keys do nothing.
+    void dispatchToolButton(const QString &key);
+    // Runs a tree node by its key ("N1", "N2", ...).
+    void dispatchTreeKey(const QString &key);
+
+    void showPortDialog();
+    void showLanguageDialog();
+    void showAbout();
+    // When the language was changed since the window was last captioned:
+    // recaption, close the editors, reopen the channel window.
+    void applyLanguageChangeIfNeeded();
+
+    QAction *action(MainCaptions::Entry entry) const;
+    QAction *toolButton(const QString &key) const;
+    QMdiArea *mdiArea() const { return m_mdi; }
+    QTreeWidget *tree() const { return m_tree; }
+    QWidget *treePanel() const { return m_panel; }
+    QString statusPanelText(int panel) const;
+    // The tile of the background picture; null when there is none.
+    QPixmap backgroundTile() const;
+
+Q_SIGNALS:
+    void readFromRadioRequested();
+    void writeToRadioRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void buildMenus();
+    void buildToolBar();
+    void buildTreePanel();
+    void buildStatusBar();
+    void buildTree();
+    void applyBackground();
+    void restoreGeometryFromSettings();
+    void saveGeometryToSettings();
+    QMdiSubWindow *subWindowOf(const QString &objectName) const;
+
     Workspace &m_ws;
     PromptService &m_prompts;
+    DocumentCommands m_documents;
+    std::map<QString, EditorFactory> m_factories;
+    std::map<MainCaptions::Entry, QAction *> m_actions;
+    std::map<MainCaptions::Entry, QMenu *> m_menus;
+    std::map<QString, QAction *> m_toolButtons;
+    QMdiArea *m_mdi = nullptr;
+    QWidget *m_panel = nullptr;
+    QLabel *m_panelLabel = nullptr;
+    QTreeWidget *m_tree = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QLabel *m_statusPanels[3] = {};
+    QPixmap m_backgroundTile;
 };

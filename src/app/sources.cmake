@@ -1,9 +1,17 @@
 target_sources(qj6150core PRIVATE
+    app/documentcommands.cpp app/documentcommands.h
+    app/documentview.h
+    app/maincaptions.cpp app/maincaptions.h
     app/portsettings.h
     app/startup.cpp app/startup.h
     app/workspace.cpp app/workspace.h
 )
 target_sources(qj6150gui PRIVATE
+    app/aboutdialog.cpp app/aboutdialog.h
+    app/editorfactories.cpp app/editorfactories.h
+    app/editorhooks.h
+    app/editorsubwindow.cpp app/editorsubwindow.h
     app/mainwindow.cpp app/mainwindow.h
     app/messageboxprompts.cpp app/messageboxprompts.h
+    app/placeholdereditor.cpp app/placeholdereditor.h
 )

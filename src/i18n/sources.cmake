@@ -1,7 +1,11 @@
 target_sources(qj6150core PRIVATE
     i18n/language.h
+    i18n/languagenames.cpp i18n/languagenames.h
     i18n/messagetable.cpp i18n/messagetable.h
     i18n/noticequeue.cpp i18n/noticequeue.h
     i18n/textpair.cpp i18n/textpair.h
     i18n/vocabulary.cpp i18n/vocabulary.h
+)
+target_sources(qj6150gui PRIVATE
+    i18n/languagedialog.cpp i18n/languagedialog.h
 )

@@ -1,8 +1,12 @@
 target_sources(qj6150core PRIVATE
     support/dailylog.cpp support/dailylog.h
     support/inifile.cpp support/inifile.h
+    support/listtext.cpp support/listtext.h
     support/logging.cpp support/logging.h
     support/numbertext.cpp support/numbertext.h
     support/promptservice.cpp support/promptservice.h
     support/scriptedprompts.cpp support/scriptedprompts.h
+)
+target_sources(qj6150gui PRIVATE
+    support/twips.h
 )

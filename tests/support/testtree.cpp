@@ -61,11 +61,13 @@ void TestTree::installReleaseData() const
         qFatal("QJ_TEST_DIST_DIR is not set");
     const QDir source(dist);
     QFile::copy(source.filePath(u"Version.ini"_s), path(u"Version.ini"_s));
-    QDirIterator it(source.filePath(u"Z100/Init"_s), QDir::Files);
-    QDir().mkpath(path(u"Z100/Init"_s));
-    while (it.hasNext()) {
-        it.next();
-        QFile::copy(it.filePath(), path(u"Z100/Init/"_s + it.fileName()));
+    for (const QString &folder : {u"Z100/Init"_s, u"Z100/PIC"_s}) {
+        QDirIterator it(source.filePath(folder), QDir::Files);
+        QDir().mkpath(path(folder));
+        while (it.hasNext()) {
+            it.next();
+            QFile::copy(it.filePath(), path(folder + u'/' + it.fileName()));
+        }
     }
 }
 

@@ -23,7 +23,7 @@ public:
     void writeFile(const QString &relativeToBase, const QByteArray &content) const;
     QByteArray readFile(const QString &relativeToBase) const;
 
-    // Copies Init/ and Version.ini of the build's run tree into this tree.
+    // Copies Init/, PIC/ and Version.ini of the build's run tree into this tree.
     void installReleaseData() const;
 
     std::unique_ptr<Workspace> start(const QLocale &locale = QLocale(QLocale::English,

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class PromptService;
+class Workspace;
+
+// The About window: the English one, or the Chinese one with its system
+// information button, after the interface language.
+class AboutDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    AboutDialog(const Workspace &workspace, PromptService &prompts, QWidget *parent = nullptr);
+
+    // "Version 1.0.0" / "版本 1.0.0".
+    static QString versionText(bool chinese);
+
+private:
+    void showSystemInformation();
+
+    PromptService &m_prompts;
+};

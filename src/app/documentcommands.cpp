@@ -1,0 +1,128 @@
+#include "app/documentcommands.h"
+
+#include "app/documentview.h"
+#include "app/workspace.h"
+#include "data/datafiles.h"
+#include "data/defaultdata.h"
+#include "i18n/messagetable.h"
+#include "support/promptservice.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+DocumentCommands::DocumentCommands(Workspace &workspace, PromptService &prompts, DocumentView &view)
+    : m_ws(workspace), m_prompts(prompts), m_view(view)
+{
+}
+
+QString DocumentCommands::fileFilter() const
+{
+    return MessageTable::text(Message::DataFile, m_ws.LanguageIndex) + u" (*.dat)"_s;
+}
+
+void DocumentCommands::fileNew()
+{
+    const Prompt question{MessageTable::text(Message::AllDataCleared, m_ws.LanguageIndex),
+                          PromptButtons::OkCancel,
+                          PromptIcon::Exclamation,
+                          {}};
+    if (m_prompts.ask(question) == PromptAnswer::Ok)
+        LoadNewDocument();
+}
+
+void DocumentCommands::LoadNewDocument()
+{
+    m_view.CloseAllEditors();
+    DefaultData(m_ws).LoadDefaultData(DefaultData::Kind::New);
+    m_view.CaptionWindow();
+    m_view.openChannelWindow();
+    m_view.Cascade();
+}
+
+bool DocumentCommands::settleUnsavedChanges()
+{
+    m_view.commitPendingEdits();
+    if (!DataFiles(m_ws).HasUnsavedChanges())
+        return true;
+    const Prompt question{MessageTable::text(Message::UnsavedChanges, m_ws.LanguageIndex),
+                          PromptButtons::YesNoCancel,
+                          PromptIcon::Exclamation,
+                          {}};
+    switch (m_prompts.ask(question)) {
+    case PromptAnswer::Yes:
+        return saveBeforeLeaving();
+    case PromptAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DocumentCommands::saveBeforeLeaving()
+{
+    if (m_ws.Untitled)
+        return fileSaveAs();
+    return DataFiles(m_ws).SaveDataFile(m_prompts);
+}
+
+void DocumentCommands::fileOpen()
+{
+    if (!settleUnsavedChanges())
+        return;
+    const auto path = m_prompts.chooseFile(
+        {FileRequest::Kind::Open, fileFilter(), QFileInfo(m_ws.CurrentFilePath).absolutePath()});
+    if (!path)
+        return;
+    m_ws.CurrentFilePath = *path;
+    m_view.CloseAllEditors();
+    if (!DataFiles(m_ws).OpenDataFile(m_prompts))
+        return;
+    m_view.openChannelWindow();
+    m_view.CaptionWindow();
+    m_view.Recaption();
+    m_view.Cascade();
+}
+
+bool DocumentCommands::fileSave()
+{
+    if (m_ws.Untitled)
+        return fileSaveAs();
+    m_view.commitPendingEdits();
+    const Prompt question{u'"' + m_ws.CurrentFilePath + u'"' +
+                              MessageTable::text(Message::FileOverwrite, m_ws.LanguageIndex),
+                          PromptButtons::OkCancel,
+                          PromptIcon::Question,
+                          {}};
+    if (m_prompts.ask(question) != PromptAnswer::Ok)
+        return false;
+    return DataFiles(m_ws).SaveDataFile(m_prompts);
+}
+
+bool DocumentCommands::fileSaveAs()
+{
+    auto path = m_prompts.chooseFile({FileRequest::Kind::Save, fileFilter(),
+                                      QFileInfo(m_ws.CurrentFilePath).absoluteFilePath()});
+    if (!path)
+        return false;
+    // The channel file's name is derived from the last three characters, so a
+    // name typed without an extension gets ".dat".
+    if (QFileInfo(*path).suffix().isEmpty())
+        path->append(u".dat"_s);
+    m_view.commitPendingEdits();
+    m_ws.CurrentFilePath = *path;
+    return DataFiles(m_ws).SaveDataFile(m_prompts);
+}
+
+void DocumentCommands::initialSetting()
+{
+    m_view.CloseAllEditors();
+    DefaultData(m_ws).LoadDefaultData(DefaultData::Kind::Initial);
+    m_view.openChannelWindow();
+    m_view.Cascade();
+}
+
+bool DocumentCommands::confirmClose()
+{
+    return settleUnsavedChanges();
+}

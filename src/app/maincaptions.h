@@ -1,0 +1,46 @@
+#pragma once
+
+#include "i18n/textpair.h"
+
+// Captions of the main window's menus, status bar and tree.
+namespace MainCaptions {
+
+enum class Entry {
+    FileMenu,
+    New,
+    Open,
+    Save,
+    SaveAs,
+    Exit,
+    EditMenu,
+    ChannelInformation,
+    OptionFeatures,
+    ProgramMenu,
+    ReadFromRadio,
+    WriteToRadio,
+    SetupMenu,
+    CommunicationPort,
+    LanguageSetup,
+    InitialSetting,
+    ViewMenu,
+    TreeView,
+    Toolbar,
+    StatusBar,
+    WindowMenu,
+    Cascade,
+    CloseAllWindows,
+    HelpMenu,
+    About,
+    WeatherChannel,
+    RogerBeep,
+    Print,
+    PortCaption, // status bar: "COM" + number
+};
+
+const TextPair &caption(Entry entry);
+inline QString text(Entry entry, Language language)
+{
+    return caption(entry).text(language);
+}
+
+} // namespace MainCaptions

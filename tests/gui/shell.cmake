@@ -1,0 +1,2 @@
+qj_add_test(tst_mainwindow gui/tst_mainwindow.cpp GUI)
+qj_add_test(tst_dialogs gui/tst_dialogs.cpp GUI)

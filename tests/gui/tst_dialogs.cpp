@@ -1,0 +1,161 @@
+#include "app/aboutdialog.h"
+#include "app/workspace.h"
+#include "link/portdialog.h"
+#include "support/fakeportsource.h"
+#include "support/guisession.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct PortFixture
+{
+    GuiSession session;
+    std::shared_ptr<FakePortSource> ports = std::make_shared<FakePortSource>();
+
+    explicit PortFixture(QStringList devices, int storedPort)
+    {
+        ports->setDevices(std::move(devices));
+        session.ws->PortSource = ports;
+        session.ws->Ports.portNumber = qint16(storedPort);
+    }
+    QByteArray ini() const { return session.tree.readFile(u"language/mysetup.ini"_s); }
+};
+
+QStringList entries(const QComboBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+class TstDialogs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void portDialogShowsTheStoredPortOrTheFirst_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("portId");
+        QTest::newRow("stored 5") << 5 << u"COM5"_s << 5;
+        QTest::newRow("stored 7") << 7 << u"COM3"_s << 3;
+    }
+    void portDialogShowsTheStoredPortOrTheFirst()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, shown);
+        QFETCH(int, portId);
+        // The platform reports COM3 then COM5.
+        PortFixture f({u"COM3"_s, u"COM5"_s}, stored);
+        PortDialog dialog(*f.session.ws);
+        QCOMPARE(dialog.windowTitle(), u"Communication Port"_s);
+        QCOMPARE(entries(dialog.list()), (QStringList{u"COM3"_s, u"COM5"_s}));
+        QCOMPARE(dialog.list()->currentText(), shown);
+        QCOMPARE(dialog.PortID(), portId);
+        QVERIFY(dialog.refreshTimer()->isActive());
+        QCOMPARE(dialog.refreshTimer()->interval(), 1000);
+
+        dialog.accept();
+        QCOMPARE(f.session.ws->Ports.portNumber, portId);
+        QVERIFY(f.ini().contains(QByteArray("comPort=" + QByteArray::number(portId))));
+        QVERIFY(!dialog.refreshTimer()->isActive());
+    }
+
+    void unpluggedAdapterDisappearsWithinASecond()
+    {
+        PortFixture f({u"/dev/ttyUSB0"_s, u"/dev/ttyUSB1"_s}, 34);
+        PortDialog dialog(*f.session.ws);
+        dialog.show();
+        QCOMPARE(dialog.list()->currentText(), u"COM34"_s);
+        f.ports->setDevices({u"/dev/ttyUSB0"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(entries(dialog.list()), QStringList{u"COM33"_s}, 1500);
+        QCOMPARE(dialog.list()->currentText(), u"COM33"_s);
+        QCOMPARE(dialog.PortID(), 33);
+        f.ports->setDevices({});
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.list()->count(), 0, 1500);
+        QCOMPARE(dialog.PortID(), 0);
+        f.ports->setDevices({u"/dev/ttyACM0"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.list()->currentText(), u"COM65"_s, 1500);
+        dialog.reject();
+    }
+
+    void longPortNamesKeepThreeDigits()
+    {
+        PortFixture f({u"COM1234"_s}, 1);
+        PortDialog dialog(*f.session.ws);
+        QCOMPARE(entries(dialog.list()), QStringList{u"COM123"_s});
+    }
+
+    void okWithoutSelectionLeavesTheIniAlone()
+    {
+        PortFixture f({}, 4);
+        const QByteArray before = f.ini();
+        PortDialog dialog(*f.session.ws);
+        QCOMPARE(dialog.list()->currentIndex(), -1);
+        QCOMPARE(dialog.PortID(), 0);
+        dialog.accept();
+        QCOMPARE(f.session.ws->Ports.portNumber, 0);
+        QCOMPARE(f.ini(), before);
+    }
+
+    void cancelChangesNothing()
+    {
+        PortFixture f({u"COM3"_s, u"COM5"_s}, 3);
+        const QByteArray before = f.ini();
+        PortDialog dialog(*f.session.ws);
+        dialog.list()->setCurrentIndex(1);
+        dialog.reject();
+        QCOMPARE(f.session.ws->Ports.portNumber, 3);
+        QCOMPARE(f.ini(), before);
+    }
+
+    void portDialogInChinese()
+    {
+        GuiSession s(QLocale(QLocale::Chinese, QLocale::China));
+        PortDialog dialog(*s.ws);
+        QCOMPARE(dialog.windowTitle(), u"通信端口"_s);
+        QCOMPARE(dialog.findChild<QLabel *>(u"Label1"_s)->text(), u"通信口"_s);
+        QCOMPARE(dialog.findChild<QPushButton *>(u"CommandOK"_s)->text(), u"确定(&O)"_s);
+        QCOMPARE(dialog.findChild<QPushButton *>(u"CommandCancel"_s)->text(), u"取消(&C)"_s);
+    }
+
+    void englishAbout()
+    {
+        GuiSession s;
+        AboutDialog about(*s.ws, s.prompts);
+        QCOMPARE(about.findChild<QLabel *>(u"lblVersion"_s)->text(), u"Version 1.0.0"_s);
+        QCOMPARE(about.findChild<QLabel *>(u"lblTitle"_s)->text(), u"QJ6150"_s);
+        QCOMPARE(about.findChild<QLabel *>(u"lblDescription"_s)->text(),
+                 u"QJ_6150 RADIO PROGRAMMING SOFTWARE"_s);
+        QVERIFY(!about.findChild<QPushButton *>(u"cmdSysInfo"_s));
+        QCOMPARE(about.findChild<QPushButton *>(u"cmdOK"_s)->text(), u"&OK"_s);
+    }
+
+    void chineseAboutWithoutASystemInformationTool()
+    {
+        GuiSession s(QLocale(QLocale::Chinese, QLocale::China));
+        AboutDialog about(*s.ws, s.prompts);
+        QCOMPARE(about.findChild<QLabel *>(u"lblVersion"_s)->text(), u"版本 1.0.0"_s);
+        QCOMPARE(about.findChild<QPushButton *>(u"cmdOK"_s)->text(), u"确定(&O)"_s);
+        QPushButton *info = about.findChild<QPushButton *>(u"cmdSysInfo"_s);
+        QVERIFY(info);
+        QCOMPARE(info->text(), u"系统信息(&S)..."_s);
+        info->click();
+        QCOMPARE(s.prompts.texts(), QStringList{u"此时系统信息不可用"_s});
+        QCOMPARE(s.prompts.prompts().front().buttons, PromptButtons::Ok);
+    }
+};
+
+QTEST_MAIN(TstDialogs)
+#include "tst_dialogs.moc"

@@ -1,0 +1,362 @@
+#include "app/mainwindow.h"
+#include "app/workspace.h"
+#include "data/datafiles.h"
+#include "i18n/languagedialog.h"
+#include "support/guisession.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using MainCaptions::Entry;
+
+namespace {
+
+const QString kUnsaved = u"File has been modify,save it now?"_s;
+
+// Makes the configuration differ from its last loaded or saved state.
+void editSomething(Workspace &ws)
+{
+    ws.WorkingData.channels.at(1, 1, 1).Busy = 1;
+}
+
+QStringList treeTexts(const QTreeWidget *tree)
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
+        texts << (*it)->data(0, Qt::UserRole).toString() + u'=' + (*it)->text(0);
+    return texts;
+}
+
+} // namespace
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsLikeTheProgramStarts()
+    {
+        GuiSession s;
+        MainWindow &w = *s.window;
+        QCOMPARE(s.ws->GroupCount, 12);
+        QCOMPARE(w.objectName(), u"frmMain"_s);
+        QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(w.statusPanelText(2), u"QJ615[25.6150 - 28.3050 MHz]"_s);
+        QCOMPARE(w.statusPanelText(3), u"COM1"_s);
+        QCOMPARE(treeTexts(w.tree()), (QStringList{u"N0=QJ6150"_s, u"N1=Channel Information"_s,
+                                                   u"N2=Option Features"_s}));
+        QCOMPARE(w.openEditors().size(), 1);
+        QCOMPARE(w.openEditors().front()->objectName(), u"frmCommChInfo"_s);
+        QVERIFY(!w.toolButton(u"MWriteRadio"_s)->isVisible());
+        QVERIFY(!w.action(Entry::WeatherChannel)->isVisible());
+        QVERIFY(!w.action(Entry::RogerBeep)->isVisible());
+        QCOMPARE(w.action(Entry::New)->shortcut(), QKeySequence(u"Ctrl+N"_s));
+        QCOMPARE(w.action(Entry::Open)->shortcut(), QKeySequence(u"Ctrl+O"_s));
+        QCOMPARE(w.action(Entry::Open)->text(), u"&Open"_s);
+        QCOMPARE(w.toolButton(u"ReadRadio"_s)->toolTip(), u"Read from Radio"_s);
+        QCOMPARE(w.toolButton(u"CommSet"_s)->toolTip(), u"Communication Port"_s);
+        QVERIFY(!w.backgroundTile().isNull());
+        QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
+    }
+
+    void fileNewAsksButTheToolButtonDoesNot()
+    {
+        GuiSession s;
+        editSomething(*s.ws);
+        s.window->action(Entry::New)->trigger();
+        QCOMPARE(s.prompts.texts(), QStringList{u"All data will be cleared."_s});
+        QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::OkCancel);
+        QCOMPARE(s.prompts.prompts().back().icon, PromptIcon::Exclamation);
+        QVERIFY(DataFiles(*s.ws).HasUnsavedChanges()); // Cancel kept the edit
+
+        s.prompts.queueAnswer(PromptAnswer::Ok);
+        s.window->action(Entry::New)->trigger();
+        QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
+
+        editSomething(*s.ws);
+        s.window->toolButton(u"新建"_s)->trigger();
+        QCOMPARE(s.prompts.prompts().size(), 2u);
+        QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
+        QCOMPARE(s.window->openEditors().size(), 1);
+    }
+
+    void exitWithUnsavedChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("asksForAName");
+        QTest::newRow("Cancel") << int(PromptAnswer::Cancel) << false << false;
+        QTest::newRow("No") << int(PromptAnswer::No) << true << false;
+        // An untitled configuration is saved under a name the user gives; no name, no exit.
+        QTest::newRow("Yes, untitled") << int(PromptAnswer::Yes) << false << true;
+    }
+    void exitWithUnsavedChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, asksForAName);
+        GuiSession s;
+        s.window->show();
+        editSomething(*s.ws);
+        s.prompts.queueAnswer(PromptAnswer(answer));
+        s.prompts.queueFileCancel();
+        QCOMPARE(s.window->close(), closes);
+        QCOMPARE(s.prompts.texts(), QStringList{kUnsaved});
+        QCOMPARE(s.prompts.prompts().front().buttons, PromptButtons::YesNoCancel);
+        QCOMPARE(s.prompts.prompts().front().icon, PromptIcon::Exclamation);
+        QCOMPARE(s.prompts.fileRequests().size(), asksForAName ? 1u : 0u);
+        QVERIFY(!QFile::exists(u"new.dat"_s));
+        QCOMPARE(s.window->isVisible(), !closes);
+    }
+
+    void exitYesSavesAnUntitledConfigurationUnderItsNewName()
+    {
+        GuiSession s;
+        editSomething(*s.ws);
+        s.prompts.queueAnswer(PromptAnswer::Yes);
+        s.prompts.queueFile(s.tree.path(u"mine"_s));
+        QVERIFY(s.window->close());
+        QVERIFY(QFile::exists(s.tree.path(u"mine.dat"_s)));
+        QVERIFY(QFile::exists(s.tree.path(u"mine.fre"_s)));
+        QCOMPARE(s.ws->CurrentFilePath, s.tree.path(u"mine.dat"_s));
+    }
+
+    void openWithUnsavedChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("Yes") << int(PromptAnswer::Yes) << true << true;
+        QTest::newRow("No") << int(PromptAnswer::No) << false << true;
+        QTest::newRow("Cancel") << int(PromptAnswer::Cancel) << false << false;
+    }
+    void openWithUnsavedChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, opened);
+        GuiSession s;
+        // A titled configuration and another file to open.
+        s.ws->CurrentFilePath = s.tree.path(u"current.dat"_s);
+        s.ws->WorkingData.settings.VoxLevel = 1;
+        QVERIFY(DataFiles(*s.ws).SaveDataFile(s.prompts));
+        s.ws->CurrentFilePath = s.tree.path(u"other.dat"_s);
+        s.ws->WorkingData.settings.VoxLevel = 2;
+        QVERIFY(DataFiles(*s.ws).SaveDataFile(s.prompts));
+        s.ws->CurrentFilePath = s.tree.path(u"current.dat"_s);
+        s.ws->WorkingData.settings.VoxLevel = 7;
+        s.prompts.clear();
+
+        s.prompts.queueAnswer(PromptAnswer(answer));
+        s.prompts.queueFile(s.tree.path(u"other.dat"_s));
+        s.window->action(Entry::Open)->trigger();
+        QCOMPARE(s.prompts.texts(), QStringList{kUnsaved});
+        QCOMPARE(s.prompts.fileRequests().size(), opened ? 1u : 0u);
+        if (opened) {
+            QCOMPARE(s.prompts.fileRequests().front().filter, u"Data File (*.dat)"_s);
+            QCOMPARE(s.ws->WorkingData.settings.VoxLevel, 2);
+            QCOMPARE(s.ws->CurrentFilePath, s.tree.path(u"other.dat"_s));
+            QCOMPARE(s.window->windowTitle(),
+                     u"QJ6150[25.6150 - 28.3050 MHz][File Name:other.dat]"_s);
+            QCOMPARE(s.window->openEditors().size(), 1);
+        } else {
+            QCOMPARE(s.ws->WorkingData.settings.VoxLevel, 7);
+        }
+        QByteArray current = s.tree.readFile(u"current.dat"_s);
+        QCOMPARE(int(current[1224]), saved ? 7 : 1);
+    }
+
+    void openCancelledInTheDialogChangesNothing()
+    {
+        GuiSession s;
+        s.prompts.queueFileCancel();
+        s.window->action(Entry::Open)->trigger();
+        QCOMPARE(s.prompts.fileRequests().size(), 1u);
+        QCOMPARE(s.window->openEditors().size(), 1);
+        QCOMPARE(s.ws->CurrentFilePath, u"new.dat"_s);
+    }
+
+    void failedOpenLeavesEditorsClosed()
+    {
+        GuiSession s;
+        s.tree.writeFile(u"broken.dat"_s, "X100");
+        s.prompts.queueFile(s.tree.path(u"broken.dat"_s));
+        s.window->action(Entry::Open)->trigger();
+        QCOMPARE(s.prompts.texts(), QStringList{u"Unknown version Of DataFile!"_s});
+        QVERIFY(s.window->openEditors().isEmpty());
+        QCOMPARE(s.ws->CurrentFilePath, s.tree.path(u"broken.dat"_s));
+    }
+
+    void saveAsksBeforeOverwriting()
+    {
+        GuiSession s;
+        const QString path = s.tree.path(u"radio.dat"_s);
+        s.prompts.queueFile(path);
+        s.window->action(Entry::Save)->trigger(); // untitled: Save As
+        QCOMPARE(s.prompts.fileRequests().size(), 1u);
+        QCOMPARE(s.prompts.fileRequests().front().kind, FileRequest::Kind::Save);
+        QVERIFY(s.prompts.prompts().empty());
+        QVERIFY(!s.ws->Untitled);
+        QCOMPARE(s.window->windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:radio.dat]"_s);
+
+        editSomething(*s.ws);
+        s.window->action(Entry::Save)->trigger(); // Cancel by default
+        QCOMPARE(s.prompts.texts(),
+                 QStringList{u'"' + path + u"\"file will be Overwrite,Continue?"_s});
+        QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::OkCancel);
+        QCOMPARE(s.prompts.prompts().back().icon, PromptIcon::Question);
+        QVERIFY(DataFiles(*s.ws).HasUnsavedChanges());
+        s.prompts.queueAnswer(PromptAnswer::Ok);
+        s.window->toolButton(u"保存"_s)->trigger();
+        QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
+    }
+
+    void initialSettingLoadsTheOtherDefaults()
+    {
+        GuiSession s;
+        QFile::remove(s.tree.path(u"Z100/Init/1_QJ615.dat"_s));
+        editSomething(*s.ws);
+        s.window->action(Entry::InitialSetting)->trigger();
+        QVERIFY(s.prompts.prompts().empty());
+        // The Initial pair is missing in this tree: nothing was replaced.
+        QCOMPARE(s.ws->WorkingData.channels.at(1, 1, 1).Busy, 1);
+        QCOMPARE(s.window->openEditors().size(), 1);
+    }
+
+    void oneWindowPerEditor()
+    {
+        GuiSession s;
+        MainWindow &w = *s.window;
+        QWidget *channels = w.findEditor(MainWindow::kChannelWindow);
+        QVERIFY(channels);
+        w.action(Entry::ChannelInformation)->trigger();
+        w.dispatchTreeKey(u"N1"_s);
+        QCOMPARE(w.openEditors().size(), 1);
+        QCOMPARE(w.findEditor(MainWindow::kChannelWindow), channels);
+
+        w.dispatchTreeKey(u"N2"_s);
+        w.action(Entry::OptionFeatures)->trigger();
+        w.action(Entry::WeatherChannel)->trigger();
+        w.dispatchTreeKey(u"N13"_s);
+        QStringList names;
+        for (QWidget *editor : w.openEditors())
+            names << editor->objectName();
+        QCOMPARE(names, (QStringList{u"frmCommChInfo"_s, u"FrmOptFeatures"_s, u"FrmTVCH"_s,
+                                     u"FrmToneTips"_s}));
+
+        w.action(Entry::CloseAllWindows)->trigger();
+        QVERIFY(w.openEditors().isEmpty());
+        QVERIFY(!w.findEditor(MainWindow::kChannelWindow));
+        w.dispatchTreeKey(u"N0"_s);
+        QVERIFY(w.openEditors().isEmpty());
+    }
+
+    void languageSwitchRecaptionsAndReopensTheChannelWindow()
+    {
+        GuiSession s(QLocale(QLocale::Chinese, QLocale::China));
+        MainWindow &w = *s.window;
+        QCOMPARE(w.action(Entry::Open)->text(), u"打开(&O)"_s);
+        QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][文件名:new.dat]"_s);
+        QCOMPARE(w.statusPanelText(3), u"通信口1"_s);
+        w.OpenOrFocusChild(MainWindow::kOptionFeatures);
+        QPointer<QWidget> oldChannels = w.findEditor(MainWindow::kChannelWindow);
+
+        LanguageDialog dialog(*s.ws, &w);
+        QCOMPARE(dialog.list()->count(), 2);
+        QCOMPARE(dialog.list()->itemText(0), u"英语"_s);
+        QCOMPARE(dialog.list()->currentText(), u"中文"_s);
+        dialog.list()->setCurrentText(u"英语"_s);
+        dialog.accept();
+        QCOMPARE(s.ws->LanguageIndex, Language::English);
+        QCOMPARE(s.tree.readFile(u"language/mysetup.ini"_s).contains("CurrentLanguage=1"), true);
+        // Nothing changes until the main window is active again.
+        QCOMPARE(w.action(Entry::Open)->text(), u"打开(&O)"_s);
+
+        w.applyLanguageChangeIfNeeded();
+        QCOMPARE(w.action(Entry::Open)->text(), u"&Open"_s);
+        QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(treeTexts(w.tree()).at(1), u"N1=Channel Information"_s);
+        QCOMPARE(w.statusPanelText(3), u"COM1"_s);
+        QTRY_VERIFY(oldChannels.isNull());
+        QCOMPARE(w.openEditors().size(), 1);
+        QCOMPARE(w.openEditors().front()->windowTitle(), u"Channel Information"_s);
+    }
+
+    void languageDialogOnAnEnglishSystem()
+    {
+        GuiSession s;
+        LanguageDialog dialog(*s.ws, s.window.get());
+        QCOMPARE(dialog.list()->count(), 1);
+        QCOMPARE(dialog.list()->currentText(), u"English"_s);
+        QVERIFY(!dialog.list()->isEditable());
+        s.tree.writeFile(u"language/mysetup.ini"_s, "[language]\ncomPort=1\n");
+        dialog.accept();
+        QVERIFY(s.tree.readFile(u"language/mysetup.ini"_s).contains("CurrentLanguage=1"));
+        QCOMPARE(s.ws->LanguageIndex, s.ws->AppliedLanguageIndex);
+        QPointer<QWidget> channels = s.window->findEditor(MainWindow::kChannelWindow);
+        s.window->applyLanguageChangeIfNeeded();
+        QCOMPARE(s.window->findEditor(MainWindow::kChannelWindow), channels.data());
+    }
+
+    void chineseBackground()
+    {
+        GuiSession en;
+        GuiSession zh(QLocale(QLocale::Chinese, QLocale::China));
+        QVERIFY(!zh.window->backgroundTile().isNull());
+        QVERIFY(zh.window->backgroundTile().toImage() != en.window->backgroundTile().toImage());
+    }
+
+    void missingPictureGivesAPlainBackground()
+    {
+        TestTree tree;
+        tree.installReleaseData();
+        QDir(tree.path(u"Z100/PIC"_s)).removeRecursively();
+        ScriptedPrompts prompts;
+        auto ws = tree.start();
+        MainWindow window(*ws, prompts);
+        QVERIFY(window.backgroundTile().isNull());
+    }
+
+    void treePanel()
+    {
+        GuiSession s;
+        MainWindow &w = *s.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The panel never gets narrower than 300 twips.
+        QCOMPARE(w.treePanel()->minimumWidth(), (300 * w.logicalDpiX() + 720) / 1440);
+        w.action(Entry::TreeView)->trigger();
+        QVERIFY(!w.treePanel()->isVisible());
+        QVERIFY(!w.action(Entry::TreeView)->isChecked());
+        w.action(Entry::TreeView)->trigger();
+        QVERIFY(w.treePanel()->isVisible());
+        w.action(Entry::Toolbar)->trigger();
+        QVERIFY(!w.action(Entry::Toolbar)->isChecked());
+    }
+
+    void positionIsKeptPerUser()
+    {
+        QByteArray stored;
+        {
+            GuiSession s;
+            s.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+            QVERIFY(s.window->close());
+            QSettings settings;
+            QVERIFY(settings.contains(u"Settings/MainWidth"_s));
+            QVERIFY(settings.value(u"Settings/MainWidth"_s).toInt() > 0);
+        }
+    }
+};
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"

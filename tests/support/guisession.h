@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/mainwindow.h"
+#include "support/scriptedprompts.h"
+#include "support/testtree.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class Workspace;
+
+// A started program with its main window on a throw-away run tree (with the
+// shipped release data), scripted prompts and its own per-user settings.
+class GuiSession
+{
+public:
+    explicit GuiSession(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ~GuiSession();
+
+    TestTree tree;
+    ScriptedPrompts prompts;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<MainWindow> window;
+
+private:
+    QTemporaryDir m_userSettings;
+};
