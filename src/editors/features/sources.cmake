@@ -1,1 +1,3 @@
-# Feature editors: nothing yet.
+target_sources(qj6150gui PRIVATE
+    editors/features/featureeditors.cpp editors/features/featureeditors.h
+)
