@@ -1,10 +1,18 @@
 target_sources(qj6150core PRIVATE
     link/comports.cpp link/comports.h
     link/imagelayout.h
+    link/inprocesslink.cpp link/inprocesslink.h
+    link/linkengine.cpp link/linkengine.h
+    link/linkframes.cpp link/linkframes.h
     link/linkimage.cpp link/linkimage.h
+    link/linkstate.h
+    link/linktransport.h
     link/memoryimage.cpp link/memoryimage.h
     link/portlist.cpp link/portlist.h
+    link/radiosimulator.cpp link/radiosimulator.h
     link/readcompletion.cpp link/readcompletion.h
+    link/receivethreshold.cpp link/receivethreshold.h
+    link/replyclassifier.cpp link/replyclassifier.h
     link/serialportsource.cpp link/serialportsource.h
     link/transferkind.h
     link/versionmanager.cpp link/versionmanager.h

@@ -1,1 +1,2 @@
 qj_add_test(tst_memoryimage core/tst_memoryimage.cpp)
+qj_add_test(tst_linkengine core/tst_linkengine.cpp)
