@@ -1,2 +1,3 @@
 qj_add_test(tst_memoryimage core/tst_memoryimage.cpp)
 qj_add_test(tst_linkengine core/tst_linkengine.cpp)
+qj_add_test(tst_seriallink core/tst_seriallink.cpp)

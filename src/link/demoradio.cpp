@@ -1,0 +1,43 @@
+#include "link/demoradio.h"
+
+#include "app/workspace.h"
+#include "link/linkimage.h"
+#include "link/memoryimage.h"
+#include "link/ptyradio.h"
+
+DemoRadio::DemoRadio(Workspace &ws, QObject *parent)
+    : QObject(parent), m_ws(ws), m_radio(std::make_unique<PtyRadio>())
+{
+    // A disconnect fault takes the device away: it is no longer listed.
+    connect(m_radio.get(), &PtyRadio::disconnected, this, [this] { m_ws.DemoRadioDevice.clear(); });
+}
+
+DemoRadio::~DemoRadio()
+{
+    stop();
+}
+
+bool DemoRadio::start(const Configuration &contents, bool paced, QString *error)
+{
+    if (!m_radio->open(error))
+        return false;
+    LinkImage image;
+    MemoryImage::PrepareImage(image);
+    MemoryImage::Pack(contents, image);
+    m_radio->radio().memory() = image.bytes();
+    m_radio->setPaced(paced);
+    m_ws.DemoRadioDevice = m_radio->devicePath();
+    return true;
+}
+
+void DemoRadio::stop()
+{
+    if (m_radio->isOpen())
+        m_radio->close();
+    m_ws.DemoRadioDevice.clear();
+}
+
+bool DemoRadio::isRunning() const
+{
+    return m_radio->isOpen();
+}

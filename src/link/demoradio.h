@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class PtyRadio;
+class Workspace;
+struct Configuration;
+
+// The built-in demo radio: a simulated radio on a pseudo-terminal, listed as
+// COM200 while it runs, so that Read and Write can be tried without hardware.
+class DemoRadio : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DemoRadio(Workspace &ws, QObject *parent = nullptr);
+    ~DemoRadio() override;
+
+    // Starts the radio holding `contents`; paced, it answers at the speed of a
+    // real 9600-baud line. False with the reason in `error`.
+    bool start(const Configuration &contents, bool paced, QString *error = nullptr);
+    void stop();
+    bool isRunning() const;
+
+    PtyRadio &radio() { return *m_radio; }
+
+private:
+    Workspace &m_ws;
+    std::unique_ptr<PtyRadio> m_radio;
+};

@@ -1,0 +1,21 @@
+#include "link/radiolink.h"
+
+#include "app/workspace.h"
+#include "link/linkengine.h"
+#include "link/seriallink.h"
+
+RadioLink::RadioLink(Workspace &ws, PromptService &prompts, QObject *parent)
+    : QObject(parent), m_ws(ws), m_port(std::make_unique<SerialLink>(ws, prompts)),
+      m_engine(std::make_unique<LinkEngine>(ws, *m_port, prompts))
+{
+    // Another release takes over the radio: the port must be free before it starts.
+    m_ws.Versions.hooks().closePort = [port = m_port.get()] {
+        port->close();
+    };
+}
+
+RadioLink::~RadioLink()
+{
+    m_ws.Versions.hooks().closePort = [] {
+    };
+}

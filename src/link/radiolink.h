@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class LinkEngine;
+class PromptService;
+class SerialLink;
+class Workspace;
+
+// The radio link of a program run: the serial port with its reply timer and
+// the protocol engine on it. Its owner (the main window, a command-line
+// command) keeps it for as long as transfers may run; the engine keeps the
+// memory image and the last identification between transfers.
+class RadioLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    RadioLink(Workspace &ws, PromptService &prompts, QObject *parent = nullptr);
+    ~RadioLink() override;
+
+    LinkEngine &engine() { return *m_engine; }
+    SerialLink &port() { return *m_port; }
+
+private:
+    Workspace &m_ws;
+    std::unique_ptr<SerialLink> m_port;
+    std::unique_ptr<LinkEngine> m_engine;
+};
