@@ -1,3 +1,21 @@
+target_sources(qj6150core PRIVATE
+    editors/features/entryboxrules.cpp editors/features/entryboxrules.h
+    editors/features/eventlooppacer.cpp editors/features/eventlooppacer.h
+    editors/features/numerickeyfilter.cpp editors/features/numerickeyfilter.h
+    editors/features/optioncontrol.h
+    editors/features/optionfeaturecaptions.cpp editors/features/optionfeaturecaptions.h
+    editors/features/optionfeaturerules.cpp editors/features/optionfeaturerules.h
+    editors/features/playbackpacer.h
+    editors/features/recordingtoneoutput.cpp editors/features/recordingtoneoutput.h
+    editors/features/rogertonerules.cpp editors/features/rogertonerules.h
+    editors/features/tonelists.cpp editors/features/tonelists.h
+    editors/features/toneoutput.h
+    editors/features/toneplayer.cpp editors/features/toneplayer.h
+    editors/features/tonepreview.cpp editors/features/tonepreview.h
+    editors/features/tonetexts.cpp editors/features/tonetexts.h
+    editors/features/weathercaptions.cpp editors/features/weathercaptions.h
+    editors/features/weatherrules.cpp editors/features/weatherrules.h
+)
 target_sources(qj6150gui PRIVATE
     editors/features/featureeditors.cpp editors/features/featureeditors.h
 )

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "editors/features/playbackpacer.h"
+#include "editors/features/toneoutput.h"
+
+#include <functional>
+#include <vector>
+
+// Stands in for the sound card and the clock: records every tone and wait of a
+// playback instead of sounding or sleeping, and still hands pending events to
+// the application so a test can act while a set "plays".
+class RecordingToneOutput : public ToneOutput, public PlaybackPacer
+{
+public:
+    struct Step
+    {
+        enum class Kind { Tone, Wait };
+        Kind kind = Kind::Tone;
+        int frequencyHz = 0; // 0 for a wait
+        int durationMs = 0;
+
+        friend bool operator==(const Step &, const Step &) = default;
+    };
+
+    static Step tone(int frequencyHz, int durationMs)
+    {
+        return {Step::Kind::Tone, frequencyHz, durationMs};
+    }
+    static Step wait(int durationMs) { return {Step::Kind::Wait, 0, durationMs}; }
+
+    // Runs after each step is recorded, as if during that tone or wait.
+    std::function<void(const Step &)> onStep;
+
+    const std::vector<Step> &steps() const { return m_steps; }
+    void clear() { m_steps.clear(); }
+
+    void Beep(int frequencyHz, int durationMs) override;
+    void WaitTime(double seconds) override;
+    void processPendingEvents() override;
+
+private:
+    void record(const Step &step);
+
+    std::vector<Step> m_steps;
+};
