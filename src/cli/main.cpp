@@ -1,5 +1,7 @@
 #include "cli/clicontext.h"
 #include "cli/filecommands.h"
+#include "cli/imagecommands.h"
+#include "cli/radiocommands.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -14,8 +16,8 @@ using Command = std::function<int(CliContext &, const QStringList &)>;
 const std::map<QString, Command> &commands()
 {
     static const std::map<QString, Command> table{
-        {u"dump"_s, runDump},
-        {u"new"_s, runNew},
+        {u"dump"_s, runDump}, {u"new"_s, runNew},       {u"pack"_s, runPack},
+        {u"read"_s, runRead}, {u"unpack"_s, runUnpack}, {u"write"_s, runWrite},
     };
     return table;
 }
@@ -24,7 +26,15 @@ int usage()
 {
     CliContext::error(u"usage: qj6150-cli <command> [options]\n"
                       "  dump FILE.dat                  print a data file as JSON\n"
-                      "  new -o FILE.dat [--band 0|1]   save the default configuration"_s);
+                      "  new -o FILE.dat [--band 0|1]   save the default configuration\n"
+                      "  pack FILE.dat -o IMAGE.bin     the radio memory image of a data file\n"
+                      "  unpack IMAGE.bin -o FILE.dat [--base BASE.dat]\n"
+                      "                                 a radio memory image as a data file\n"
+                      "  read (--port COMn | --device PATH) -o FILE.dat [--image IMAGE.bin]\n"
+                      "                                 read the radio into a data file\n"
+                      "  write (--port COMn | --device PATH) FILE.dat\n"
+                      "                                 write a data file to the radio\n"
+                      "  --demo-radio (read, write)     start the built-in demo radio as COM200"_s);
     return kUsage;
 }
 

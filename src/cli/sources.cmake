@@ -2,5 +2,7 @@ target_sources(qj6150-cli PRIVATE
     cli/clicontext.cpp cli/clicontext.h
     cli/consoleprompts.cpp cli/consoleprompts.h
     cli/filecommands.cpp cli/filecommands.h
+    cli/imagecommands.cpp cli/imagecommands.h
     cli/main.cpp
+    cli/radiocommands.cpp cli/radiocommands.h
 )

@@ -243,7 +243,7 @@ void LinkEngine::onReplyTimeout()
 
 void LinkEngine::onPortFailure(const QString &reason)
 {
-    qCWarning(lcLink) << "port failure:" << reason;
+    qCInfo(lcLink) << "port failure:" << reason;
     // A dead port gets nothing from an automatic repeat: the request in flight
     // is treated as if its repeat had gone unanswered too.
     if (step() == LinkStep::Programming)

@@ -86,7 +86,7 @@ QString SerialLink::refusalReason(const QString &portText, const QString &device
 
 void SerialLink::refuse(const QString &reason)
 {
-    qCWarning(lcLink) << "cannot open" << portText() << ":" << reason;
+    qCInfo(lcLink) << "cannot open" << portText() << ":" << reason;
     m_prompts.ask(Prompt{MessageTable::text(Message::CannotOpenPort, m_ws.LanguageIndex),
                          PromptButtons::Ok, PromptIcon::Critical, reason});
 }
@@ -172,7 +172,7 @@ void SerialLink::onErrorOccurred(QSerialPort::SerialPortError error)
                                                               : kRemoved;
     // The system's own text is often stale here (a hung-up line reads as end of
     // file), so the reason names what happened instead.
-    qCWarning(lcLink) << "port error" << error << m_port.errorString();
+    qCInfo(lcLink) << "port error" << error << m_port.errorString();
     close();
     Q_EMIT failed(text.text(m_ws.LanguageIndex).arg(portAndDevice(portText(), m_device)));
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+class CliContext;
+class LinkImage;
+
+// pack FILE.dat -o IMAGE.bin: the radio's memory image of a data file, as a
+// write would send it.
+int runPack(CliContext &context, const QStringList &arguments);
+// unpack IMAGE.bin -o FILE.dat [--base BASE.dat]: a memory image applied as a
+// completed read applies it, to BASE.dat or the default configuration.
+int runUnpack(CliContext &context, const QStringList &arguments);
+
+// Writes the 9477 bytes of an image file; false (said on stderr) when it cannot.
+bool writeImageFile(const QString &path, const LinkImage &image);

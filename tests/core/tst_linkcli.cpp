@@ -1,0 +1,237 @@
+#include "app/workspace.h"
+#include "data/datafiles.h"
+#include "data/defaultdata.h"
+#include "link/linkimage.h"
+#include "link/memoryimage.h"
+#include "link/ptyradio.h"
+#include "support/scriptedprompts.h"
+#include "support/testtree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// qj6150-cli from the build's run tree. The event loop keeps running while it
+// does, so a simulated radio of this process can answer it.
+Run cli(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProgram(QDir(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR")).filePath(u"qj6150-cli"_s));
+    process.setArguments(arguments);
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start();
+    if (!finished.wait(120'000))
+        qFatal("qj6150-cli did not finish");
+    return {process.exitCode(), process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject dump(const QString &path)
+{
+    const Run run = cli({u"dump"_s, path});
+    if (run.status != 0)
+        qFatal("dump failed: %s", qPrintable(run.err));
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+// The image of the start-up default configuration of `band`, built in process.
+QByteArray defaultImage(int band)
+{
+    TestTree tree;
+    tree.installReleaseData();
+    auto ws = tree.startSession();
+    if (band == 0) {
+        ws->setBandFromNumber(0);
+        DefaultData(*ws).LoadDefaultData(DefaultData::Kind::New);
+    }
+    LinkImage image;
+    MemoryImage::PrepareImage(image);
+    MemoryImage::Pack(ws->WorkingData, image);
+    return image.bytes();
+}
+
+} // namespace
+
+// pack, unpack, read and write of the command-line companion.
+class TstLinkCli : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCOMPARE(cli({u"new"_s, u"-o"_s, path(u"hf.dat"_s)}).status, 0);
+        QCOMPARE(cli({u"new"_s, u"-o"_s, path(u"cb.dat"_s), u"--band"_s, u"0"_s}).status, 0);
+    }
+
+    void packIsTheImageAWriteSends_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("band");
+        QTest::newRow("HF") << u"hf.dat"_s << 1;
+        QTest::newRow("CB") << u"cb.dat"_s << 0;
+    }
+    void packIsTheImageAWriteSends()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, band);
+        const QString image = path(file + u".bin"_s);
+        const Run run = cli({u"pack"_s, path(file), u"-o"_s, image});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        QCOMPARE(readFile(image), defaultImage(band));
+    }
+
+    // Unpacking is what a completed read does: channel counts cleared, the
+    // carried groups filled. With --base the rest comes from that file.
+    void unpackAppliesTheImage()
+    {
+        const QString image = path(u"cb-image.bin"_s);
+        QCOMPARE(cli({u"pack"_s, path(u"cb.dat"_s), u"-o"_s, image}).status, 0);
+
+        TestTree tree;
+        tree.installReleaseData();
+        auto ws = tree.startSession();
+        ws->WorkingData.settings.weather(1).FrequencyMHz = 162.55;
+        ws->CurrentFilePath = path(u"base.dat"_s);
+        ScriptedPrompts prompts;
+        QVERIFY(DataFiles(*ws).SaveDataFile(prompts));
+
+        QCOMPARE(cli({u"unpack"_s, image, u"-o"_s, path(u"plain.dat"_s)}).status, 0);
+        QCOMPARE(cli({u"unpack"_s, image, u"-o"_s, path(u"based.dat"_s), u"--base"_s,
+                      path(u"base.dat"_s)})
+                     .status,
+                 0);
+        const QJsonObject source = dump(path(u"cb.dat"_s));
+        for (const QString &name : {u"plain.dat"_s, u"based.dat"_s}) {
+            const QJsonObject read = dump(path(name));
+            const QJsonObject settings = read[u"RadioSettings"_s].toObject();
+            QCOMPARE(settings[u"Band"_s].toInt(), 0);
+            QCOMPARE(read[u"Channels"_s].toArray().size(), 7 * 40 + 40 + 6 * 40);
+            const QJsonArray counts = settings[u"ChannelCount"_s].toArray();
+            QCOMPARE(counts[0].toArray()[7].toInt(), 0); // CB group 8 is not carried
+            QCOMPARE(read[u"Channels"_s].toArray().first(),
+                     source[u"Channels"_s].toArray().first());
+            const double weather =
+                settings[u"WeatherChannels"_s].toArray().first()[u"FrequencyMHz"_s].toDouble();
+            QCOMPARE(weather, name == u"based.dat"_s ? 162.55 : 155.0);
+        }
+    }
+
+    void unpackRefusesOtherFiles()
+    {
+        QFile file(path(u"short.bin"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(LinkImage::kSize - 1, '\xFF'));
+        file.close();
+        const Run run = cli({u"unpack"_s, path(u"short.bin"_s), u"-o"_s, path(u"x.dat"_s)});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(u"not a radio image"_s), qPrintable(run.err));
+        QVERIFY(!QFile::exists(path(u"x.dat"_s)));
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("pack without -o") << QStringList{u"pack"_s, u"a.dat"_s};
+        QTest::newRow("unpack without image") << QStringList{u"unpack"_s, u"-o"_s, u"a.dat"_s};
+        QTest::newRow("read without -o") << QStringList{u"read"_s, u"--demo-radio"_s};
+        QTest::newRow("read without a port") << QStringList{u"read"_s, u"-o"_s, u"a.dat"_s};
+        QTest::newRow("read, port and device") << QStringList{
+            u"read"_s, u"--port"_s, u"COM3"_s, u"--device"_s, u"/dev/ttyS2"_s, u"-o"_s, u"a.dat"_s};
+        QTest::newRow("read, port not a number")
+            << QStringList{u"read"_s, u"--port"_s, u"COMX"_s, u"-o"_s, u"a.dat"_s};
+        QTest::newRow("write without file") << QStringList{u"write"_s, u"--demo-radio"_s};
+    }
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = cli(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith(u"usage: qj6150-cli "_s), qPrintable(run.err));
+    }
+
+    // The demo radio holds the start-up default configuration.
+    void readFromTheDemoRadio()
+    {
+        const QString data = path(u"demo.dat"_s);
+        const QString image = path(u"demo.bin"_s);
+        const Run run = cli({u"read"_s, u"--demo-radio"_s, u"-o"_s, data, u"--image"_s, image});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, u"Read Data Completed.\n"_s);
+        QCOMPARE(readFile(image), defaultImage(1));
+        QCOMPARE(cli({u"unpack"_s, image, u"-o"_s, path(u"demo-unpacked.dat"_s)}).status, 0);
+        QCOMPARE(dump(data), dump(path(u"demo-unpacked.dat"_s)));
+    }
+
+    void writeToTheDemoRadio()
+    {
+        const Run run = cli({u"write"_s, u"--demo-radio"_s, path(u"cb.dat"_s)});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, u"Write Data Completed.\n"_s);
+    }
+
+    void writeToADevice()
+    {
+        PtyRadio radio;
+        QVERIFY(radio.open());
+        const Run run = cli({u"write"_s, u"--device"_s, radio.devicePath(), path(u"cb.dat"_s)});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(radio.radio().memory().first(9472), defaultImage(0).first(9472));
+    }
+
+    // A silent radio: the automatic repeat, then the connection prompt is
+    // answered Cancel and nothing is saved.
+    void readFromASilentRadio()
+    {
+        PtyRadio radio;
+        QVERIFY(radio.open());
+        radio.radio().faults().silentFrom = RadioSimulator::Stage::Programming;
+        const QString data = path(u"silent.dat"_s);
+        const Run run = cli({u"read"_s, u"--device"_s, radio.devicePath(), u"-o"_s, data});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, u"Check Connection. Retry or Cancel?\n"_s);
+        QCOMPARE(radio.radio().counters().programmingRequests, 2);
+        QVERIFY(!QFile::exists(data));
+    }
+
+    void readFromAnAbsentPort()
+    {
+        const QString data = path(u"absent.dat"_s);
+        const Run run = cli({u"read"_s, u"--port"_s, u"COM199"_s, u"-o"_s, data});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, u"Cannot Open Communication Port.\nCOM199 is not present on this "
+                          "computer.\n"_s);
+        QVERIFY(!QFile::exists(data));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLinkCli)
+#include "tst_linkcli.moc"
