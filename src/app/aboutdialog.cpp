@@ -21,9 +21,7 @@ AboutDialog::AboutDialog(const Workspace &workspace, PromptService &prompts, QWi
 
     auto *icon = new QLabel(this);
     icon->setObjectName(u"picIcon"_s);
-    const QPixmap picture(QDir(workspace.ProgramFolder).filePath(u"PIC/qj6150.png"_s));
-    if (!picture.isNull())
-        icon->setPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(QPixmap(QDir(workspace.ProgramFolder).filePath(u"PIC/qj6150-48.png"_s), "PNG"));
 
     auto *title = new QLabel(u"QJ6150"_s, this);
     title->setObjectName(u"lblTitle"_s);

@@ -13,12 +13,13 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -45,26 +46,26 @@ struct ToolButtonSpec
 {
     QString key;
     Entry tip;
-    QStyle::StandardPixmap icon;
-    const char *themeIcon;
+    QStyle::StandardPixmap icon; // when the program's own picture is missing
+    const char *picture;         // PIC/tb_<picture>.png, drawn when the program is built
 };
 
 const std::vector<ToolButtonSpec> &toolButtons()
 {
     static const std::vector<ToolButtonSpec> buttons{
-        {u"新建"_s, Entry::New, QStyle::SP_FileIcon, "document-new"},
-        {u"打开"_s, Entry::Open, QStyle::SP_DialogOpenButton, "document-open"},
-        {u"保存"_s, Entry::Save, QStyle::SP_DialogSaveButton, "document-save"},
+        {u"新建"_s, Entry::New, QStyle::SP_FileIcon, "new"},
+        {u"打开"_s, Entry::Open, QStyle::SP_DialogOpenButton, "open"},
+        {u"保存"_s, Entry::Save, QStyle::SP_DialogSaveButton, "save"},
         {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
-        {u"打印"_s, Entry::Print, QStyle::SP_FileDialogDetailedView, "document-print"},
+        {u"打印"_s, Entry::Print, QStyle::SP_FileDialogDetailedView, "print"},
         {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
-        {u"ReadRadio"_s, Entry::ReadFromRadio, QStyle::SP_ArrowDown, "go-down"},
-        {u"CommSet"_s, Entry::CommunicationPort, QStyle::SP_ComputerIcon, "network-wired"},
-        {u"WriteRadio"_s, Entry::WriteToRadio, QStyle::SP_ArrowUp, "go-up"},
+        {u"ReadRadio"_s, Entry::ReadFromRadio, QStyle::SP_ArrowDown, "read"},
+        {u"CommSet"_s, Entry::CommunicationPort, QStyle::SP_ComputerIcon, "port"},
+        {u"WriteRadio"_s, Entry::WriteToRadio, QStyle::SP_ArrowUp, "write"},
         {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
-        {u"MWriteRadio"_s, Entry::WriteToRadio, QStyle::SP_ArrowUp, nullptr},
+        {u"MWriteRadio"_s, Entry::WriteToRadio, QStyle::SP_ArrowUp, "write"},
         {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
-        {u"About"_s, Entry::About, QStyle::SP_MessageBoxInformation, "help-about"},
+        {u"About"_s, Entry::About, QStyle::SP_MessageBoxInformation, "about"},
     };
     return buttons;
 }
@@ -72,7 +73,9 @@ const std::vector<ToolButtonSpec> &toolButtons()
 QString withoutMnemonic(QString text)
 {
     // "&New" and "新建(&N)" both become plain text for a tool tip.
-    text.remove(QRegularExpression(u"\\(&.\\)"_s));
+    const qsizetype marker = text.indexOf(u"(&"_s);
+    if (marker >= 0 && text.mid(marker + 3, 1) == u")"_s)
+        text.remove(marker, 4);
     return text.remove(u'&');
 }
 
@@ -205,11 +208,13 @@ void MainWindow::buildToolBar()
             m_toolBar->addSeparator();
             continue;
         }
-        const QIcon fallback = style()->standardIcon(spec.icon);
-        QAction *button = m_toolBar->addAction(
-            spec.themeIcon ? QIcon::fromTheme(QString::fromLatin1(spec.themeIcon), fallback)
-                           : fallback,
-            QString());
+        const QString picture =
+            QDir(m_ws.ProgramFolder)
+                .filePath(u"PIC/tb_"_s + QString::fromLatin1(spec.picture) + u".png"_s);
+        QAction *button =
+            m_toolBar->addAction(QFileInfo::exists(picture) ? QIcon(QPixmap(picture, "PNG"))
+                                                            : style()->standardIcon(spec.icon),
+                                 QString());
         button->setData(spec.key);
         m_toolButtons[spec.key] = button;
         const QString key = spec.key;
@@ -304,10 +309,21 @@ void MainWindow::applyBackground()
     const QString path =
         QDir(m_ws.ProgramFolder)
             .filePath(u"PIC/BK_"_s + QString::number(languageSlot(m_ws.LanguageIndex)) + u".jpg"_s);
-    const QPixmap picture(path);
-    // The picture's outermost pixels are left out so the tiles join without seams.
-    if (picture.width() > 2 && picture.height() > 2) {
-        m_backgroundTile = picture.copy(1, 1, picture.width() - 2, picture.height() - 2);
+    // The picture's outermost pixels are left out so the tiles join without
+    // seams; the reader decodes only the inner part.
+    if (path == m_backgroundPath)
+        return; // already showing this picture (or its absence)
+    m_backgroundPath = path;
+    // Naming the format keeps the reader from trying every image plugin installed.
+    QImageReader reader(path, "jpg");
+    const QSize size = reader.size();
+    QImage tile;
+    if (size.width() > 2 && size.height() > 2) {
+        reader.setClipRect(QRect(1, 1, size.width() - 2, size.height() - 2));
+        tile = reader.read();
+    }
+    if (!tile.isNull()) {
+        m_backgroundTile = QPixmap::fromImage(std::move(tile));
         m_mdi->setBackground(QBrush(m_backgroundTile));
     } else {
         m_backgroundTile = QPixmap();

@@ -110,4 +110,5 @@ private:
     QToolBar *m_toolBar = nullptr;
     QLabel *m_statusPanels[3] = {};
     QPixmap m_backgroundTile;
+    QString m_backgroundPath;
 };

@@ -53,6 +53,10 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
         return false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSettings ini(m_path, QSettings::IniFormat);
+    // A value already in the file is not written again: no needless disk sync.
+    const QVariant stored = ini.value(settingsKey(section, key));
+    if (stored.typeId() == QMetaType::QString && stored.toString() == value)
+        return true;
     ini.setValue(settingsKey(section, key), value);
     ini.sync();
     if (ini.status() != QSettings::NoError) {

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the main window, in English and in Chinese,
+# under a virtual X server. Builds the release first (as scripts/run.sh does).
+#   bash scripts/screenshots.sh            -> docs/main-en.png, docs/main-zh.png
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh
+sudo=""
+[[ "$(id -u)" -ne 0 ]] && sudo="sudo"
+for p in imagemagick x11-utils; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+        { $sudo apt-get update -q && $sudo apt-get install -y -q --no-install-recommends "$p"; }
+done
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQJ_BUILD_TESTS=OFF >/dev/null
+cmake --build build
+
+mkdir -p docs
+shoot() {
+    local locale="$1" out="$2"
+    # A fresh home and run tree copy: no stored window position, no earlier settings.
+    local scratch
+    scratch="$(mktemp -d)"
+    cp -r build/dist "$scratch/dist"
+    HOME="$scratch" LANG="$locale" LC_ALL="$locale" LANGUAGE="" xvfb-run -a -s "-screen 0 1280x860x24" \
+        bash -c '
+            "$0/dist/Z100/qj6150" &
+            pid=$!
+            for _ in $(seq 50); do
+                id=$(xwininfo -root -tree 2>/dev/null | awk "/\"QJ6150\\[/ {print \$1; exit}")
+                [[ -n "$id" ]] && break
+                sleep 0.2
+            done
+            sleep 1.5
+            import -window "$id" "$1"
+            kill "$pid"
+        ' "$scratch" "$out"
+    rm -rf "$scratch"
+    echo "wrote $out"
+}
+shoot en_GB.UTF-8 docs/main-en.png
+shoot zh_CN.UTF-8 docs/main-zh.png
