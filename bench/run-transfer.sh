@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Transfer benchmark: complete reads and writes against the simulated radio on
+# a pseudo-terminal, unpaced (wall time, time per block) and paced at 9600 baud
+# (ratio against the wire-time limit). Uses a release build in build/.
+#   bash bench/run-transfer.sh [unpaced runs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQJ_BUILD_TESTS=OFF -DQJ_BENCH=ON >/dev/null
+cmake --build build --target bench_transfer
+build/bench/bench_transfer "${1:-7}"
