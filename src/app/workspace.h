@@ -112,4 +112,7 @@ Q_SIGNALS:
     void titleChanged();
     // A grid row of the shown band and group changed outside the channel window.
     void channelRowChanged(int row);
+    // A group's work channel was corrected while the channel window is open:
+    // the window rebuilds its work-channel list.
+    void workChannelsChanged(int band, int group);
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+class PromptService;
+class Workspace;
+struct ChannelEntry;
+struct Configuration;
+
+// What storing a typed frequency did to a channel.
+enum class CellStore {
+    Unchanged, // an empty text for a row without a channel
+    Added,
+    Changed,
+    Removed,
+    Kept, // the band's last low channel cannot be cleared
+};
+
+// Stores typed frequencies into the channel table: a frequency in an empty row
+// adds the channel, one in a used row changes it, an empty or rejected text
+// clears it. A group keeps at least one channel numbered 40 or less while it is
+// valid; its last one goes only while another valid group of the band still has
+// a low channel, and the group then becomes invalid.
+class ChannelStore
+{
+public:
+    ChannelStore(Workspace &workspace, PromptService &prompts) : m_ws(workspace), m_prompts(prompts)
+    {
+    }
+
+    // Stores `value` as typed into row `row` of the shown band and group. An
+    // out-of-band or non-numeric text is warned about and treated as empty.
+    CellStore StoreChannelCell(int band, int group, int row, const QString &value);
+
+    // Removes the entry at `position` and closes the gap.
+    static void RemoveChannelAt(Configuration &config, int position, int band, int group);
+
+    // Sets the entry's stored frequency from an entry text ("27.0650").
+    static void SetChannelFrequency(ChannelEntry &entry, const QString &value);
+
+private:
+    CellStore clear(int band, int group, int row, int position);
+
+    Workspace &m_ws;
+    PromptService &m_prompts;
+};

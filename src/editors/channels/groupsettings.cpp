@@ -1,0 +1,61 @@
+#include "editors/channels/groupsettings.h"
+
+#include "app/workspace.h"
+#include "data/defaultdata.h"
+#include "data/groups.h"
+#include "editors/channels/channelgroups.h"
+#include "editors/channels/workchannels.h"
+#include "support/listtext.h"
+
+namespace GroupSettings {
+
+bool otherGroupValid(const Configuration &config, int band, int group)
+{
+    for (int g = 1; g <= Model::kGroups; ++g) {
+        if (g != group && config.settings.OptionFeatures.GroupValid(band, g) > 0)
+            return true;
+    }
+    return false;
+}
+
+QStringList workGroupNames(const Configuration &config, int band)
+{
+    const QStringList groups = ChannelGroups::groupList(band);
+    QStringList names;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (config.settings.OptionFeatures.GroupValid(band, int(i) + 1) == 1)
+            names << groups.at(i);
+    }
+    return names;
+}
+
+QString rebuildWorkGroup(Configuration &config, int band)
+{
+    const QStringList names = workGroupNames(config, band);
+    if (names.isEmpty())
+        return {};
+    qint16 &workGroup = config.settings.OptionFeatures.WorkGroup(band);
+    const QString shown = ListText::FindListEntry(names, Groups::GroupNameOf(band, workGroup));
+    workGroup = qint16(Groups::GroupNumberOf(band, shown));
+    return shown;
+}
+
+GroupValidChange setGroupValid(Configuration &config, int band, int group, int value)
+{
+    if (value == 0 && !otherGroupValid(config, band, group))
+        return GroupValidChange::Refused;
+    qint16 &valid = config.settings.OptionFeatures.GroupValid(band, group);
+    const bool needsDefault =
+        valid == 0 && value == 1 && WorkChannels::CountLowCH(config, band, group) == 0;
+    valid = qint16(value);
+    rebuildWorkGroup(config, band);
+    return needsDefault ? GroupValidChange::NeedsDefaultChannel : GroupValidChange::Stored;
+}
+
+void addDefaultChannel(Workspace &workspace, int band, int group)
+{
+    DefaultData(workspace).ResetGroupToDefault(band, group);
+    WorkChannels::UpdateWorkCH(workspace, band, group);
+}
+
+} // namespace GroupSettings

@@ -1,0 +1,454 @@
+#include "app/workspace.h"
+#include "data/defaultdata.h"
+#include "editors/channels/cellkeys.h"
+#include "editors/channels/channeldetails.h"
+#include "editors/channels/channelgridfill.h"
+#include "editors/channels/channelgroups.h"
+#include "editors/channels/channelstore.h"
+#include "editors/channels/groupsettings.h"
+#include "editors/channels/workchannels.h"
+#include "support/scriptedprompts.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using GroupSettings::GroupValidChange;
+
+namespace {
+
+constexpr int kCb = 0;
+constexpr int kHf = 1;
+const QString kOutOfRange = u"Frequency is out of range."_s;
+
+// Lays out the channels of a band from a text such as "1:3,12,41 2:5" (group
+// 1 holds channels 3, 12 and 41 in that position order, group 2 channel 5);
+// every other group is empty. Only the groups in `valid` are valid.
+void layOut(Configuration &config, int band, const QString &layout, const QList<int> &valid = {})
+{
+    for (int g = 1; g <= Model::kGroups; ++g) {
+        config.settings.ChannelCount(band, g) = 0;
+        config.settings.OptionFeatures.GroupValid(band, g) = valid.contains(g) ? 1 : 0;
+    }
+    for (const QString &groupText : layout.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = groupText.split(u':');
+        const int g = parts.at(0).toInt();
+        for (const QString &number : parts.at(1).split(u',', Qt::SkipEmptyParts))
+            DefaultData::AppendChannel(config, number.toInt(), band, g, u"27.0650"_s);
+    }
+}
+
+QList<int> numbersOf(const Configuration &config, int band, int group)
+{
+    QList<int> numbers;
+    for (int p = 1; p <= config.channelCount(band, group); ++p)
+        numbers << config.channels.at(band, p, group).Number;
+    return numbers;
+}
+
+// A workspace on the CB band with its limits, as the channel window leaves it.
+std::unique_ptr<Workspace> cbWorkspace()
+{
+    auto ws = std::make_unique<Workspace>();
+    ws->GroupCount = Model::kGroups;
+    ws->setBandFromNumber(kCb);
+    ws->WorkingData.settings.Band = kCb;
+    return ws;
+}
+
+} // namespace
+
+class TstChannelRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void channelNumberList()
+    {
+        Configuration config;
+        layOut(config, kCb, u"1:12,3,40,9,10"_s, {1});
+        QCOMPARE(WorkChannels::FillCHNumberList(config, kCb, 1),
+                 (QStringList{u"3"_s, u"9"_s, u"10"_s, u"12"_s, u"40"_s}));
+        QVERIFY(WorkChannels::FillCHNumberList(config, kCb, 2).isEmpty());
+        QVERIFY(WorkChannels::FillCHNumberList(config, kCb, 13).isEmpty());
+    }
+
+    void countingByHalves()
+    {
+        Configuration config;
+        layOut(config, kCb, u"1:3,40,41 2:39,40 3:5 4:3"_s, {1, 2, 4});
+        QCOMPARE(WorkChannels::CountLowCH(config, kCb, 1), 2); // 40 is a low channel
+        QCOMPARE(WorkChannels::CountSameHalfCH(config, kCb, 1, 7), 2);
+        QCOMPARE(WorkChannels::CountSameHalfCH(config, kCb, 1, 80), 1);
+        QCOMPARE(WorkChannels::CountLowCH(config, kCb, 5), 0);
+        // Below 40 only, valid groups only (group 3 is not), and exactly one
+        // entry left out: channel 3 of group 1, not channel 3 of group 4.
+        QCOMPARE(WorkChannels::CountOtherLowCH(config, kCb, 1, 3), 2);
+        QCOMPARE(WorkChannels::CountOtherLowCH(config, kCb, 1, 41), 3);
+        QCOMPARE(WorkChannels::CountOtherLowCH(config, kCb, 3, 5), 3);
+    }
+
+    void workChannelCheck_data()
+    {
+        QTest::addColumn<QString>("channels");
+        QTest::addColumn<int>("work");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("still a channel") << u"1:3,12,41"_s << 12 << 12;
+        QTest::newRow("low channel gone: first low one") << u"1:41,12,3"_s << 7 << 12;
+        QTest::newRow("high channel gone, no other high one") << u"1:3,12"_s << 41 << 0;
+        QTest::newRow("high channel gone: first high one") << u"1:3,60,45"_s << 41 << 60;
+        QTest::newRow("40 is in the low half") << u"1:45,40"_s << 12 << 40;
+        QTest::newRow("no channel numbered 0") << u"1:45,7"_s << 0 << 7;
+        QTest::newRow("empty group") << QString() << 1 << 0;
+    }
+    void workChannelCheck()
+    {
+        QFETCH(QString, channels);
+        QFETCH(int, work);
+        QFETCH(int, expected);
+        Configuration config;
+        layOut(config, kHf, channels, {1});
+        QCOMPARE(WorkChannels::CheckWorkCH(config, kHf, 1, work), expected);
+    }
+
+    void updateWorkChannelTellsAnOpenWindow()
+    {
+        const auto ws = cbWorkspace();
+        layOut(ws->WorkingData, kCb, u"2:3,12,41"_s, {2});
+        ws->WorkingData.settings.OptionFeatures.WorkChannel(kCb, 2) = 50;
+        QSignalSpy changed(ws.get(), &Workspace::workChannelsChanged);
+        WorkChannels::UpdateWorkCH(*ws, kCb, 2);
+        QCOMPARE(ws->WorkingData.settings.OptionFeatures.WorkChannel(kCb, 2), 41);
+        QCOMPARE(changed.count(), 0);
+        ws->ChannelWindowOpen = true;
+        WorkChannels::UpdateWorkCH(*ws, kCb, 2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.front(), (QVariantList{kCb, 2}));
+    }
+
+    // Storing a typed frequency into a row of CB group 1.
+    void storeChannelCell_data()
+    {
+        QTest::addColumn<QString>("channels");
+        QTest::addColumn<QList<int>>("valid");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<bool>("stillValid");
+        QTest::addColumn<int>("warnings");
+        const QList<int> one{1};
+        const QList<int> both{1, 2};
+        const auto add = [](const char *name, QString channels, QList<int> valid, int row,
+                            QString typed, CellStore outcome, QList<int> after, bool stillValid,
+                            int warnings = 0) {
+            QTest::newRow(name) << channels << valid << row << typed << int(outcome) << after
+                                << stillValid << warnings;
+        };
+        add("a frequency in an empty row adds the channel", u"1:1"_s, one, 12, u"27.065"_s,
+            CellStore::Added, {1, 12}, true);
+        add("a frequency in a used row changes it", u"1:1,12"_s, one, 12, u"27.405"_s,
+            CellStore::Changed, {1, 12}, true);
+        add("nothing typed into an empty row", u"1:1"_s, one, 12, QString(), CellStore::Unchanged,
+            {1}, true);
+        add("out of band in an empty row", u"1:1"_s, one, 12, u"26.9"_s, CellStore::Unchanged, {1},
+            true, 1);
+        add("one of two low channels", u"1:1,12,41"_s, one, 12, QString(), CellStore::Removed,
+            {1, 41}, true);
+        add("40 beside another low channel", u"1:3,40"_s, one, 40, QString(), CellStore::Removed,
+            {3}, true);
+        add("27.4051 is warned about and clears", u"1:3,12"_s, one, 12, u"27.4051"_s,
+            CellStore::Removed, {3}, true, 1);
+        add("the group's only low channel", u"1:12,41 2:5"_s, both, 12, QString(),
+            CellStore::Removed, {41}, false);
+        add("a high channel beside the group's one low channel", u"1:12,41 2:5"_s, both, 41,
+            QString(), CellStore::Removed, {12}, false);
+        add("the band's last low channel stays", u"1:12,41 2:41"_s, both, 12, QString(),
+            CellStore::Kept, {12, 41}, true);
+        add("letters are warned about; the last low channel stays", u"1:12"_s, one, 12, u"1a"_s,
+            CellStore::Kept, {12}, true, 1);
+        add("low channels of invalid groups do not count", u"1:12 2:5"_s, one, 12, QString(),
+            CellStore::Kept, {12}, true);
+        add("channel 40 of another group does not count", u"1:12 2:40"_s, both, 12, QString(),
+            CellStore::Kept, {12}, true);
+        // Only the group's own low channel was counted: the band keeps a valid group.
+        add("the band's only valid group stays valid", u"1:12,45"_s, one, 45, QString(),
+            CellStore::Removed, {12}, true);
+    }
+    void storeChannelCell()
+    {
+        QFETCH(QString, channels);
+        QFETCH(QList<int>, valid);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(int, outcome);
+        QFETCH(QList<int>, after);
+        QFETCH(bool, stillValid);
+        QFETCH(int, warnings);
+        const auto ws = cbWorkspace();
+        layOut(ws->WorkingData, kCb, channels, valid);
+        ScriptedPrompts prompts;
+        QCOMPARE(int(ChannelStore(*ws, prompts).StoreChannelCell(kCb, 1, row, typed)), outcome);
+        QCOMPARE(numbersOf(ws->WorkingData, kCb, 1), after);
+        QCOMPARE(ws->WorkingData.settings.OptionFeatures.GroupValid(kCb, 1) == 1, stillValid);
+        QCOMPARE(prompts.texts(), QStringList(warnings, kOutOfRange));
+    }
+
+    void storedEntries()
+    {
+        const auto ws = cbWorkspace();
+        Configuration &config = ws->WorkingData;
+        layOut(config, kCb, u"1:3,12,41"_s, {1, 2});
+        config.channels.at(kCb, 3, 1).Busy = 1;
+        config.channels.at(kCb, 3, 1).Power = 2;
+        config.channels.at(kCb, 4, 1).Cdt = 2; // stale entry beyond the count
+        config.settings.OptionFeatures.WorkChannel(kCb, 1) = 12;
+        ScriptedPrompts prompts;
+        ChannelStore store(*ws, prompts);
+
+        store.StoreChannelCell(kCb, 1, 12, QString());
+        QCOMPARE(numbersOf(config, kCb, 1), (QList<int>{3, 41}));
+        QCOMPARE(config.channels.at(kCb, 2, 1).Busy, 1); // the whole entry moved up
+        QCOMPARE(config.channels.at(kCb, 2, 1).Power, 2);
+        QCOMPARE(config.settings.OptionFeatures.WorkChannel(kCb, 1), 3);
+
+        QCOMPARE(store.StoreChannelCell(kCb, 1, 20, u"26.9676"_s), CellStore::Added);
+        const ChannelEntry &added = config.channels.at(kCb, 3, 1);
+        QCOMPARE(added.Number, 20);
+        QCOMPARE(added.InUse, 1);
+        QCOMPARE(added.Frequency.text(), u"269700  "_s);
+        QCOMPARE(added.Busy, 0);
+        QCOMPARE(added.Power, 2); // Cdt and Power stay as the position held them
+        QCOMPARE(added.Cdt, 0);
+
+        store.StoreChannelCell(kCb, 1, 20, u"27.065"_s);
+        QCOMPARE(config.channels.at(kCb, 3, 1).Frequency.text(), u"270650  "_s);
+        QVERIFY(prompts.texts().isEmpty());
+    }
+
+    void groupValidChange()
+    {
+        const auto ws = cbWorkspace();
+        Configuration &config = ws->WorkingData;
+        layOut(config, kCb, u"1:5 2:41,60 3:7"_s, {1});
+        OptionWords &words = config.settings.OptionFeatures;
+        words.WorkGroup(kCb) = 1;
+
+        QCOMPARE(GroupSettings::setGroupValid(config, kCb, 1, 0), GroupValidChange::Refused);
+        QCOMPARE(words.GroupValid(kCb, 1), 1);
+
+        QCOMPARE(GroupSettings::setGroupValid(config, kCb, 3, 1), GroupValidChange::Stored);
+        QCOMPARE(GroupSettings::setGroupValid(config, kCb, 1, 0), GroupValidChange::Stored);
+        QCOMPARE(words.GroupValid(kCb, 1), 0);
+        QCOMPARE(words.WorkGroup(kCb), 3); // the work group followed the first valid group
+
+        // Group 2 holds only high channels: it is switched on with channel 1.
+        words.WorkChannel(kCb, 2) = 60;
+        QCOMPARE(GroupSettings::setGroupValid(config, kCb, 2, 1),
+                 GroupValidChange::NeedsDefaultChannel);
+        QCOMPARE(GroupSettings::setGroupValid(config, kCb, 2, 1), GroupValidChange::Stored);
+        GroupSettings::addDefaultChannel(*ws, kCb, 2);
+        QCOMPARE(numbersOf(config, kCb, 2), (QList<int>{41, 60, 1}));
+        QCOMPARE(config.channels.at(kCb, 3, 2).Frequency.text(), u"28145000"_s);
+        QCOMPARE(words.WorkChannel(kCb, 2), 60);
+    }
+
+    void workGroupRebuild_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QList<int>>("valid");
+        QTest::addColumn<int>("workGroup");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("workGroupAfter");
+        QTest::newRow("valid work group stays")
+            << kCb << QList<int>{2, 6} << 6 << QStringList{u"CE"_s, u"DE"_s} << u"DE"_s << 6;
+        QTest::newRow("invalid one: first valid group")
+            << kCb << QList<int>{2, 6} << 1 << QStringList{u"CE"_s, u"DE"_s} << u"CE"_s << 2;
+        QTest::newRow("CB group without a name")
+            << kCb << QList<int>{7, 9} << 9 << QStringList{u"IN"_s} << u"IN"_s << 7;
+        QTest::newRow("HF group 9 is named A")
+            << kHf << QList<int>{1, 3} << 9 << QStringList{u"A"_s, u"C"_s} << u"A"_s << 1;
+        QTest::newRow("HF G is never listed")
+            << kHf << QList<int>{7} << 7 << QStringList() << QString() << 7;
+    }
+    void workGroupRebuild()
+    {
+        QFETCH(int, band);
+        QFETCH(QList<int>, valid);
+        QFETCH(int, workGroup);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, shown);
+        QFETCH(int, workGroupAfter);
+        Configuration config;
+        layOut(config, band, QString(), valid);
+        config.settings.OptionFeatures.WorkGroup(band) = qint16(workGroup);
+        QCOMPARE(GroupSettings::workGroupNames(config, band), listed);
+        QCOMPARE(GroupSettings::rebuildWorkGroup(config, band), shown);
+        QCOMPARE(config.settings.OptionFeatures.WorkGroup(band), workGroupAfter);
+    }
+
+    void groupsAndRows()
+    {
+        QCOMPARE(ChannelGroups::groupList(kCb),
+                 (QStringList{u"EU"_s, u"CE"_s, u"UK"_s, u"PL"_s, u"I2"_s, u"DE"_s, u"IN"_s}));
+        QCOMPARE(ChannelGroups::groupList(kHf),
+                 (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s}));
+        for (int position = 0; position < 7; ++position)
+            QCOMPARE(ChannelGroups::rowsOf(kCb, position), position == 5 ? 80 : 40);
+        QCOMPARE(ChannelGroups::rowsOf(kCb, -1), 80);
+        QCOMPARE(ChannelGroups::rowsOf(kHf, 5), 40);
+        QCOMPARE(ChannelGroups::nextRow(12, 40), 13);
+        QCOMPARE(ChannelGroups::nextRow(40, 40), 1);
+        QCOMPARE(ChannelGroups::nextRow(0, 40), 1);
+        QCOMPARE(ChannelGroups::GetCHID(u"12"_s), 12);
+        QCOMPARE(ChannelGroups::GetCHID(u"12  "_s), 12);
+        QCOMPARE(ChannelGroups::GetCHID(u"12\0 7"_s), 12);
+        QCOMPARE(ChannelGroups::GetCHID(u"CH1"_s), 0);
+        QCOMPARE(ChannelGroups::GetCHID(QString()), 0);
+    }
+
+    void bandChange()
+    {
+        Workspace ws;
+        QSignalSpy title(&ws, &Workspace::titleChanged);
+        ChannelGroups::changeBand(ws, kCb);
+        QCOMPARE(ws.WorkingData.settings.Band, kCb);
+        QCOMPARE(ws.BandText, u"26.9650 - 27.4050 MHz"_s);
+        QVERIFY(ws.Limits == (BandLimits{26.965, 27.405}));
+        QCOMPARE(title.count(), 1);
+        QVERIFY(ws.mainTitle().startsWith(u"QJ6150[26.9650 - 27.4050 MHz]"_s));
+    }
+
+    void gridFill_data()
+    {
+        QTest::addColumn<QString>("channels");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("currentChannel");
+        QTest::addColumn<QList<int>>("filledRows");
+        QTest::addColumn<int>("currentRow"); // -1: none set
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("rows by number, not position")
+            << u"1:12,3,40"_s << 40 << 3 << QList<int>{3, 12, 40} << 3 << QStringList();
+        QTest::newRow("current row without a channel")
+            << u"1:12"_s << 40 << 7 << QList<int>{12} << 7 << QStringList();
+        QTest::newRow("no current row")
+            << u"1:12"_s << 40 << 0 << QList<int>{12} << 0 << QStringList();
+        QTest::newRow("empty group") << QString() << 80 << 1 << QList<int>{} << 1 << QStringList();
+        QTest::newRow("channel beyond the rows ends the fill")
+            << u"1:3,45,7"_s << 40 << 7 << QList<int>{3} << -1
+            << QStringList{u"frmCommChInfo_SetGridData"_s};
+        QTest::newRow("current channel beyond the rows")
+            << u"1:3,45,7"_s << 40 << 45 << QList<int>{3, 7} << -1
+            << QStringList{u"ShowChIfoData"_s};
+        QTest::newRow("current row beyond the rows") << u"1:3"_s << 40 << 41 << QList<int>{3} << -1
+                                                     << QStringList{u"frmCommChInfo_SetGridData"_s};
+    }
+    void gridFill()
+    {
+        QFETCH(QString, channels);
+        QFETCH(int, rows);
+        QFETCH(int, currentChannel);
+        QFETCH(QList<int>, filledRows);
+        QFETCH(int, currentRow);
+        QFETCH(QStringList, messages);
+        Configuration config;
+        layOut(config, kCb, channels, {1});
+        config.settings.CurrentChannel(kCb, 1) = qint16(currentChannel);
+        ScriptedPrompts prompts;
+        const FrequencyPlan::Rules rules({26.965, 27.405}, prompts, Language::English);
+        const ChannelGridFill fill = ChannelGridFill::fill(config, kCb, 1, rows, rules, prompts);
+        QCOMPARE(int(fill.cells.size()), rows);
+        for (int r = 1; r <= rows; ++r)
+            QCOMPARE(fill.cells[std::size_t(r - 1)],
+                     filledRows.contains(r) ? u"27.06500"_s : QString());
+        QCOMPARE(fill.currentRow.value_or(-1), currentRow);
+        QCOMPARE(prompts.texts(), messages);
+    }
+
+    void gridFillShowsStoredTexts()
+    {
+        Configuration config;
+        layOut(config, kCb, u"1:1,2,3,4"_s, {1});
+        config.channels.at(kCb, 1, 1).Frequency.set("26965000");
+        config.channels.at(kCb, 2, 1).Frequency.set("FFFFFFFF");
+        config.channels.at(kCb, 3, 1).Frequency.set("27O65   ");
+        config.channels.at(kCb, 4, 1).Frequency.set("");
+        ScriptedPrompts prompts;
+        const FrequencyPlan::Rules rules({26.965, 27.405}, prompts, Language::English);
+        const ChannelGridFill fill = ChannelGridFill::fill(config, kCb, 1, 40, rules, prompts);
+        QCOMPARE(fill.cells[0], u"26.96500"_s);
+        QCOMPARE(fill.cells[1], QString());
+        QCOMPARE(fill.cells[2], u"26.965"_s);
+        QCOMPARE(fill.cells[3], QString());
+        QCOMPARE(prompts.texts(), QStringList{u"Not IsNumeric"_s});
+    }
+
+    void detailStore()
+    {
+        Configuration config;
+        layOut(config, kHf, u"1:4,9"_s, {1});
+        ChannelEntry &nine = config.channels.at(kHf, 2, 1);
+        nine.Cdt = 2;
+        nine.CtcIndex = 17;
+        nine.DcsIndex = 80;
+        nine.Roger = 5;
+        nine.Power = 1;
+        const ChannelEntry before = nine;
+        QVERIFY(ChannelDetails::store(config, kHf, 1, 9, ChannelDetails::Field::Rep, 2));
+        QVERIFY(ChannelDetails::store(config, kHf, 1, 9, ChannelDetails::Field::Public, 1));
+        QVERIFY(ChannelDetails::store(config, kHf, 1, 9, ChannelDetails::Field::Busy, 1));
+        QVERIFY(ChannelDetails::store(config, kHf, 1, 9, ChannelDetails::Field::HiCut, 1));
+        QVERIFY(!ChannelDetails::store(config, kHf, 1, 10, ChannelDetails::Field::Rep, 1));
+        QCOMPARE(nine.Rep, 2);
+        QCOMPARE(nine.Public, 1);
+        QCOMPARE(nine.Busy, 1);
+        QCOMPARE(nine.HiCut, 1);
+        QCOMPARE(config.channels.at(kHf, 1, 1).Rep, 0);
+        ChannelEntry carried = nine;
+        carried.Rep = carried.Public = carried.Busy = carried.HiCut = 0;
+        QVERIFY(carried == before);
+
+        QCOMPARE(ChannelDetails::entries(ChannelDetails::Field::Rep, Language::Chinese),
+                 (QStringList{u"关"_s, u"+"_s, u"-"_s}));
+        QCOMPARE(ChannelDetails::entries(ChannelDetails::Field::Busy, Language::Chinese),
+                 (QStringList{u"关"_s, u"开"_s}));
+        QCOMPARE(ChannelDetails::caption(12, Language::Chinese), u"More Information -- CH 12"_s);
+        QVERIFY(ChannelDetails::ownBusyHiCut(0));
+        QVERIFY(ChannelDetails::ownBusyHiCut(-1));
+        QVERIFY(!ChannelDetails::ownBusyHiCut(1));
+    }
+
+    void cellKeys_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("action");
+        const int pass = int(CellKeys::Action::Pass);
+        const int drop = int(CellKeys::Action::Drop);
+        QTest::newRow("Enter") << 13 << int(CellKeys::Action::MoveOn);
+        QTest::newRow("digit 0") << int('0') << pass;
+        QTest::newRow("digit 9") << int('9') << pass;
+        QTest::newRow("point") << int('.') << pass;
+        QTest::newRow("Backspace") << 8 << pass;
+        QTest::newRow("Escape") << 27 << pass;
+        QTest::newRow("code 127") << 127 << pass;
+        QTest::newRow("Ctrl+C") << 3 << drop;
+        QTest::newRow("Ctrl+V") << 22 << drop;
+        QTest::newRow("Ctrl+X") << 24 << drop;
+        QTest::newRow("letter") << int('a') << drop;
+        QTest::newRow("minus") << int('-') << drop;
+        QTest::newRow("comma") << int(',') << drop;
+        QTest::newRow("space") << int(' ') << drop;
+        QTest::newRow("non-ASCII") << 0x9891 << drop;
+        QTest::newRow("negative") << -1 << drop;
+    }
+    void cellKeys()
+    {
+        QFETCH(int, code);
+        QFETCH(int, action);
+        QCOMPARE(int(CellKeys::action(code)), action);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstChannelRules)
+#include "tst_channelrules.moc"
