@@ -1,0 +1,1 @@
+qj_add_fuzzer(fuzz_link fuzz_link.cpp)
