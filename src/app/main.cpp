@@ -2,25 +2,50 @@
 #include "app/messageboxprompts.h"
 #include "app/startup.h"
 #include "app/workspace.h"
+#include "link/demoradio.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QTextStream>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QJ6150"));
-    QApplication::setOrganizationName(QStringLiteral("QJ6150"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationName(u"QJ6150"_s);
+    QApplication::setOrganizationName(u"QJ6150"_s);
+    QApplication::setApplicationVersion(u"1.0.0"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"QJ6150 radio programming software"_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption demoRadio(
+        u"demo-radio"_s, u"Start a simulated radio, listed as COM200 in the port dialog."_s);
+    parser.addOption(demoRadio);
+    parser.process(app);
 
     StartOptions options;
     options.programFolder = QApplication::applicationDirPath();
+    options.programFileName = QFileInfo(QApplication::applicationFilePath()).fileName();
     const auto workspace = startWorkspace(options);
-    QApplication::setWindowIcon(QIcon(QPixmap(
-        QDir(workspace->ProgramFolder).filePath(QStringLiteral("PIC/qj6150-48.png")), "PNG")));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap(QDir(workspace->ProgramFolder).filePath(u"PIC/qj6150-48.png"_s), "PNG")));
+
+    // The demo radio answers at the speed of a real 9600-baud cable, holding the
+    // factory configuration until something is written to it.
+    DemoRadio demo(*workspace);
+    if (parser.isSet(demoRadio)) {
+        QString error;
+        if (!demo.start(workspace->WorkingData, true, &error))
+            QTextStream(stderr) << "The demo radio cannot start: " << error << '\n';
+    }
 
     MessageBoxPrompts prompts([&ws = *workspace] { return ws.LanguageIndex; });
     MainWindow window(*workspace, prompts);

@@ -7,6 +7,9 @@
 #include "app/workspace.h"
 #include "i18n/languagedialog.h"
 #include "link/portdialog.h"
+#include "link/progresswindow.h"
+#include "link/radiolink.h"
+#include "link/transfercommands.h"
 #include "support/logging.h"
 #include "support/numbertext.h"
 #include "support/twips.h"
@@ -98,6 +101,11 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
 
+    // The serial port, its reply timer and the write deferral timer live as
+    // long as the window.
+    m_link = new RadioLink(m_ws, m_prompts, this);
+    m_transfers = new TransferCommands(m_ws, m_prompts, m_link->engine(), *this, this);
+
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -155,8 +163,8 @@ void MainWindow::buildMenus()
     add(edit, Entry::RogerBeep, [this] { OpenOrFocusChild(kToneDesigner); })->setVisible(false);
 
     QMenu *program = menu(Entry::ProgramMenu);
-    add(program, Entry::ReadFromRadio, &MainWindow::readFromRadioRequested);
-    add(program, Entry::WriteToRadio, &MainWindow::writeToRadioRequested);
+    add(program, Entry::ReadFromRadio, [this] { m_transfers->readFromRadio(); });
+    add(program, Entry::WriteToRadio, [this] { m_transfers->writeToRadio(); });
 
     QMenu *setup = menu(Entry::SetupMenu);
     add(setup, Entry::CommunicationPort, &MainWindow::showPortDialog);
@@ -415,6 +423,16 @@ void MainWindow::commitPendingEdits()
     }
 }
 
+void MainWindow::runProgressWindow(TransferKind kind)
+{
+    ProgressWindow window(m_ws, m_link->engine(), kind, this);
+    window.load();
+    // A transfer that ended while the window loaded (no port, no answer and
+    // Cancel) has closed it already.
+    if (!window.closeRequested())
+        window.exec();
+}
+
 void MainWindow::dispatchToolButton(const QString &key)
 {
     if (key == u"新建"_s)
@@ -424,11 +442,11 @@ void MainWindow::dispatchToolButton(const QString &key)
     else if (key == u"保存"_s)
         m_documents.fileSave();
     else if (key == u"ReadRadio"_s)
-        Q_EMIT readFromRadioRequested();
+        m_transfers->readFromRadio();
     else if (key == u"CommSet"_s)
         showPortDialog();
     else if (key == u"WriteRadio"_s)
-        Q_EMIT writeToRadioRequested();
+        m_transfers->writeToRadio();
     else if (key == u"About"_s)
         showAbout();
     // "打印" (print) has no command.

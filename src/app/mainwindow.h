@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/documentcommands.h"
-#include "app/documentview.h"
 #include "app/maincaptions.h"
+#include "link/transferview.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -17,11 +17,13 @@ class QTreeWidgetItem;
 class QToolBar;
 class QWidget;
 class PromptService;
+class RadioLink;
+class TransferCommands;
 class Workspace;
 
 // The program's only top-level window: menus, tool bar, the tree panel, the
 // status bar and the area that holds the editor windows.
-class MainWindow : public QMainWindow, public DocumentView
+class MainWindow : public QMainWindow, public TransferView
 {
     Q_OBJECT
 
@@ -53,8 +55,12 @@ public:
     void CaptionWindow() override;
     void Recaption() override;
     void commitPendingEdits() override;
+    // TransferView
+    void runProgressWindow(TransferKind kind) override;
 
     DocumentCommands &documents() { return m_documents; }
+    RadioLink &radioLink() { return *m_link; }
+    TransferCommands &transfers() { return *m_transfers; }
 
     // Runs a tool bar button by its key; unknown keys do nothing.
     void dispatchToolButton(const QString &key);
@@ -77,10 +83,6 @@ public:
     // The tile of the background picture; null when there is none.
     QPixmap backgroundTile() const;
 
-Q_SIGNALS:
-    void readFromRadioRequested();
-    void writeToRadioRequested();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -99,6 +101,8 @@ private:
     Workspace &m_ws;
     PromptService &m_prompts;
     DocumentCommands m_documents;
+    RadioLink *m_link = nullptr;
+    TransferCommands *m_transfers = nullptr;
     std::map<QString, EditorFactory> m_factories;
     std::map<MainCaptions::Entry, QAction *> m_actions;
     std::map<MainCaptions::Entry, QMenu *> m_menus;

@@ -18,9 +18,12 @@ target_sources(qj6150core PRIVATE
     link/replyclassifier.cpp link/replyclassifier.h
     link/seriallink.cpp link/seriallink.h
     link/serialportsource.cpp link/serialportsource.h
+    link/transfercommands.cpp link/transfercommands.h
     link/transferkind.h
+    link/transferview.h
     link/versionmanager.cpp link/versionmanager.h
 )
 target_sources(qj6150gui PRIVATE
     link/portdialog.cpp link/portdialog.h
+    link/progresswindow.cpp link/progresswindow.h
 )

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "i18n/language.h"
+#include "link/transferkind.h"
+
+#include <QDialog>
+
+class LinkEngine;
+class QLabel;
+class QProgressBar;
+class Workspace;
+
+// The window of a running read or write: which transfer runs and how far it
+// has got. Loading it starts the link; the end of the transfer closes it. If
+// the user closes it, the transfer goes on without it.
+class ProgressWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ProgressWindow(const Workspace &workspace, LinkEngine &engine, TransferKind kind,
+                   QWidget *parent = nullptr);
+
+    // Captions, bar at 0 and "0%", then the link's first request.
+    void load();
+    // True once the transfer has asked the window to close.
+    bool closeRequested() const { return m_closeRequested; }
+
+    void SetProgressValue(int percentage);
+
+    QProgressBar *bar() const { return m_bar; }
+    QLabel *percentageLabel() const { return m_label2; }
+    QLabel *captionLabel() const { return m_label1; }
+
+    static QString captionFor(TransferKind kind, Language language);
+
+private:
+    void showPercentage(int percentage);
+    void placeLabels();
+
+    const Workspace &m_ws;
+    LinkEngine &m_engine;
+    TransferKind m_kind;
+    QProgressBar *m_bar = nullptr;
+    QLabel *m_label1 = nullptr;
+    QLabel *m_label2 = nullptr;
+    bool m_closeRequested = false;
+};

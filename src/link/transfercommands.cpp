@@ -1,0 +1,84 @@
+#include "link/transfercommands.h"
+
+#include "app/workspace.h"
+#include "i18n/messagetable.h"
+#include "link/linkengine.h"
+#include "link/memoryimage.h"
+#include "link/readcompletion.h"
+#include "link/transferview.h"
+#include "support/logging.h"
+#include "support/promptservice.h"
+
+using namespace Qt::StringLiterals;
+
+TransferCommands::TransferCommands(Workspace &workspace, PromptService &prompts, LinkEngine &engine,
+                                   TransferView &view, QObject *parent)
+    : QObject(parent), m_ws(workspace), m_prompts(prompts), m_engine(engine), m_view(view)
+{
+    m_timerWrite.setObjectName(u"TimerWrite"_s);
+    m_timerWrite.setSingleShot(true);
+    m_timerWrite.setInterval(kWriteDeferralMs);
+    connect(&m_timerWrite, &QTimer::timeout, this, &TransferCommands::onTimerWrite);
+    connect(&m_engine, &LinkEngine::readCompleted, this, &TransferCommands::onReadCompleted);
+}
+
+void TransferCommands::readFromRadio()
+{
+    if (m_engine.isActive()) {
+        qCInfo(lcLink) << "a transfer is running; read ignored";
+        return;
+    }
+    if (!m_engine.BeginTransfer(TransferKind::Read))
+        return;
+    const Prompt question{MessageTable::text(Message::ConfirmRead, m_ws.LanguageIndex),
+                          PromptButtons::OkCancel,
+                          PromptIcon::Question,
+                          {}};
+    if (m_prompts.ask(question) != PromptAnswer::Ok) {
+        m_engine.AbandonTransfer();
+        return;
+    }
+    // The configuration keeps its channels until the read has completed.
+    MemoryImage::PrepareImage(m_engine.image());
+    m_view.runProgressWindow(TransferKind::Read);
+}
+
+void TransferCommands::writeToRadio()
+{
+    m_view.commitPendingEdits();
+    m_timerWrite.start();
+}
+
+void TransferCommands::onTimerWrite()
+{
+    m_timerWrite.stop();
+    if (m_engine.isActive()) {
+        qCInfo(lcLink) << "a transfer is running; write ignored";
+        return;
+    }
+    if (!m_engine.BeginTransfer(TransferKind::Write))
+        return;
+    const Prompt question{MessageTable::text(Message::ConfirmWrite, m_ws.LanguageIndex),
+                          PromptButtons::OkCancel,
+                          PromptIcon::Question,
+                          {}};
+    if (m_prompts.ask(question) != PromptAnswer::Ok) {
+        m_engine.AbandonTransfer();
+        return;
+    }
+    MemoryImage::PrepareImage(m_engine.image());
+    MemoryImage::Pack(m_ws.WorkingData, m_engine.image());
+    m_view.runProgressWindow(TransferKind::Write);
+}
+
+void TransferCommands::onReadCompleted()
+{
+    m_view.CloseAllEditors();
+    ReadCompletion::ApplyReadImage(m_ws, m_engine.image());
+    // The data read belongs to no file: it is saved under a name the user gives.
+    m_ws.CurrentFilePath = u"new.dat"_s;
+    m_ws.Untitled = true;
+    m_view.Recaption();
+    m_view.openChannelWindow();
+    m_view.Cascade();
+}

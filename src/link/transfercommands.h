@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class LinkEngine;
+class PromptService;
+class TransferView;
+class Workspace;
+
+// The Read from Radio and Write to Radio commands: their questions, the image
+// they prepare, and what a completed read does to the program's data and
+// windows.
+class TransferCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWriteDeferralMs = 20;
+
+    TransferCommands(Workspace &workspace, PromptService &prompts, LinkEngine &engine,
+                     TransferView &view, QObject *parent = nullptr);
+
+    // Runs until the read has ended (the progress window is modal).
+    void readFromRadio();
+    // Lets the open editors store their pending edits, then starts the write
+    // once the command has returned.
+    void writeToRadio();
+
+    QTimer &TimerWrite() { return m_timerWrite; }
+
+private:
+    void onTimerWrite();
+    void onReadCompleted();
+
+    Workspace &m_ws;
+    PromptService &m_prompts;
+    LinkEngine &m_engine;
+    TransferView &m_view;
+    QTimer m_timerWrite;
+};

@@ -1,0 +1,331 @@
+#include "app/mainwindow.h"
+#include "app/workspace.h"
+#include "data/configurationjson.h"
+#include "data/datafiles.h"
+#include "link/demoradio.h"
+#include "link/linkengine.h"
+#include "link/memoryimage.h"
+#include "link/progresswindow.h"
+#include "link/ptyradio.h"
+#include "link/radiolink.h"
+#include "link/radiosimulator.h"
+#include "link/seriallink.h"
+#include "link/transfercommands.h"
+#include "support/guisession.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kReadDone = u"Read Data Completed."_s;
+const QString kWriteDone = u"Write Data Completed."_s;
+const QString kCheckConnection = u"Check Connection. Retry or Cancel?"_s;
+const QString kCtcss = u"CTCSS/DCS Function is invalid,\r\nSome features will not work."_s;
+
+QByteArray jsonOf(const Configuration &config)
+{
+    return QJsonDocument(configurationToJson(config)).toJson();
+}
+
+// The program with a simulated radio on a real pseudo-terminal as COM200. The
+// radio holds the shipped CB defaults with a few changes of its own, so a read
+// visibly replaces the program's (HF) data.
+struct RadioSession
+{
+    GuiSession session;
+    DemoRadio demo{*session.ws};
+    Configuration radioContents;
+
+    explicit RadioSession(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom))
+        : session(locale)
+    {
+        radioContents = session.ws->WorkingData;
+        radioContents.settings.Band = 0;
+        radioContents.channels.at(0, 5, 2).Frequency.set("27005000");
+        radioContents.channels.at(1, 3, 4).Busy = 1;
+        radioContents.settings.OptionFeatures[OptionWord::Mon] = 7;
+        QString error;
+        if (!demo.start(radioContents, false, &error))
+            qFatal("demo radio: %s", qPrintable(error));
+        session.ws->Ports.portNumber = 200;
+    }
+
+    Workspace &ws() { return *session.ws; }
+    MainWindow &window() { return *session.window; }
+    ScriptedPrompts &prompts() { return session.prompts; }
+    RadioSimulator &radio() { return demo.radio().radio(); }
+    LinkEngine &engine() { return window().radioLink().engine(); }
+
+    // Read from the radio through the menu command (it returns when the
+    // transfer has ended).
+    void read() { window().action(MainCaptions::Entry::ReadFromRadio)->trigger(); }
+    // Write through the tool bar button; the transfer starts once the command
+    // has returned, so wait for it to end.
+    void write()
+    {
+        const std::size_t before = prompts().prompts().size();
+        window().toolButton(u"WriteRadio"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(prompts().prompts().size() > before && !engine().isActive(),
+                                 20000);
+    }
+    ProgressWindow *progressWindow() { return window().findChild<ProgressWindow *>(); }
+
+    // Runs `hook` once the progress window is up: slots connected then run after
+    // the window's own.
+    void whenProgressWindowOpens(std::function<void()> hook)
+    {
+        prompts().setObserver([this, hook](const Prompt &p) {
+            if (p.text.contains(u"Do you wish continue?"_s))
+                QTimer::singleShot(0, &window(), hook);
+        });
+    }
+};
+
+} // namespace
+
+class TstTransfers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void completeRead()
+    {
+        RadioSession s;
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.read();
+        QCOMPARE(s.prompts().texts(),
+                 (QStringList{u"Read data from radio.\r\nDo you wish continue?"_s, kReadDone}));
+        QCOMPARE(s.prompts().prompts().front().buttons, PromptButtons::OkCancel);
+        QCOMPARE(s.prompts().prompts().front().icon, PromptIcon::Question);
+        QCOMPARE(s.prompts().prompts().back().buttons, PromptButtons::Ok);
+        QCOMPARE(s.radio().counters().readRequests, 592);
+
+        Workspace &ws = s.ws();
+        QCOMPARE(ws.WorkingData.settings.Band, 0);
+        QCOMPARE(ws.BandText, u"26.9650 - 27.4050 MHz"_s);
+        QCOMPARE(ws.WorkingData.channels.at(0, 5, 2).Frequency.text(), u"27005000"_s);
+        QCOMPARE(ws.WorkingData.channels.at(1, 3, 4).Busy, 1);
+        QCOMPARE(ws.WorkingData.settings.OptionFeatures[OptionWord::Mon], 7);
+        QCOMPARE(ws.CurrentFilePath, u"new.dat"_s);
+        QVERIFY(ws.Untitled);
+        QCOMPARE(s.window().windowTitle(), u"QJ6150[26.9650 - 27.4050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(s.window().openEditors().size(), 1);
+        QCOMPARE(s.window().openEditors().front()->objectName(), MainWindow::kChannelWindow);
+        QVERIFY(!s.progressWindow());
+        QVERIFY(!s.window().radioLink().port().isOpen());
+
+        // Save asks for a name, as for any untitled configuration.
+        s.prompts().queueFileCancel();
+        s.window().action(MainCaptions::Entry::Save)->trigger();
+        QCOMPARE(s.prompts().fileRequests().size(), 1u);
+        QCOMPARE(s.prompts().fileRequests().front().kind, FileRequest::Kind::Save);
+    }
+
+    void readingTwiceGivesTheSameConfiguration()
+    {
+        RadioSession s;
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.read();
+        const QByteArray first = jsonOf(s.ws().WorkingData);
+        s.radio().reset();
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.read();
+        QCOMPARE(jsonOf(s.ws().WorkingData), first);
+        QCOMPARE(s.prompts().texts().count(kReadDone), 2);
+    }
+
+    // A read that does not complete leaves the configuration as it was.
+    void incompleteReads_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("messages");
+        const QString ask = u"Read data from radio.\r\nDo you wish continue?"_s;
+        QTest::newRow("silent radio, Cancel") << u"silent"_s << QStringList{ask, kCheckConnection};
+        QTest::newRow("radio silent from block 50, Cancel")
+            << u"blocks"_s << QStringList{ask, kCheckConnection};
+        QTest::newRow("another model") << u"model"_s << QStringList{ask, u"Model type is wrong."_s};
+        QTest::newRow("question declined") << u"declined"_s << QStringList{ask};
+    }
+    void incompleteReads()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, messages);
+        RadioSession s;
+        s.ws().WorkingData.channels.at(1, 1, 1).Busy = 1;
+        const QByteArray before = jsonOf(s.ws().WorkingData);
+        if (fault == u"silent")
+            s.radio().faults().silentFrom = RadioSimulator::Stage::Programming;
+        if (fault == u"blocks") {
+            s.radio().faults().silentFrom = RadioSimulator::Stage::Blocks;
+            s.radio().faults().silentFromBlock = 50;
+        }
+        if (fault == u"model")
+            s.radio().faults().model = QByteArrayLiteral("QJ999\0\0");
+        if (fault != u"declined")
+            s.prompts().queueAnswer(PromptAnswer::Ok);
+        bool progressShownAtNotice = true;
+        s.prompts().setObserver([&](const Prompt &p) {
+            if (p.text == u"Model type is wrong."_s)
+                progressShownAtNotice = s.progressWindow() && s.progressWindow()->isVisible();
+        });
+        s.read();
+        QCOMPARE(s.prompts().texts(), messages);
+        if (fault == u"silent") {
+            QCOMPARE(s.prompts().prompts().back().buttons, PromptButtons::RetryCancel);
+            QCOMPARE(s.prompts().prompts().back().icon, PromptIcon::None);
+        }
+        if (fault == u"model")
+            QVERIFY(!progressShownAtNotice);
+        QCOMPARE(jsonOf(s.ws().WorkingData), before);
+        QCOMPARE(s.ws().CurrentFilePath, u"new.dat"_s);
+        QVERIFY(!s.window().radioLink().port().isOpen());
+        QVERIFY(!s.engine().isActive());
+    }
+
+    void progressCountsUpWithoutRepeats()
+    {
+        RadioSession s;
+        QStringList texts;
+        s.whenProgressWindowOpens([&] {
+            texts << s.progressWindow()->percentageLabel()->text();
+            connect(&s.engine(), &LinkEngine::progressReported, s.progressWindow(),
+                    [&] { texts << s.progressWindow()->percentageLabel()->text(); });
+        });
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.read();
+        QStringList expected{u"0%"_s};
+        for (int p = 1; p <= 100; ++p)
+            expected << QString::number(p) + u'%';
+        QCOMPARE(texts, expected);
+    }
+
+    void blockPromptOkStartsAgainFromZero()
+    {
+        RadioSession s;
+        s.radio().faults().badChecksumOnBlock = 100;
+        QList<std::pair<int, QString>> atReset;
+        s.whenProgressWindowOpens([&] {
+            connect(&s.engine(), &LinkEngine::progressReset, s.progressWindow(), [&] {
+                atReset.append({s.progressWindow()->bar()->value(),
+                                s.progressWindow()->percentageLabel()->text()});
+            });
+        });
+        s.prompts().queueAnswer(PromptAnswer::Ok); // read
+        s.prompts().queueAnswer(PromptAnswer::Ok); // block prompt
+        s.read();
+        QCOMPARE(s.prompts().texts(),
+                 (QStringList{u"Read data from radio.\r\nDo you wish continue?"_s, kCheckConnection,
+                              kReadDone}));
+        QCOMPARE(s.prompts().prompts()[1].buttons, PromptButtons::OkCancel);
+        QCOMPARE(s.prompts().prompts()[1].icon, PromptIcon::Question);
+        QCOMPARE(atReset, (QList<std::pair<int, QString>>{{0, u"0%"_s}}));
+        QCOMPARE(s.ws().WorkingData.channels.at(0, 5, 2).Frequency.text(), u"27005000"_s);
+    }
+
+    void writeToARadioWithoutCtcss()
+    {
+        RadioSession s;
+        s.radio().faults().ctcssDcs = false;
+        int blocksAtWarning = -1;
+        s.prompts().setObserver([&](const Prompt &p) {
+            if (p.text == kCtcss)
+                blocksAtWarning = s.radio().counters().writtenBlocks;
+        });
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.write();
+        QCOMPARE(
+            s.prompts().texts(),
+            (QStringList{u"Write data to radio.\r\nDo you wish continue?"_s, kCtcss, kWriteDone}));
+        QCOMPARE(s.prompts().prompts()[1].icon, PromptIcon::Exclamation);
+        QCOMPARE(blocksAtWarning, 0);
+        QCOMPARE(s.radio().counters().writtenBlocks, 592);
+    }
+
+    void twoWritesSendIdenticalImages()
+    {
+        RadioSession s;
+        s.ws().WorkingData.channels.at(1, 7, 3).Frequency.set("270650");
+        LinkImage expected;
+        MemoryImage::PrepareImage(expected);
+        MemoryImage::Pack(s.ws().WorkingData, expected);
+
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.write();
+        const QByteArray first = s.radio().memory();
+        QCOMPARE(first.left(LinkImage::kTransferredSize),
+                 expected.bytes().left(LinkImage::kTransferredSize));
+        s.radio().memory().fill('\0');
+        s.radio().reset();
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.write();
+        QCOMPARE(s.radio().memory().left(LinkImage::kTransferredSize),
+                 first.left(LinkImage::kTransferredSize));
+        QCOMPARE(s.prompts().texts().count(kWriteDone), 2);
+    }
+
+    void cancelAtTheWriteQuestionPacksNothing()
+    {
+        RadioSession s;
+        const QByteArray imageBefore = s.engine().image().bytes();
+        bool portOpenAtQuestion = false;
+        s.prompts().setObserver(
+            [&](const Prompt &) { portOpenAtQuestion = s.window().radioLink().port().isOpen(); });
+        s.write();
+        QCOMPARE(s.prompts().texts(),
+                 QStringList{u"Write data to radio.\r\nDo you wish continue?"_s});
+        QVERIFY(portOpenAtQuestion);
+        QVERIFY(!s.window().radioLink().port().isOpen());
+        QCOMPARE(s.engine().image().bytes(), imageBefore);
+        QCOMPARE(s.radio().counters().programmingRequests, 0);
+    }
+
+    void chineseWriteWindow()
+    {
+        RadioSession s(QLocale(QLocale::Chinese, QLocale::China));
+        s.radio().faults().ctcssDcs = false; // a prompt in the middle of the transfer
+        QString caption, label;
+        bool labelLeftOfPercentage = false;
+        s.prompts().setObserver([&](const Prompt &p) {
+            if (p.text == kCtcss && s.progressWindow()) {
+                ProgressWindow *w = s.progressWindow();
+                caption = w->windowTitle();
+                label = w->captionLabel()->text();
+                labelLeftOfPercentage =
+                    w->captionLabel()->geometry().right() < w->percentageLabel()->x() &&
+                    w->captionLabel()->y() == w->percentageLabel()->y();
+            }
+        });
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.write();
+        QCOMPARE(caption, u"向对讲机写入数据"_s);
+        QCOMPARE(label, u"完成进度:"_s);
+        QVERIFY(labelLeftOfPercentage);
+        QCOMPARE(s.prompts().texts().front(), u"向对讲机写入数据。\r\n是否继续？"_s);
+        QCOMPARE(s.prompts().texts().back(), u"写入数据完成。"_s);
+        QVERIFY(s.progressWindow() == nullptr);
+    }
+
+    void closedProgressWindowLetsTheTransferFinish()
+    {
+        RadioSession s;
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        connect(&s.engine(), &LinkEngine::progressReported, &s.window(), [&](int percentage) {
+            if (percentage == 10 && s.progressWindow())
+                s.progressWindow()->close();
+        });
+        s.read();
+        QTRY_VERIFY_WITH_TIMEOUT(!s.engine().isActive(), 20000);
+        QCOMPARE(s.prompts().texts().back(), kReadDone);
+        QCOMPARE(s.ws().WorkingData.settings.Band, 0);
+    }
+};
+
+QTEST_MAIN(TstTransfers)
+#include "tst_transfers.moc"
