@@ -17,5 +17,9 @@ target_sources(qj6150core PRIVATE
     editors/features/weatherrules.cpp editors/features/weatherrules.h
 )
 target_sources(qj6150gui PRIVATE
+    editors/features/editorframe.cpp editors/features/editorframe.h
     editors/features/featureeditors.cpp editors/features/featureeditors.h
+    editors/features/numericentrybox.cpp editors/features/numericentrybox.h
+    editors/features/optionfeatureswindow.cpp editors/features/optionfeatureswindow.h
+    editors/features/twipslayout.cpp editors/features/twipslayout.h
 )

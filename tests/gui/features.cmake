@@ -1,0 +1,1 @@
+qj_add_test(tst_optionfeatureswindow gui/tst_optionfeatureswindow.cpp GUI)

@@ -1,0 +1,307 @@
+#include "app/mainwindow.h"
+#include "app/workspace.h"
+#include "editors/features/numericentrybox.h"
+#include "editors/features/optionfeaturerules.h"
+#include "editors/features/optionfeatureswindow.h"
+#include "support/guisession.h"
+#include "support/twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+OptionFeaturesWindow *openWindow(GuiSession &s)
+{
+    return qobject_cast<OptionFeaturesWindow *>(
+        s.window->OpenOrFocusChild(MainWindow::kOptionFeatures));
+}
+
+// Focus changes need an active window.
+bool activate(GuiSession &s)
+{
+    s.window->show();
+    s.window->activateWindow();
+    return QTest::qWaitForWindowActive(s.window.get());
+}
+
+// Types into a box as the user does: focus (which selects the text), erase, type.
+void typeInto(QLineEdit &box, const QString &text)
+{
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, text);
+}
+
+QStringList entries(const QComboBox &list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.itemText(i);
+    return texts;
+}
+
+RadioSettings &settingsOf(GuiSession &s)
+{
+    return s.ws->WorkingData.settings;
+}
+
+} // namespace
+
+class TstOptionFeaturesWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensOnceFromTheMenuAndTheTree()
+    {
+        GuiSession s;
+        s.window->action(MainCaptions::Entry::OptionFeatures)->trigger();
+        s.window->dispatchTreeKey(u"N2"_s);
+        QWidget *w = s.window->findEditor(MainWindow::kOptionFeatures);
+        QVERIFY(qobject_cast<OptionFeaturesWindow *>(w));
+        QCOMPARE(s.window->openEditors().count(w), 1);
+        QCOMPARE(w->windowTitle(), u"Optional Features"_s);
+    }
+
+    void showsStoredValuesAndStoresNothingWhileOpening()
+    {
+        GuiSession s;
+        RadioSettings &rs = settingsOf(s);
+        rs.OptionFeatures[OptionWord::Mon] = 40;
+        rs.OptionFeatures[OptionWord::Tot] = 20;
+        rs.OptionFeatures[OptionWord::SwrProtect] = 5;
+        rs.OptionFeatures[OptionWord::Asq] = 5;
+        rs.OptionFeatures[OptionWord::FinMode] = 2;
+        rs.VoxTime = 8;
+        rs.MicType = 9;
+        const RadioSettings before = rs;
+
+        OptionFeaturesWindow *w = openWindow(s);
+        QCOMPARE(w->list(OptionControl::Mon)->currentText(), u"Off"_s);
+        QCOMPARE(w->list(OptionControl::Tot)->currentText(), u"600s"_s);
+        QCOMPARE(w->list(OptionControl::VoxTime)->currentText(), u"9"_s);
+        QCOMPARE(w->list(OptionControl::MicType)->currentText(), u"EL"_s);
+        QCOMPARE(w->list(OptionControl::FinMode)->currentText(), u"T"_s);
+        QVERIFY(w->checkBox(OptionControl::SwrProtect)->isChecked());
+        QVERIFY(!w->checkBox(OptionControl::Asq)->isChecked());
+        QCOMPARE(w->swrMaxBox()->text(), u"16.0"_s);
+        QCOMPARE(w->batteryMinBox()->text(), u"9.7"_s);
+        QCOMPARE(w->batteryMaxBox()->text(), u"16.8"_s);
+        QVERIFY(rs == before);
+
+        // The refresh the tone designer sends changes nothing either.
+        w->ShowRB();
+        QVERIFY(rs == before);
+
+        // Mon stays 40 until the user picks a MON entry, even the one shown.
+        Q_EMIT w->list(OptionControl::Mon)->activated(0);
+        QCOMPARE(rs.OptionFeatures[OptionWord::Mon], 0);
+        QVERIFY(s.prompts.prompts().empty());
+    }
+
+    void picksStoreTheEntryNumber_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("TOT 600s") << int(OptionControl::Tot) << u"600s"_s << 20;
+        QTest::newRow("TOT Off") << int(OptionControl::Tot) << u"Off"_s << 0;
+        QTest::newRow("Vox Time 1") << int(OptionControl::VoxTime) << u"1"_s << 0;
+        QTest::newRow("Vox Time 9") << int(OptionControl::VoxTime) << u"9"_s << 8;
+        QTest::newRow("MON 32") << int(OptionControl::Mon) << u"32"_s << 32;
+        QTest::newRow("Coarse Mode R&T") << int(OptionControl::CoarseMode) << u"R&T"_s << 3;
+    }
+    void picksStoreTheEntryNumber()
+    {
+        QFETCH(int, control);
+        QFETCH(QString, entry);
+        QFETCH(int, stored);
+        GuiSession s;
+        RadioSettings &rs = settingsOf(s);
+        rs.OptionFeatures[OptionWord::Tot] = 5;
+        rs.VoxTime = 5;
+        OptionFeaturesWindow *w = openWindow(s);
+        QComboBox *list = w->list(OptionControl(control));
+        list->setCurrentIndex(list->findText(entry));
+        QCOMPARE(list->currentText(), entry);
+        QCOMPARE(OptionFeatureRules::storedValue(rs, control), std::optional<qint16>(stored));
+    }
+
+    // Each control writes its own field of the settings record and nothing else.
+    void oneControlChangesOneField_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("offset");
+        const auto word = [](int w) {
+            return 588 + 2 * w;
+        };
+        QTest::newRow("MON") << int(OptionControl::Mon) << word(63);
+        QTest::newRow("TOT") << int(OptionControl::Tot) << word(65);
+        QTest::newRow("Busy") << int(OptionControl::PublicBusy) << word(67);
+        QTest::newRow("HI-CUT") << int(OptionControl::PublicHiCut) << word(68);
+        QTest::newRow("Vox Level") << int(OptionControl::VoxLevel) << 1224;
+        QTest::newRow("Vox Time") << int(OptionControl::VoxTime) << 1226;
+        QTest::newRow("Mic Type") << int(OptionControl::MicType) << 1232;
+        QTest::newRow("RxNrBypass") << int(OptionControl::RxNrBypass) << 1234;
+        QTest::newRow("TxNrBypass") << int(OptionControl::TxNrBypass) << 1236;
+        QTest::newRow("Fin Mode") << int(OptionControl::FinMode) << word(75);
+        QTest::newRow("Coarse Mode") << int(OptionControl::CoarseMode) << word(77);
+        QTest::newRow("Show SQL Level") << int(OptionControl::ShowSqlLevel) << word(54);
+        QTest::newRow("Show VOL Level") << int(OptionControl::ShowVolLevel) << word(55);
+        QTest::newRow("Show MIC Level") << int(OptionControl::ShowMicLevel) << word(56);
+        QTest::newRow("Extension Band") << int(OptionControl::ExtensionBand) << word(57);
+        QTest::newRow("Beep Tone") << int(OptionControl::BeepTone) << word(59);
+        QTest::newRow("ASQ") << int(OptionControl::Asq) << word(60);
+        QTest::newRow("SWR Protect") << int(OptionControl::SwrProtect) << word(61);
+    }
+    void oneControlChangesOneField()
+    {
+        QFETCH(int, control);
+        QFETCH(int, offset);
+        GuiSession s;
+        OptionFeaturesWindow *w = openWindow(s);
+        const QByteArray before = settingsOf(s).toBytes();
+        if (QComboBox *list = w->list(OptionControl(control)))
+            list->setCurrentIndex((list->currentIndex() + 1) % list->count());
+        else
+            w->checkBox(OptionControl(control))->toggle();
+        const QByteArray after = settingsOf(s).toBytes();
+        QList<int> changed;
+        for (int i = 0; i < before.size(); ++i) {
+            if (before[i] != after[i])
+                changed << i;
+        }
+        QVERIFY(!changed.isEmpty());
+        for (int i : changed)
+            QVERIFY2(i == offset || i == offset + 1, qPrintable(QString::number(i)));
+    }
+
+    void swrThresholdEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("25") << u"25"_s << u"20.0"_s << 200;
+        QTest::newRow("1") << u"1"_s << u"1.2"_s << 12;
+        QTest::newRow("empty") << u""_s << u"20.0"_s << 200;
+        QTest::newRow("3.14") << u"3.14"_s << u"3.1"_s << 31;
+    }
+    void swrThresholdEntry()
+    {
+        QFETCH(QString, typed);
+        GuiSession s;
+        QVERIFY(activate(s));
+        OptionFeaturesWindow *w = openWindow(s);
+        NumericEntryBox *box = w->swrMaxBox();
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), u"16.0"_s);
+        typeInto(*box, typed);
+        QCOMPARE(settingsOf(s).OptionFeatures[OptionWord::SwrMax], 160); // not before leaving
+        w->list(OptionControl::FinMode)->setFocus();
+        QTEST(box->text(), "shown");
+        QTEST(int(settingsOf(s).OptionFeatures[OptionWord::SwrMax]), "stored");
+    }
+
+    void batteryLimitsChangePlaces()
+    {
+        GuiSession s;
+        QVERIFY(activate(s));
+        OptionFeaturesWindow *w = openWindow(s);
+        typeInto(*w->batteryMinBox(), u"18"_s);
+        w->batteryMaxBox()->setFocus();
+        QCOMPARE(w->batteryMinBox()->text(), u"16.8"_s);
+        QCOMPARE(w->batteryMaxBox()->text(), u"17.0"_s);
+        QCOMPARE(settingsOf(s).OptionFeatures[OptionWord::BatteryMin], 168);
+        QCOMPARE(settingsOf(s).OptionFeatures[OptionWord::BatteryMax], 170);
+    }
+
+    void entryBoxesTakeDigitsAndAPointOnly()
+    {
+        GuiSession s;
+        QVERIFY(activate(s));
+        OptionFeaturesWindow *w = openWindow(s);
+        NumericEntryBox *box = w->swrMaxBox();
+        typeInto(*box, u"a-,1.5x"_s);
+        QCOMPARE(box->text(), u"1.5"_s);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), u"1."_s);
+        QGuiApplication::clipboard()->setText(u"99"_s);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), u"1."_s);
+        QKeyEvent chinese(QEvent::KeyPress, 0, Qt::NoModifier, u"中"_s);
+        QCoreApplication::sendEvent(box, &chinese);
+        QCOMPARE(box->text(), u"1."_s);
+        QTest::keyClicks(box, u"4"_s);
+        QCOMPARE(box->text(), u"1.4"_s);
+    }
+
+    // The write command stores what is still being typed.
+    void writeCommitsTheEntryBeingTyped()
+    {
+        GuiSession s;
+        QVERIFY(activate(s));
+        OptionFeaturesWindow *w = openWindow(s);
+        typeInto(*w->swrMaxBox(), u"25"_s);
+        s.window->commitPendingEdits();
+        QCOMPARE(w->swrMaxBox()->text(), u"20.0"_s);
+        QCOMPARE(settingsOf(s).OptionFeatures[OptionWord::SwrMax], 200);
+    }
+
+    void captionsInBothLanguages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("finMode");
+        QTest::addColumn<QString>("voxLevel");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("English") << int(Language::English) << u"Optional Features"_s
+                                 << QStringList{u"OFF"_s, u"R"_s, u"T"_s, u"R&T"_s}
+                                 << u"Vox Level"_s << u"&Close"_s;
+        QTest::newRow("Chinese") << int(Language::Chinese) << u"可选功能"_s
+                                 << QStringList{u"关"_s, u"R"_s, u"T"_s, u"R&T"_s} << u"声控等级"_s
+                                 << u"关闭(&C)"_s;
+    }
+    void captionsInBothLanguages()
+    {
+        QFETCH(int, language);
+        GuiSession s;
+        s.ws->LanguageIndex = Language(language);
+        OptionFeaturesWindow *w = openWindow(s);
+        QTEST(w->windowTitle(), "title");
+        QTEST(entries(*w->list(OptionControl::FinMode)), "finMode");
+        QTEST(entries(*w->list(OptionControl::CoarseMode)), "finMode");
+        QTEST(w->labelOf(w->list(OptionControl::VoxLevel))->text(), "voxLevel");
+        QTEST(w->closeButton()->text(), "close");
+        QCOMPARE(w->labelOf(w->batteryMinBox())->text(), u"Min[V]"_s);
+        QCOMPARE(w->labelOf(w->list(OptionControl::PublicHiCut))->text(), u"HI-CUT"_s);
+
+        // Every label ends 100 twips left of its control, whatever its text.
+        const int gap = Twips::toPixelsX(100, *w);
+        QList<const QWidget *> controls{w->swrMaxBox(), w->batteryMinBox(), w->batteryMaxBox()};
+        for (OptionControl c :
+             {OptionControl::Mon, OptionControl::Tot, OptionControl::PublicBusy,
+              OptionControl::PublicHiCut, OptionControl::VoxLevel, OptionControl::VoxTime,
+              OptionControl::MicType, OptionControl::RxNrBypass, OptionControl::TxNrBypass,
+              OptionControl::FinMode, OptionControl::CoarseMode})
+            controls << w->list(c);
+        for (const QWidget *control : controls) {
+            const QLabel *label = w->labelOf(control);
+            QCOMPARE(label->parentWidget(), control->parentWidget());
+            QCOMPARE(label->x() + label->width() + gap, control->x());
+        }
+    }
+};
+
+QTEST_MAIN(TstOptionFeaturesWindow)
+#include "tst_optionfeatureswindow.moc"
