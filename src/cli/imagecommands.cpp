@@ -14,16 +14,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 bool openDataFile(CliContext &context, const QString &path)
 {
     Workspace &ws = context.ws();
     ws.CurrentFilePath = QFileInfo(path).absoluteFilePath();
     return DataFiles(ws).OpenDataFile(context.prompts());
 }
-
-} // namespace
 
 bool writeImageFile(const QString &path, const LinkImage &image)
 {

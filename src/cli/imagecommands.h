@@ -14,3 +14,6 @@ int runUnpack(CliContext &context, const QStringList &arguments);
 
 // Writes the 9477 bytes of an image file; false (said on stderr) when it cannot.
 bool writeImageFile(const QString &path, const LinkImage &image);
+
+// Opens a data file as File Open does (its checks and messages included).
+bool openDataFile(CliContext &context, const QString &path);

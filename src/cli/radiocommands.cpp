@@ -126,10 +126,9 @@ int runWrite(CliContext &context, const QStringList &arguments)
         return kUsage;
     }
     context.enterSession();
-    Workspace &ws = context.ws();
-    ws.CurrentFilePath = QFileInfo(parser.positionalArguments().front()).absoluteFilePath();
-    if (!DataFiles(ws).OpenDataFile(context.prompts()))
+    if (!openDataFile(context, parser.positionalArguments().front()))
         return kFailure;
+    Workspace &ws = context.ws();
     const bool written = runTransfer(context, parser, TransferKind::Write, [&](LinkImage &image) {
         MemoryImage::Pack(ws.WorkingData, image);
     });

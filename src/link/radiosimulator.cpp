@@ -131,53 +131,44 @@ RadioSimulator::Output RadioSimulator::answer(QByteArrayView request)
         ++m_counters.programmingRequests;
         if (!silent(Stage::Programming, 0))
             out.reply = programmingAck();
-        break;
+        return out;
     case kStx:
         ++m_counters.identificationRequests;
         if (!silent(Stage::Identification, 0))
             out.reply = identificationReply(m_faults.model, m_faults.firmware,
                                             quint8(0x01 | (m_faults.ctcssDcs ? kCtcssDcsFlag : 0)));
-        break;
-    case kRead: {
-        ++m_counters.readRequests;
-        const int address = addressOf(request);
-        const int length = quint8(request[kLengthOffset]);
-        const int block = address / 16;
-        if (block == m_faults.disconnectAtBlock) {
-            out.disconnect = true;
-            break;
-        }
-        if (silent(Stage::Blocks, block) || length > kMaxBlockLength ||
-            address + length > kMemorySize)
-            break;
-        out.reply = readReply(address, length, block);
-        break;
-    }
-    case kData: {
-        const int address = addressOf(request);
-        const int length = quint8(request[kLengthOffset]);
-        const int block = address / 16;
-        if (block == m_faults.disconnectAtBlock) {
-            out.disconnect = true;
-            break;
-        }
-        const QByteArrayView data = request.sliced(kDataOffset, length);
-        const bool intact = quint8(request[kDataOffset + length]) == checksum(address, data) &&
-                            request.back() == kAck && address + length <= kMemorySize;
-        if (silent(Stage::Blocks, block) || !intact)
-            break;
-        ++m_counters.writtenBlocks;
-        m_memory.replace(address, length, data.toByteArray());
-        out.reply = QByteArray(1, kAck);
-        break;
-    }
+        return out;
     case 'E':
         ++m_counters.endRequests;
         if (!silent(Stage::End, 0) && m_faults.acknowledgeEnd)
             out.reply = QByteArray(1, kAck);
-        break;
+        return out;
     default:
         break;
     }
+
+    // A block read or written: 'R' or 'W', address, length.
+    const bool reading = request[0] == kRead;
+    if (reading)
+        ++m_counters.readRequests;
+    const int address = addressOf(request);
+    const int length = quint8(request[kLengthOffset]);
+    const int block = address / 16;
+    if (block == m_faults.disconnectAtBlock) {
+        out.disconnect = true;
+        return out;
+    }
+    if (silent(Stage::Blocks, block) || length > kMaxBlockLength || address + length > kMemorySize)
+        return out;
+    if (reading) {
+        out.reply = readReply(address, length, block);
+        return out;
+    }
+    const QByteArrayView data = request.sliced(kDataOffset, length);
+    if (quint8(request[kDataOffset + length]) != checksum(address, data) || request.back() != kAck)
+        return out; // a spoilt frame is not acknowledged
+    ++m_counters.writtenBlocks;
+    m_memory.replace(address, length, data.toByteArray());
+    out.reply = QByteArray(1, kAck);
     return out;
 }
