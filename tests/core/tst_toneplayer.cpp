@@ -13,14 +13,8 @@ using Steps = std::vector<Step>;
 
 namespace {
 
-Step tone(int hz, int ms)
-{
-    return RecordingToneOutput::tone(hz, ms);
-}
-Step wait(int ms)
-{
-    return RecordingToneOutput::wait(ms);
-}
+constexpr auto tone = &RecordingToneOutput::tone;
+constexpr auto wait = &RecordingToneOutput::wait;
 
 // A player on the factory sets that records instead of sounding.
 struct Playback
@@ -44,17 +38,9 @@ struct Playback
 
 } // namespace
 
-// Failure messages list the steps.
 char *toString(const Steps &steps)
 {
-    QStringList parts;
-    for (const Step &step : steps) {
-        const QString length = QString::number(step.durationMs) + u"ms";
-        parts << (step.kind == Step::Kind::Tone
-                      ? QString::number(step.frequencyHz) + u"Hz " + length
-                      : u"wait " + length);
-    }
-    return qstrdup(parts.join(u", ").toUtf8().constData());
+    return qstrdup(RecordingToneOutput::describe(steps).toUtf8().constData());
 }
 
 class TstTonePlayer : public QObject

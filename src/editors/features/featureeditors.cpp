@@ -3,18 +3,22 @@
 #include "app/mainwindow.h"
 #include "app/placeholdereditor.h"
 #include "editors/features/optionfeatureswindow.h"
+#include "editors/features/tonedesignerwindow.h"
+#include "editors/features/toneplaybackservice.h"
 
 using namespace Qt::StringLiterals;
 
 void registerFeatureEditors(MainWindow &window, Workspace &workspace, PromptService &)
 {
+    // Playback state lasts as long as the main window, across openings of the designer.
+    auto *playback = new TonePlaybackService(&window);
     window.registerEditor(MainWindow::kOptionFeatures,
                           [&workspace] { return new OptionFeaturesWindow(workspace); });
-    const auto placeholder = [&window, &workspace](const QString &name, TextPair title) {
-        window.registerEditor(name, [name, title, &workspace] {
-            return new PlaceholderEditor(name, title, workspace);
-        });
-    };
-    placeholder(MainWindow::kWeatherChannels, {u"Weather Channel"_s, u"气象信道"_s});
-    placeholder(MainWindow::kToneDesigner, {u"Roger Beep"_s, u"RB音"_s});
+    window.registerEditor(MainWindow::kToneDesigner, [&workspace, &window, playback] {
+        return new ToneDesignerWindow(workspace, window, playback->player());
+    });
+    window.registerEditor(MainWindow::kWeatherChannels, [&workspace] {
+        return new PlaceholderEditor(MainWindow::kWeatherChannels,
+                                     {u"Weather Channel"_s, u"气象信道"_s}, workspace);
+    });
 }

@@ -3,6 +3,9 @@
 #include "support/numbertext.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 void RecordingToneOutput::Beep(int frequencyHz, int durationMs)
 {
@@ -25,4 +28,15 @@ void RecordingToneOutput::record(const Step &step)
     if (onStep)
         onStep(step);
     QCoreApplication::processEvents();
+}
+
+QString RecordingToneOutput::describe(const std::vector<Step> &steps)
+{
+    QStringList parts;
+    for (const Step &step : steps) {
+        QString part = step.kind == Step::Kind::Tone ? QString::number(step.frequencyHz) + u" Hz "_s
+                                                     : u"wait "_s;
+        parts << part + QString::number(step.durationMs) + u" ms"_s;
+    }
+    return parts.join(u", "_s);
 }

@@ -3,6 +3,7 @@
 #include "editors/features/playbackpacer.h"
 #include "editors/features/toneoutput.h"
 
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     std::function<void(const Step &)> onStep;
 
     const std::vector<Step> &steps() const { return m_steps; }
+    // "2100 Hz 100 ms, wait 100 ms, ..." for failure messages.
+    static QString describe(const std::vector<Step> &steps);
     void clear() { m_steps.clear(); }
 
     void Beep(int frequencyHz, int durationMs) override;

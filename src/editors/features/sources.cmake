@@ -21,5 +21,9 @@ target_sources(qj6150gui PRIVATE
     editors/features/featureeditors.cpp editors/features/featureeditors.h
     editors/features/numericentrybox.cpp editors/features/numericentrybox.h
     editors/features/optionfeatureswindow.cpp editors/features/optionfeatureswindow.h
+    editors/features/qttoneoutput.cpp editors/features/qttoneoutput.h
+    editors/features/tonedesignerwindow.cpp editors/features/tonedesignerwindow.h
+    editors/features/toneplaybackservice.cpp editors/features/toneplaybackservice.h
+    editors/features/tonepreviewwidget.cpp editors/features/tonepreviewwidget.h
     editors/features/twipslayout.cpp editors/features/twipslayout.h
 )

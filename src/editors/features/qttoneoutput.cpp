@@ -1,0 +1,115 @@
+#include "editors/features/qttoneoutput.h"
+
+#include "editors/features/playbackpacer.h"
+#include "support/logging.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QMediaDevices>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr double kAmplitude = 0.5;
+constexpr int kFadeMs = 5;
+// How much later than its length a tone may end (the output's start-up delay).
+constexpr int kLatencyAllowanceMs = 500;
+constexpr double kPollSeconds = 0.01;
+
+QAudioFormat toneFormat(const QAudioDevice &device)
+{
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (device.isFormatSupported(format))
+        return format;
+    format = device.preferredFormat();
+    return format;
+}
+
+} // namespace
+
+QtToneOutput::QtToneOutput(PlaybackPacer &pacer) : m_pacer(pacer) {}
+
+QByteArray QtToneOutput::sineWave(const QAudioFormat &format, int frequencyHz, int durationMs)
+{
+    const int rate = format.sampleRate();
+    const int channels = std::max(1, format.channelCount());
+    const qint64 frames = qint64(rate) * std::max(0, durationMs) / 1000;
+    const qint64 fadeFrames = std::max<qint64>(1, qint64(rate) * kFadeMs / 1000);
+    QByteArray pcm(qsizetype(frames * format.bytesPerFrame()), '\0');
+    char *out = pcm.data();
+    for (qint64 i = 0; i < frames; ++i) {
+        const double fade =
+            std::min({1.0, double(i) / fadeFrames, double(frames - 1 - i) / fadeFrames});
+        const double value =
+            kAmplitude * fade * std::sin(2 * std::numbers::pi * frequencyHz * double(i) / rate);
+        for (int c = 0; c < channels; ++c) {
+            if (format.sampleFormat() == QAudioFormat::Float) {
+                qToLittleEndian(float(value), out);
+                out += sizeof(float);
+            } else {
+                qToLittleEndian(qint16(std::lround(value * 32767)), out);
+                out += sizeof(qint16);
+            }
+        }
+    }
+    return pcm;
+}
+
+void QtToneOutput::Beep(int frequencyHz, int durationMs)
+{
+    if (durationMs <= 0)
+        return;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        failSoftly(u"no audio output device"_s);
+        m_pacer.WaitTime(durationMs / 1000.0);
+        return;
+    }
+    const QAudioFormat format = toneFormat(device);
+    if (format.sampleFormat() != QAudioFormat::Int16 &&
+        format.sampleFormat() != QAudioFormat::Float) {
+        failSoftly(u"the audio output takes neither 16-bit nor float samples"_s);
+        m_pacer.WaitTime(durationMs / 1000.0);
+        return;
+    }
+
+    QByteArray pcm = sineWave(format, frequencyHz, durationMs);
+    QBuffer source(&pcm);
+    source.open(QIODevice::ReadOnly);
+    QAudioSink sink(device, format);
+    QElapsedTimer clock;
+    clock.start();
+    sink.start(&source);
+    if (sink.error() != QAudio::NoError) {
+        failSoftly(u"the audio output could not be opened"_s);
+        m_pacer.WaitTime(durationMs / 1000.0);
+        return;
+    }
+    // The call lasts at least the tone's length, and longer while the output
+    // still plays it; the window stays responsive meanwhile.
+    while (clock.elapsed() < durationMs + kLatencyAllowanceMs) {
+        if (clock.elapsed() >= durationMs && sink.state() != QAudio::ActiveState)
+            break;
+        m_pacer.WaitTime(kPollSeconds);
+    }
+    sink.stop();
+}
+
+void QtToneOutput::failSoftly(const QString &reason)
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    qCWarning(lcEditors).noquote() << "roger-beep tones play silently:" << reason;
+}
