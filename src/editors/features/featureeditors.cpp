@@ -1,12 +1,10 @@
 #include "editors/features/featureeditors.h"
 
 #include "app/mainwindow.h"
-#include "app/placeholdereditor.h"
 #include "editors/features/optionfeatureswindow.h"
 #include "editors/features/tonedesignerwindow.h"
 #include "editors/features/toneplaybackservice.h"
-
-using namespace Qt::StringLiterals;
+#include "editors/features/weatherchannelwindow.h"
 
 void registerFeatureEditors(MainWindow &window, Workspace &workspace, PromptService &)
 {
@@ -14,11 +12,9 @@ void registerFeatureEditors(MainWindow &window, Workspace &workspace, PromptServ
     auto *playback = new TonePlaybackService(&window);
     window.registerEditor(MainWindow::kOptionFeatures,
                           [&workspace] { return new OptionFeaturesWindow(workspace); });
+    window.registerEditor(MainWindow::kWeatherChannels,
+                          [&workspace] { return new WeatherChannelWindow(workspace); });
     window.registerEditor(MainWindow::kToneDesigner, [&workspace, &window, playback] {
         return new ToneDesignerWindow(workspace, window, playback->player());
-    });
-    window.registerEditor(MainWindow::kWeatherChannels, [&workspace] {
-        return new PlaceholderEditor(MainWindow::kWeatherChannels,
-                                     {u"Weather Channel"_s, u"气象信道"_s}, workspace);
     });
 }

@@ -26,4 +26,5 @@ target_sources(qj6150gui PRIVATE
     editors/features/toneplaybackservice.cpp editors/features/toneplaybackservice.h
     editors/features/tonepreviewwidget.cpp editors/features/tonepreviewwidget.h
     editors/features/twipslayout.cpp editors/features/twipslayout.h
+    editors/features/weatherchannelwindow.cpp editors/features/weatherchannelwindow.h
 )

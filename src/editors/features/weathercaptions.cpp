@@ -1,5 +1,7 @@
 #include "editors/features/weathercaptions.h"
 
+#include "editors/channels/channelcaptions.h"
+
 using namespace Qt::StringLiterals;
 
 namespace WeatherCaptions {
@@ -16,29 +18,10 @@ const TextPair &currentChannelLabel()
     return text;
 }
 
-const TextPair &channelNumberHeading()
-{
-    static const TextPair text{u"CH No."_s, u"信道"_s};
-    return text;
-}
-
-const TextPair &frequencyHeading()
-{
-    static const TextPair text{u"Frequency"_s, u"频率"_s};
-    return text;
-}
-
-const TextPair &bandwidthHeading()
-{
-    static const TextPair text{u"W/N"_s, u"带宽"_s};
-    return text;
-}
-
 const TextPair &bandwidthName(int bandwidth)
 {
-    static const TextPair narrow{u"Narrow"_s, u"窄带"_s};
-    static const TextPair wide{u"Wide"_s, u"宽带"_s};
-    return bandwidth == 1 ? wide : narrow;
+    using ChannelCaptions::Entry;
+    return ChannelCaptions::caption(bandwidth == 1 ? Entry::Wide : Entry::Narrow);
 }
 
 } // namespace WeatherCaptions

@@ -2,16 +2,13 @@
 
 #include "i18n/textpair.h"
 
-// Texts of the weather channel window. The grid headings and the bandwidth
-// names are the same words the channel window uses.
+// Texts of the weather channel window. Its grid headings and bandwidth names
+// are the channel window's (ChannelCaptions).
 namespace WeatherCaptions {
 
 const TextPair &title();
 const TextPair &currentChannelLabel();
-const TextPair &channelNumberHeading(); // column 0
-const TextPair &frequencyHeading();     // column 1
-const TextPair &bandwidthHeading();     // column 3
-// 0 "Narrow", 1 "Wide".
+// The channel window's bandwidth name: 1 "Wide", any other value "Narrow".
 const TextPair &bandwidthName(int bandwidth);
 
 } // namespace WeatherCaptions
