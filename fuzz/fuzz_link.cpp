@@ -99,8 +99,13 @@ void checkRanges(const Configuration &config)
 
 void image(Input &in)
 {
-    QByteArray bytes = in.bytes(LinkImage::kSize);
-    bytes.append(LinkImage::kSize - bytes.size(), char(0xFF));
+    // The input fills the image from the settings on (masks, tone sets,
+    // options), then the channel records from address 0, so that short inputs
+    // reach every part; what it does not fill stays erased.
+    QByteArray bytes(LinkImage::kSize, char(0xFF));
+    const QByteArray given = in.bytes(LinkImage::kSize);
+    for (qsizetype i = 0; i < given.size(); ++i)
+        bytes[(ImageLayout::kBand + i) % LinkImage::kSize] = given[i];
     const auto read = LinkImage::fromBytes(bytes);
     check(read.has_value());
     Configuration config;
