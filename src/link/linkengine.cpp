@@ -112,15 +112,13 @@ void LinkEngine::StartLink()
     send(LinkFrames::programmingRequest(), LinkFrames::kProgrammingReplyLength);
 }
 
-bool LinkEngine::send(const QByteArray &frame, int replyLength)
+void LinkEngine::send(const QByteArray &frame, int replyLength)
 {
     m_ws.dailyLog.writeBytes(kSentCaption, frame);
     qCDebug(lcLink) << "sent" << frame.toHex(' ') << "awaiting" << replyLength;
-    if (m_transport.send(frame, replyLength))
-        return true;
-    // The port is gone and could not be opened again; that has been told.
-    EndTransfer(false);
-    return false;
+    // False when the port is gone and could not be opened again (that has been told).
+    if (!m_transport.send(frame, replyLength))
+        EndTransfer(false);
 }
 
 PromptAnswer LinkEngine::ask(const Prompt &prompt)
@@ -168,9 +166,7 @@ void LinkEngine::advance()
         return;
     case LinkStep::Identification:
         if (!IdentificationCheck()) {
-            setStep(LinkStep::Refused);
-            m_transport.startReplyTimer();
-            send(LinkFrames::endRequest(), LinkFrames::kAckLength);
+            sendEndRequest(LinkStep::Refused);
             return;
         }
         setStep(reading ? LinkStep::Reading : LinkStep::Writing);

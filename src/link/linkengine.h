@@ -73,7 +73,7 @@ Q_SIGNALS:
 private:
     LinkStep step() const;
     void setStep(LinkStep step);
-    bool send(const QByteArray &frame, int replyLength);
+    void send(const QByteArray &frame, int replyLength);
     PromptAnswer ask(const Prompt &prompt);
 
     // The reply timer's tick, or a port failure with `reason` for the prompt.
@@ -81,6 +81,7 @@ private:
     void advance();
     void requestBlock();
     void writeBlock();
+    // "END", after a complete transfer (Ending) or a failed identification (Refused).
     void sendEndRequest(LinkStep step);
     void reportProgress();
     void connectionPrompt(const QString &reason = {});
