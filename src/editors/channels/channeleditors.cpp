@@ -1,14 +1,10 @@
 #include "editors/channels/channeleditors.h"
 
 #include "app/mainwindow.h"
-#include "app/placeholdereditor.h"
+#include "editors/channels/channelwindow.h"
 
-using namespace Qt::StringLiterals;
-
-void registerChannelEditors(MainWindow &window, Workspace &workspace, PromptService &)
+void registerChannelEditors(MainWindow &window, Workspace &workspace, PromptService &prompts)
 {
-    window.registerEditor(MainWindow::kChannelWindow, [&workspace] {
-        return new PlaceholderEditor(MainWindow::kChannelWindow,
-                                     {u"Channel Information"_s, u"信道信息"_s}, workspace);
-    });
+    window.registerEditor(MainWindow::kChannelWindow,
+                          [&workspace, &prompts] { return new ChannelWindow(workspace, prompts); });
 }

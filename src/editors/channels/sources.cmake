@@ -10,5 +10,12 @@ target_sources(qj6150core PRIVATE
     editors/channels/workchannels.cpp editors/channels/workchannels.h
 )
 target_sources(qj6150gui PRIVATE
+    editors/channels/channeldetailpanel.cpp editors/channels/channeldetailpanel.h
     editors/channels/channeleditors.cpp editors/channels/channeleditors.h
+    editors/channels/channelgridmodel.cpp editors/channels/channelgridmodel.h
+    editors/channels/channelgridview.cpp editors/channels/channelgridview.h
+    editors/channels/channelwindow.cpp editors/channels/channelwindow.h
+    editors/channels/frequencydelegate.cpp editors/channels/frequencydelegate.h
+    editors/channels/frequencyeditor.cpp editors/channels/frequencyeditor.h
+    editors/channels/listselector.cpp editors/channels/listselector.h
 )

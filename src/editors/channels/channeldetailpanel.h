@@ -1,0 +1,45 @@
+#pragma once
+
+#include "editors/channels/channeldetails.h"
+
+#include <QGroupBox>
+
+class QComboBox;
+class QLabel;
+struct ChannelEntry;
+
+// The detail panel beside the grid: REP, Public, BUSY and HI-CUT of the
+// channel in the grid's current row. It shows values and reports choices; the
+// channel window decides what is stored.
+class ChannelDetailPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit ChannelDetailPanel(QWidget *parent = nullptr);
+
+    // Labels and lists in the language; the lists are left without a selection.
+    void setLanguage(Language language);
+    // Labels right-aligned before their selectors, after the captions are set.
+    void placeLabels();
+
+    // Caption and values of the entry; a value outside a list shows its first entry.
+    void showEntry(const ChannelEntry &entry, Language language);
+    // While Public is ON the channel's own BUSY and HI-CUT are greyed out.
+    void applyPublicRule(int publicPosition);
+
+    QComboBox *selector(ChannelDetails::Field field) const;
+
+Q_SIGNALS:
+    void selectorChanged(ChannelDetails::Field field, int position);
+
+private:
+    struct Row
+    {
+        QLabel *label = nullptr;
+        QComboBox *selector = nullptr;
+    };
+    const Row &row(ChannelDetails::Field field) const;
+
+    std::array<Row, ChannelDetails::kFields.size()> m_rows;
+};

@@ -1,0 +1,547 @@
+#include "editors/channels/channelwindow.h"
+
+#include "app/workspace.h"
+#include "data/groups.h"
+#include "editors/channels/channelcaptions.h"
+#include "editors/channels/channeldetailpanel.h"
+#include "editors/channels/channelgridfill.h"
+#include "editors/channels/channelgridmodel.h"
+#include "editors/channels/channelgridview.h"
+#include "editors/channels/channelgroups.h"
+#include "editors/channels/channelstore.h"
+#include "editors/channels/frequencydelegate.h"
+#include "editors/channels/frequencyeditor.h"
+#include "editors/channels/groupsettings.h"
+#include "editors/channels/listselector.h"
+#include "editors/channels/workchannels.h"
+#include "editors/features/twipslayout.h"
+#include "i18n/vocabulary.h"
+#include "support/listtext.h"
+#include "support/numbertext.h"
+#include "support/promptservice.h"
+#include "support/twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using ChannelCaptions::Entry;
+using GroupSettings::GroupValidChange;
+
+namespace {
+
+// The window's layout in twips: left, top, width, height inside the enclosing frame.
+constexpr QSize kClient{10245, 7815};
+constexpr QPoint kBandLabel{240, 165};
+constexpr QRect kBandSelector{120, 480, 3255, 345};
+constexpr QRect kBandFrame{120, 840, 9975, 6255};
+constexpr QRect kGroupSelector{1320, 435, 855, 345};
+constexpr QRect kWorkGroupSelector{3600, 435, 1215, 345};
+constexpr QRect kGroupFrame{120, 960, 9735, 5175};
+constexpr QRect kGroupValidSelector{2040, 600, 1575, 345};
+constexpr QRect kWorkChannelSelector{2040, 1080, 1575, 345};
+constexpr QRect kGrid{3840, 240, 2040, 4815};
+constexpr QRect kDetailPanel{6000, 120, 3615, 4935};
+constexpr QRect kCloseButton{8400, 7320, 1095, 375};
+constexpr int kHeadingHeight = 510;
+constexpr int kNumberWidth = 500;
+constexpr int kFrequencyWidth = 1260;
+
+void placeAt(QWidget &widget, const QRect &twips)
+{
+    TwipsLayout::place(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+} // namespace
+
+ChannelWindow::ChannelWindow(Workspace &workspace, PromptService &prompts, QWidget *parent)
+    : QWidget(parent), m_ws(workspace), m_prompts(prompts)
+{
+    setObjectName(u"frmCommChInfo"_s);
+    buildControls();
+
+    m_handlersEnabled = false;
+    InitShowGrid();
+    ChangShowByLanguage();
+    // Selecting the band fills the group list, selects the band's group and
+    // fills the grid.
+    const int band = m_ws.WorkingData.settings.Band;
+    if (Model::isBand(band))
+        m_bandSelector->setCurrentIndex(band);
+    else
+        m_prompts.tell(u"frmCommChInfo_Form_Load"_s);
+    m_ws.ChannelWindowOpen = true;
+    m_open = true;
+    m_handlersEnabled = true;
+
+    connect(&m_ws, &Workspace::channelRowChanged, this, &ChannelWindow::reShowGrid);
+    connect(&m_ws, &Workspace::workChannelsChanged, this, [this] {
+        InitValidComboList();
+        ShowValidComboText();
+    });
+}
+
+ChannelWindow::~ChannelWindow()
+{
+    m_delegate->detach();
+    if (m_open)
+        m_ws.ChannelWindowOpen = false;
+}
+
+QComboBox *ChannelWindow::addSelector(QWidget *frame, const char *name, QRect twips)
+{
+    auto *selector = new QComboBox(frame);
+    selector->setObjectName(QString::fromLatin1(name));
+    placeAt(*selector, twips);
+    return selector;
+}
+
+QLabel *ChannelWindow::addLabel(QWidget *frame, QComboBox *selector)
+{
+    auto *label = new QLabel(frame);
+    label->setObjectName(selector->objectName().replace(u"Selector"_s, u"Label"_s));
+    return label;
+}
+
+void ChannelWindow::buildControls()
+{
+    setFixedSize(Twips::toPixelsX(kClient.width(), *this),
+                 Twips::toPixelsY(kClient.height(), *this));
+
+    m_bandLabel = new QLabel(this);
+    m_bandLabel->setObjectName(u"bandLabel"_s);
+    m_bandLabel->move(Twips::toPixelsX(kBandLabel.x(), *this),
+                      Twips::toPixelsY(kBandLabel.y(), *this));
+    m_bandSelector = addSelector(this, "bandSelector", kBandSelector);
+    ListSelector::refill(*m_bandSelector, ChannelGroups::bandList());
+
+    m_bandFrame = new QGroupBox(this);
+    m_bandFrame->setObjectName(u"bandFrame"_s);
+    placeAt(*m_bandFrame, kBandFrame);
+    m_groupSelector = addSelector(m_bandFrame, "groupSelector", kGroupSelector);
+    m_groupLabel = addLabel(m_bandFrame, m_groupSelector);
+    m_workGroupSelector = addSelector(m_bandFrame, "workGroupSelector", kWorkGroupSelector);
+    m_workGroupLabel = addLabel(m_bandFrame, m_workGroupSelector);
+
+    m_groupFrame = new QGroupBox(m_bandFrame);
+    m_groupFrame->setObjectName(u"groupFrame"_s);
+    placeAt(*m_groupFrame, kGroupFrame);
+    m_groupValidSelector = addSelector(m_groupFrame, "groupValidSelector", kGroupValidSelector);
+    m_groupValidLabel = addLabel(m_groupFrame, m_groupValidSelector);
+    m_workChannelSelector = addSelector(m_groupFrame, "workChannelSelector", kWorkChannelSelector);
+    m_workChannelLabel = addLabel(m_groupFrame, m_workChannelSelector);
+
+    m_model = new ChannelGridModel(this);
+    m_grid = new ChannelGridView(m_groupFrame);
+    m_grid->setObjectName(u"channelGrid"_s);
+    placeAt(*m_grid, kGrid);
+    m_grid->setModel(m_model);
+    m_grid->verticalHeader()->hide();
+    // Compact rows, so that a good part of the group is in view at once.
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_delegate = new FrequencyDelegate([this] { SaveShowGridData(); }, this);
+    m_grid->setItemDelegateForColumn(ChannelGridModel::kFrequencyColumn, m_delegate);
+
+    m_panel = new ChannelDetailPanel(m_groupFrame);
+    placeAt(*m_panel, kDetailPanel);
+
+    m_closeButton = new QPushButton(this);
+    m_closeButton->setObjectName(u"closeButton"_s);
+    placeAt(*m_closeButton, kCloseButton);
+
+    connect(m_bandSelector, &QComboBox::currentIndexChanged, this, &ChannelWindow::onBandChanged);
+    connect(m_groupSelector, &QComboBox::currentIndexChanged, this, &ChannelWindow::onGroupChanged);
+    connect(m_workGroupSelector, &QComboBox::currentIndexChanged, this,
+            &ChannelWindow::onWorkGroupChanged);
+    connect(m_groupValidSelector, &QComboBox::currentIndexChanged, this,
+            &ChannelWindow::onGroupValidChanged);
+    connect(m_workChannelSelector, &QComboBox::currentIndexChanged, this,
+            &ChannelWindow::onWorkChannelChanged);
+    connect(m_panel, &ChannelDetailPanel::selectorChanged, this, &ChannelWindow::onDetailChanged);
+    connect(m_grid, &ChannelGridView::doubleClicked, this, &ChannelWindow::onGridDoubleClicked);
+    connect(m_grid, &ChannelGridView::enterPressed, this, &ChannelWindow::EnterGridEdit);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ChannelWindow::showDetailsOfCurrentRow);
+    connect(m_closeButton, &QPushButton::clicked, this, [this] {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            frame->close();
+        else
+            close();
+    });
+}
+
+void ChannelWindow::placeLabels()
+{
+    const std::pair<QLabel *, QComboBox *> pairs[] = {
+        {m_groupLabel, m_groupSelector},
+        {m_workGroupLabel, m_workGroupSelector},
+        {m_groupValidLabel, m_groupValidSelector},
+        {m_workChannelLabel, m_workChannelSelector},
+    };
+    for (const auto &[label, selector] : pairs)
+        TwipsLayout::placeLeftOf(*label, *selector);
+    m_bandLabel->adjustSize();
+    m_panel->placeLabels();
+}
+
+Language ChannelWindow::language() const
+{
+    return m_ws.LanguageIndex;
+}
+
+int ChannelWindow::shownBand() const
+{
+    return m_bandSelector->currentIndex();
+}
+
+int ChannelWindow::shownGroup() const
+{
+    return Groups::GroupNumberOf(shownBand(), m_groupSelector->currentText());
+}
+
+int ChannelWindow::currentRow() const
+{
+    const QModelIndex current = m_grid->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void ChannelWindow::setCurrentRow(int row)
+{
+    m_grid->setCurrentIndex(row >= 1 && row <= m_model->rows()
+                                ? m_model->index(row - 1, ChannelGridModel::kFrequencyColumn)
+                                : QModelIndex());
+}
+
+void ChannelWindow::InitShowGrid()
+{
+    m_grid->setColumnWidth(ChannelGridModel::kNumberColumn, Twips::toPixelsX(kNumberWidth, *this));
+    m_grid->setColumnWidth(ChannelGridModel::kFrequencyColumn,
+                           Twips::toPixelsX(kFrequencyWidth, *this));
+    m_grid->horizontalHeader()->setFixedHeight(Twips::toPixelsY(kHeadingHeight, *this));
+    SetEditNoVisable();
+    dropCellEditor();
+}
+
+void ChannelWindow::ChangShowByLanguage()
+{
+    const Language lang = language();
+    const auto text = [lang](Entry entry) {
+        return ChannelCaptions::text(entry, lang);
+    };
+    setWindowTitle(text(Entry::WindowTitle));
+    m_bandLabel->setText(text(Entry::BandLabel));
+    m_groupLabel->setText(text(Entry::GroupLabel));
+    m_model->setHeadings(text(Entry::NumberHeading), text(Entry::FrequencyHeading));
+    m_groupValidLabel->setText(text(Entry::GroupValid));
+    m_workChannelLabel->setText(text(Entry::WorkChannel));
+    m_panel->setLanguage(lang);
+    m_workGroupLabel->setText(text(Entry::WorkGroupLabel));
+    ListSelector::refill(*m_groupValidSelector, ChannelDetails::onOffEntries(lang));
+    placeLabels();
+    m_closeButton->setText(Vocabulary::closeCaption().text(lang));
+}
+
+void ChannelWindow::onBandChanged(int position)
+{
+    if (position < 0)
+        return;
+    const bool cb = position == Model::kCbBand;
+    m_workGroupLabel->setVisible(cb);
+    m_workGroupSelector->setVisible(cb);
+    RadioSettings &settings = m_ws.WorkingData.settings;
+    if (position != settings.Band && m_handlersEnabled)
+        ChannelGroups::changeBand(m_ws, position);
+    m_bandFrame->setTitle(m_bandSelector->itemText(position));
+
+    const QStringList groups = ChannelGroups::groupList(position);
+    ListSelector::refill(*m_groupSelector, groups);
+    InitComboWorkGroup();
+    m_handlersEnabled = false;
+    const int current = settings.CurrentGroup[std::size_t(position)];
+    ListSelector::selectText(
+        *m_groupSelector, ListText::FindListEntry(groups, Groups::GroupNameOf(position, current)));
+    m_handlersEnabled = true;
+}
+
+void ChannelWindow::onGroupChanged(int position)
+{
+    RadioSettings &settings = m_ws.WorkingData.settings;
+    m_model->setRows(ChannelGroups::rowsOf(settings.Band, position));
+    const QString name = m_groupSelector->currentText();
+    if (m_handlersEnabled)
+        settings.CurrentGroup[std::size_t(shownBand())] =
+            qint16(Groups::GroupNumberOf(shownBand(), name));
+    m_groupFrame->setTitle(m_groupLabel->text() + u" -- "_s + name);
+    InitValidComboList();
+    InitShowGrid();
+    SetEditNoVisable();
+    SetGridData();
+}
+
+void ChannelWindow::SetGridData()
+{
+    const int b = shownBand();
+    const int g = shownGroup();
+    if (!Model::isBand(b) || !Model::isGroup(g))
+        return;
+    const Configuration &config = m_ws.WorkingData;
+    ListSelector::selectText(*m_groupValidSelector,
+                             ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
+                                                  config.settings.OptionFeatures.GroupValid(
+                                                      b, m_groupSelector->currentIndex() + 1)));
+    ShowValidComboText();
+
+    const ChannelGridFill fill = ChannelGridFill::fill(config, b, g, m_model->rows(),
+                                                       m_ws.frequencyRules(m_prompts), m_prompts);
+    m_model->setCells(fill.cells);
+    if (fill.currentRow) {
+        setCurrentRow(*fill.currentRow);
+        m_editRow = *fill.currentRow;
+    }
+    // The current row may have been current already: its panel is shown all the same.
+    showDetailsOfCurrentRow();
+}
+
+void ChannelWindow::reShowGrid(int row)
+{
+    const int b = shownBand();
+    const int g = shownGroup();
+    if (!Model::isBand(b) || !Model::isGroup(g))
+        return;
+    Configuration &config = m_ws.WorkingData;
+    ListSelector::selectText(*m_groupValidSelector,
+                             ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
+                                                  config.settings.OptionFeatures.GroupValid(b, g)));
+    InitComboWorkGroup();
+    if (const int p = ChannelGroups::findPosition(config, b, g, row)) {
+        ShowChIfoData(config.channels.at(b, p, g), row);
+        return;
+    }
+    if (row < 1 || row > m_model->rows()) {
+        m_prompts.tell(u"frmCommChInfo_reShowGrid"_s);
+        return;
+    }
+    m_model->setCell(row, {});
+}
+
+void ChannelWindow::ShowChIfoData(const ChannelEntry &entry, int row)
+{
+    if (row < 1 || row > m_model->rows()) {
+        m_prompts.tell(u"ShowChIfoData"_s);
+        return;
+    }
+    m_model->setCell(row, m_ws.frequencyRules(m_prompts).StoredToDisplay(entry.Frequency.text()));
+    if (row == currentRow())
+        fillPanel(entry);
+}
+
+void ChannelWindow::fillPanel(const ChannelEntry &entry)
+{
+    m_panel->show();
+    m_handlersEnabled = false;
+    m_panel->showEntry(entry, language());
+    m_handlersEnabled = true;
+}
+
+void ChannelWindow::showDetailsOfCurrentRow()
+{
+    const int row = currentRow();
+    if (row < 1)
+        return;
+    const int b = shownBand();
+    const int g = shownGroup();
+    if (const int p = ChannelGroups::findPosition(m_ws.WorkingData, b, g, row))
+        fillPanel(m_ws.WorkingData.channels.at(b, p, g));
+    else
+        m_panel->hide();
+}
+
+void ChannelWindow::SetEditNoVisable()
+{
+    m_panel->hide();
+}
+
+void ChannelWindow::InitComboWorkGroup()
+{
+    const int b = shownBand();
+    if (!Model::isBand(b))
+        return;
+    const QString shown = GroupSettings::rebuildWorkGroup(m_ws.WorkingData, b);
+    ListSelector::refill(*m_workGroupSelector, GroupSettings::workGroupNames(m_ws.WorkingData, b));
+    ListSelector::selectText(*m_workGroupSelector, shown);
+}
+
+void ChannelWindow::InitValidComboList()
+{
+    ListSelector::refill(*m_workChannelSelector, WorkChannels::FillCHNumberList(
+                                                     m_ws.WorkingData, shownBand(), shownGroup()));
+}
+
+void ChannelWindow::ShowValidComboText()
+{
+    const int b = shownBand();
+    const int g = shownGroup();
+    if (!Model::isBand(b) || !Model::isGroup(g))
+        return;
+    const int work = m_ws.WorkingData.settings.OptionFeatures.WorkChannel(b, g);
+    ListSelector::selectText(*m_workChannelSelector,
+                             ListText::FindListEntry(ListSelector::entries(*m_workChannelSelector),
+                                                     ChannelGroups::GetCHName(work)));
+}
+
+void ChannelWindow::onWorkGroupChanged(int position)
+{
+    // Stored whatever the handlers flag says: a rebuilt list always names a valid work group.
+    const int b = shownBand();
+    if (position < 0 || !Model::isBand(b))
+        return;
+    m_ws.WorkingData.settings.OptionFeatures.WorkGroup(b) =
+        qint16(Groups::GroupNumberOf(b, m_workGroupSelector->itemText(position)));
+}
+
+void ChannelWindow::onWorkChannelChanged(int position)
+{
+    const int b = shownBand();
+    const int g = shownGroup();
+    if (!m_handlersEnabled || position < 0 || !Model::isBand(b) || !Model::isGroup(g))
+        return;
+    m_ws.WorkingData.settings.OptionFeatures.WorkChannel(b, g) =
+        qint16(ChannelGroups::GetCHID(m_workChannelSelector->itemText(position)));
+}
+
+void ChannelWindow::onGroupValidChanged(int position)
+{
+    const int b = shownBand();
+    const int g = shownGroup();
+    if (!m_handlersEnabled || position < 0 || !Model::isBand(b) || !Model::isGroup(g))
+        return;
+    switch (GroupSettings::setGroupValid(m_ws.WorkingData, b, g, position)) {
+    case GroupValidChange::Refused:
+        // Selecting ON again runs this handler once more and stores it.
+        m_groupValidSelector->setCurrentIndex(1);
+        return;
+    case GroupValidChange::Stored:
+        InitComboWorkGroup();
+        return;
+    case GroupValidChange::NeedsDefaultChannel:
+        InitComboWorkGroup();
+        GroupSettings::addDefaultChannel(m_ws, b, g);
+        return;
+    }
+}
+
+void ChannelWindow::onDetailChanged(ChannelDetails::Field field, int position)
+{
+    if (!m_handlersEnabled)
+        return;
+    if (!ChannelDetails::store(m_ws.WorkingData, shownBand(), shownGroup(), currentRow(), field,
+                               position))
+        return;
+    if (field == ChannelDetails::Field::Public)
+        m_panel->applyPublicRule(position);
+}
+
+void ChannelWindow::onGridDoubleClicked()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (!current.isValid() || current.column() < ChannelGridModel::kFrequencyColumn)
+        return;
+    setWindowTitle(ChannelCaptions::text(Entry::WindowTitle, language()));
+    EnterGridEdit();
+}
+
+void ChannelWindow::EnterGridEdit()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (!current.isValid() || m_editing)
+        return;
+    m_editCol = current.column();
+    m_editRow = current.row() + 1;
+    const int b = shownBand();
+    const int groupPosition = m_groupSelector->currentIndex();
+    if (Model::isBand(b) && groupPosition >= 0)
+        m_ws.WorkingData.settings.CurrentChannel(b, groupPosition + 1) = qint16(m_editRow);
+    if (m_editCol != ChannelGridModel::kFrequencyColumn || !m_grid->openEditor(current))
+        return;
+    m_editor = qobject_cast<FrequencyEditor *>(m_grid->indexWidget(current));
+    if (!m_editor)
+        return;
+    m_editing = true;
+    connect(m_editor, &FrequencyEditor::enterPressed, this, &ChannelWindow::onEditorEnter);
+}
+
+void ChannelWindow::onEditorEnter()
+{
+    // With one data column, Enter always moves on to the next row, whether the
+    // editor holds a frequency or is empty.
+    GridNextLine();
+}
+
+void ChannelWindow::GridNextLine()
+{
+    // Moving the current row hands the edit over; the grid then has the focus.
+    setCurrentRow(ChannelGroups::nextRow(currentRow(), m_model->rows()));
+    m_grid->setFocus();
+    commitPendingEdit();
+}
+
+QModelIndex ChannelWindow::editIndex() const
+{
+    return m_model->index(m_editRow - 1, ChannelGridModel::kFrequencyColumn);
+}
+
+// Runs when the grid hands an edit over: the editor is hidden, then its text is
+// stored for the row it was opened on. Every hand-over after the first finds
+// the edit already stored.
+void ChannelWindow::SaveShowGridData()
+{
+    if (!m_editing || m_editRow <= 0 || m_editCol != ChannelGridModel::kFrequencyColumn)
+        return;
+    m_editing = false;
+    const QPointer<FrequencyEditor> editor = m_editor;
+    m_editor = nullptr;
+    if (!editor)
+        return;
+    const QString typed = editor->text();
+    if (editor->hasFocus())
+        m_grid->setFocus();
+    editor->hide();
+    const auto number = NumberText::toDouble(typed);
+    m_model->setCell(m_editRow, number ? NumberText::fixed(*number, 4) : typed);
+    ChannelStore(m_ws, m_prompts).StoreChannelCell(shownBand(), shownGroup(), m_editRow, typed);
+    if (m_ws.ChannelWindowOpen)
+        reShowGrid(m_editRow);
+}
+
+void ChannelWindow::dropCellEditor()
+{
+    m_grid->dropCellEditor(editIndex());
+    m_editor = nullptr;
+    m_editing = false;
+}
+
+void ChannelWindow::commitPendingEdit()
+{
+    if (m_editing)
+        m_grid->commitCellEditor(editIndex());
+    // An editor the grid no longer holds has nothing to hand over.
+    m_editing = false;
+    m_editor = nullptr;
+}
+
+void ChannelWindow::closeEvent(QCloseEvent *event)
+{
+    commitPendingEdit();
+    if (m_open) {
+        m_open = false;
+        m_ws.ChannelWindowOpen = false;
+        disconnect(&m_ws, nullptr, this, nullptr);
+    }
+    QWidget::closeEvent(event);
+}

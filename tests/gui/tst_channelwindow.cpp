@@ -1,0 +1,689 @@
+#include "app/mainwindow.h"
+#include "app/workspace.h"
+#include "data/datafiles.h"
+#include "data/defaultdata.h"
+#include "editors/channels/channelgridview.h"
+#include "editors/channels/channelstore.h"
+#include "editors/channels/channelwindow.h"
+#include "support/guisession.h"
+#include "support/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kCb = 0;
+constexpr int kHf = 1;
+const QString kOutOfRange = u"Frequency is out of range."_s;
+
+// A started program, shown and active, with the channel window it opens. The
+// shipped defaults give HF groups A..F and CB groups of 40 channels (80 in DE).
+class Session
+{
+public:
+    explicit Session(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom))
+        : s(locale)
+    {
+        s.window->show();
+        s.window->activateWindow();
+        if (!QTest::qWaitForWindowActive(s.window.get()))
+            qWarning("main window not active");
+        find();
+    }
+
+    void find()
+    {
+        window = qobject_cast<ChannelWindow *>(s.window->findEditor(MainWindow::kChannelWindow));
+        grid = window ? window->findChild<ChannelGridView *>(u"channelGrid"_s) : nullptr;
+    }
+    // Closes every editor and opens the channel window again on the data.
+    void reopen()
+    {
+        s.window->CloseAllEditors();
+        s.window->OpenOrFocusChild(MainWindow::kChannelWindow);
+        find();
+    }
+
+    QComboBox *selector(const QString &name) const { return window->findChild<QComboBox *>(name); }
+    QString shown(const QString &name) const { return selector(name)->currentText(); }
+    QStringList entries(const QString &name) const
+    {
+        QStringList texts;
+        for (int i = 0; i < selector(name)->count(); ++i)
+            texts << selector(name)->itemText(i);
+        return texts;
+    }
+    QLabel *label(const QString &name) const { return window->findChild<QLabel *>(name); }
+    QGroupBox *frame(const QString &name) const { return window->findChild<QGroupBox *>(name); }
+    QGroupBox *panel() const { return frame(u"detailPanel"_s); }
+
+    Configuration &data() const { return s.ws->WorkingData; }
+    RadioSettings &settings() const { return s.ws->WorkingData.settings; }
+    OptionWords &words() const { return s.ws->WorkingData.settings.OptionFeatures; }
+
+    // Chooses a band or group as the user does.
+    void selectBand(int band) { selector(u"bandSelector"_s)->setCurrentIndex(band); }
+    void selectGroup(const QString &name) { selector(u"groupSelector"_s)->setCurrentText(name); }
+    // Shows the group again after its data was changed behind the window's back.
+    void showGroup(const QString &name)
+    {
+        QComboBox *groups = selector(u"groupSelector"_s);
+        groups->setCurrentIndex(groups->currentText() == name && groups->currentIndex() == 0 ? 1
+                                                                                             : 0);
+        selectGroup(name);
+    }
+
+    // Gives the group exactly these channels, in this position order.
+    void setChannels(int band, int group, const QList<int> &numbers, const QString &mhz)
+    {
+        settings().ChannelCount(band, group) = 0;
+        for (int number : numbers)
+            DefaultData::AppendChannel(data(), number, band, group, mhz);
+    }
+    QList<int> numbers(int band, int group) const
+    {
+        QList<int> list;
+        for (int p = 1; p <= data().channelCount(band, group); ++p)
+            list << data().channels.at(band, p, group).Number;
+        return list;
+    }
+    const ChannelEntry *channel(int band, int group, int number) const
+    {
+        for (int p = 1; p <= data().channelCount(band, group); ++p) {
+            if (data().channels.at(band, p, group).Number == number)
+                return &data().channels.at(band, p, group);
+        }
+        return nullptr;
+    }
+
+    int rows() const { return grid->model()->rowCount(); }
+    QString cell(int row) const { return grid->model()->index(row - 1, 1).data().toString(); }
+    QStringList column() const
+    {
+        QStringList texts;
+        for (int r = 1; r <= rows(); ++r)
+            texts << cell(r);
+        return texts;
+    }
+    int currentRow() const { return grid->currentIndex().row() + 1; }
+    void pickRow(int row)
+    {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row - 1, 1));
+    }
+
+    QLineEdit *editor() const { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }
+    bool editing() const { return grid->indexWidget(grid->currentIndex()) != nullptr; }
+    // Opens the editor on a row with the Enter key on the grid.
+    QLineEdit *edit(int row)
+    {
+        pickRow(row);
+        QTest::keyClick(grid, Qt::Key_Return);
+        return editor();
+    }
+    // Types into a row and presses Enter.
+    void enter(int row, const QString &text)
+    {
+        QLineEdit *line = edit(row);
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+
+    GuiSession s;
+    ChannelWindow *window = nullptr;
+    ChannelGridView *grid = nullptr;
+};
+
+void sendText(QWidget *widget, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+}
+
+} // namespace
+
+class TstChannelWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensOnTheConfigurationsBand()
+    {
+        Session t;
+        QVERIFY(t.window);
+        QCOMPARE(t.window->objectName(), u"frmCommChInfo"_s);
+        QCOMPARE(t.window->windowTitle(), u"Channel Information"_s);
+        QVERIFY(t.s.ws->ChannelWindowOpen);
+        QCOMPARE(t.entries(u"bandSelector"_s),
+                 (QStringList{u"CB -- 26.9650 - 27.4050 MHz"_s, u"HF -- 25.6150 - 28.3050 MHz"_s}));
+        QCOMPARE(t.shown(u"bandSelector"_s), u"HF -- 25.6150 - 28.3050 MHz"_s);
+        QCOMPARE(t.frame(u"bandFrame"_s)->title(), u"HF -- 25.6150 - 28.3050 MHz"_s);
+        QCOMPARE(t.entries(u"groupSelector"_s),
+                 (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s}));
+        QCOMPARE(t.shown(u"groupSelector"_s), u"A"_s);
+        QCOMPARE(t.frame(u"groupFrame"_s)->title(), u"Band -- A"_s);
+        QVERIFY(t.selector(u"workGroupSelector"_s)->isHidden());
+        QVERIFY(t.label(u"workGroupLabel"_s)->isHidden());
+        QCOMPARE(t.shown(u"groupValidSelector"_s), u"ON"_s);
+        QCOMPARE(t.entries(u"groupValidSelector"_s), (QStringList{u"OFF"_s, u"ON"_s}));
+        QCOMPARE(t.entries(u"workChannelSelector"_s).size(), 40);
+        QCOMPARE(t.shown(u"workChannelSelector"_s), u"1"_s);
+        QCOMPARE(t.grid->model()->headerData(0, Qt::Horizontal).toString(), u"CH No."_s);
+        QCOMPARE(t.grid->model()->headerData(1, Qt::Horizontal).toString(), u"Frequency"_s);
+        QCOMPARE(t.rows(), 40);
+        QCOMPARE(t.grid->model()->index(39, 0).data().toString(), u"40"_s);
+        QCOMPARE(t.cell(1), u"25.61500"_s);
+        QCOMPARE(t.currentRow(), 1);
+        QVERIFY(t.panel()->isVisible());
+        QCOMPARE(t.panel()->title(), u"More Information -- CH 1"_s);
+        QVERIFY(t.s.prompts.texts().isEmpty());
+        QVERIFY(!DataFiles(*t.s.ws).HasUnsavedChanges()); // opening stores nothing
+    }
+
+    void labelsSitBeforeTheirSelectors()
+    {
+        Session t;
+        t.selectBand(kCb);
+        const int gap = Twips::toPixelsX(100, *t.window);
+        for (const QString &name :
+             {u"group"_s, u"workGroup"_s, u"groupValid"_s, u"workChannel"_s, u"rep"_s, u"busy"_s}) {
+            const QLabel *label = t.label(name + u"Label"_s);
+            const QComboBox *selector = t.selector(name + u"Selector"_s);
+            if (!label) // the detail panel's labels have no names of their own
+                continue;
+            QCOMPARE(label->geometry().right() + 1, selector->geometry().left() - gap);
+        }
+        const QRect grid = t.grid->geometry();
+        const QRect panel = t.panel()->geometry();
+        QVERIFY(t.selector(u"workChannelSelector"_s)->geometry().right() < grid.left());
+        QVERIFY(grid.right() < panel.left());
+        QCOMPARE(t.grid->horizontalHeader()->height(), Twips::toPixelsY(510, *t.window));
+    }
+
+    void bandChangeStoresTheBandAndShowsItsGroup()
+    {
+        Session t;
+        t.selectBand(kCb);
+        QCOMPARE(t.settings().Band, kCb);
+        QCOMPARE(t.s.ws->BandText, u"26.9650 - 27.4050 MHz"_s);
+        QCOMPARE(t.s.ws->BandLower(), 26.965);
+        QCOMPARE(t.s.ws->BandUpper(), 27.405);
+        QCOMPARE(t.s.window->windowTitle(), u"QJ6150[26.9650 - 27.4050 MHz][File Name:new.dat]"_s);
+        QVERIFY(!t.selector(u"workGroupSelector"_s)->isHidden());
+        QVERIFY(!t.label(u"workGroupLabel"_s)->isHidden());
+        QCOMPARE(t.shown(u"groupSelector"_s), u"EU"_s);
+        QCOMPARE(t.cell(1), u"26.96500"_s);
+
+        t.selectGroup(u"DE"_s);
+        QCOMPARE(t.settings().CurrentGroup[kCb], 6);
+        t.selectBand(kHf);
+        QCOMPARE(t.settings().Band, kHf);
+        QCOMPARE(t.s.ws->BandUpper(), 28.305);
+        QCOMPARE(t.s.window->windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(t.shown(u"groupSelector"_s), u"A"_s);
+        QVERIFY(t.selector(u"workGroupSelector"_s)->isHidden());
+        t.selectBand(kCb);
+        QCOMPARE(t.shown(u"groupSelector"_s), u"DE"_s);
+        QCOMPARE(t.rows(), 80);
+    }
+
+    void rowsPerGroup_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("rows");
+        for (const QString &name : {u"EU"_s, u"CE"_s, u"UK"_s, u"PL"_s, u"I2"_s, u"IN"_s})
+            QTest::newRow(qPrintable(name)) << kCb << name << 40;
+        QTest::newRow("DE") << kCb << u"DE"_s << 80;
+        QTest::newRow("HF F") << kHf << u"F"_s << 40;
+    }
+    void rowsPerGroup()
+    {
+        QFETCH(int, band);
+        QFETCH(QString, group);
+        QFETCH(int, rows);
+        Session t;
+        t.selectBand(band);
+        t.selectGroup(group);
+        QCOMPARE(t.rows(), rows);
+        QCOMPARE(t.frame(u"groupFrame"_s)->title(), u"Band -- "_s + group);
+        QCOMPARE(t.grid->model()->index(rows - 1, 0).data().toString(), QString::number(rows));
+        QVERIFY(!t.cell(rows).isEmpty());
+    }
+
+    void groupWithoutChannels()
+    {
+        Session t;
+        t.settings().ChannelCount(kHf, 2) = 0;
+        t.settings().CurrentChannel(kHf, 2) = 7;
+        t.selectGroup(u"B"_s);
+        QCOMPARE(t.column(), QStringList(40, QString()));
+        QCOMPARE(t.currentRow(), 7);
+        QVERIFY(t.panel()->isHidden());
+        QVERIFY(t.entries(u"workChannelSelector"_s).isEmpty());
+        QCOMPARE(t.selector(u"workChannelSelector"_s)->currentIndex(), -1);
+        QVERIFY(t.s.prompts.texts().isEmpty());
+    }
+
+    void workChannelThatIsNoChannelBecomesTheLowest()
+    {
+        Session t;
+        t.setChannels(kHf, 2, {30, 12, 45}, u"28.0"_s);
+        t.words().WorkChannel(kHf, 2) = 77;
+        t.selectGroup(u"B"_s);
+        QCOMPARE(t.entries(u"workChannelSelector"_s), (QStringList{u"12"_s, u"30"_s, u"45"_s}));
+        QCOMPARE(t.shown(u"workChannelSelector"_s), u"12"_s);
+        QCOMPARE(t.words().WorkChannel(kHf, 2), 12);
+
+        t.selector(u"workChannelSelector"_s)->setCurrentText(u"45"_s);
+        QCOMPARE(t.words().WorkChannel(kHf, 2), 45);
+    }
+
+    void invalidWorkGroupGivesWayToTheFirstValidGroup()
+    {
+        Session t;
+        t.words().GroupValid(kCb, 1) = 0;
+        t.words().GroupValid(kCb, 3) = 0;
+        t.words().WorkGroup(kCb) = 1;
+        t.selectBand(kCb);
+        QCOMPARE(t.entries(u"workGroupSelector"_s),
+                 (QStringList{u"CE"_s, u"PL"_s, u"I2"_s, u"DE"_s, u"IN"_s}));
+        QCOMPARE(t.shown(u"workGroupSelector"_s), u"CE"_s);
+        QCOMPARE(t.words().WorkGroup(kCb), 2);
+
+        // The user's choice is stored; switching that group off moves the work group on.
+        t.selector(u"workGroupSelector"_s)->setCurrentText(u"DE"_s);
+        QCOMPARE(t.words().WorkGroup(kCb), 6);
+        t.selectGroup(u"DE"_s);
+        t.selector(u"groupValidSelector"_s)->setCurrentText(u"OFF"_s);
+        QCOMPARE(t.words().GroupValid(kCb, 6), 0);
+        QCOMPARE(t.words().WorkGroup(kCb), 2);
+        QCOMPARE(t.entries(u"workGroupSelector"_s),
+                 (QStringList{u"CE"_s, u"PL"_s, u"I2"_s, u"IN"_s}));
+    }
+
+    void lastValidGroupCannotBeSwitchedOff()
+    {
+        Session t;
+        for (int g = 2; g <= 12; ++g)
+            t.words().GroupValid(kHf, g) = 0;
+        t.selector(u"groupValidSelector"_s)->setCurrentText(u"OFF"_s);
+        QCOMPARE(t.shown(u"groupValidSelector"_s), u"ON"_s);
+        QCOMPARE(t.words().GroupValid(kHf, 1), 1);
+        QVERIFY(t.s.prompts.texts().isEmpty());
+    }
+
+    void switchingOnAGroupWithoutLowChannels()
+    {
+        Session t;
+        t.setChannels(kHf, 2, {45, 60}, u"28.0"_s);
+        t.words().GroupValid(kHf, 2) = 0;
+        t.words().WorkChannel(kHf, 2) = 3;
+        t.selectGroup(u"B"_s);
+        QCOMPARE(t.shown(u"groupValidSelector"_s), u"OFF"_s);
+        QCOMPARE(t.cell(1), QString());
+
+        t.selector(u"groupValidSelector"_s)->setCurrentText(u"ON"_s);
+        QCOMPARE(t.words().GroupValid(kHf, 2), 1);
+        QCOMPARE(t.numbers(kHf, 2), (QList<int>{45, 60, 1}));
+        QCOMPARE(t.channel(kHf, 2, 1)->Frequency.text(), u"28145000"_s);
+        QCOMPARE(t.cell(1), u"28.14500"_s);
+        // Showing the group made 45 its work channel; it stays one of its channels.
+        QCOMPARE(t.words().WorkChannel(kHf, 2), 45);
+        QCOMPARE(t.entries(u"workChannelSelector"_s), (QStringList{u"1"_s, u"45"_s, u"60"_s}));
+        QCOMPARE(t.shown(u"workChannelSelector"_s), u"45"_s);
+
+        // A group that has a low channel is switched on as it is.
+        t.selector(u"groupValidSelector"_s)->setCurrentText(u"OFF"_s);
+        t.selector(u"groupValidSelector"_s)->setCurrentText(u"ON"_s);
+        QCOMPARE(t.numbers(kHf, 2), (QList<int>{45, 60, 1}));
+    }
+
+    void typingAFrequencyIntoAnEmptyRow()
+    {
+        Session t;
+        t.selectBand(kCb);
+        t.setChannels(kCb, 1, {1, 2}, u"26.965"_s);
+        t.showGroup(u"EU"_s);
+        QCOMPARE(t.cell(12), QString());
+        t.enter(12, u"27.065"_s);
+        const ChannelEntry *added = t.channel(kCb, 1, 12);
+        QVERIFY(added);
+        QCOMPARE(added->Frequency.text(), u"270650  "_s);
+        QCOMPARE(t.cell(12), u"27.06500"_s);
+        QCOMPARE(t.currentRow(), 13);
+        QVERIFY(!t.editing());
+        QCOMPARE(t.settings().CurrentChannel(kCb, 1), 12);
+        QVERIFY(t.entries(u"workChannelSelector"_s).contains(u"12"_s));
+        QVERIFY(t.s.prompts.texts().isEmpty());
+
+        // From the last row Enter goes on to row 1.
+        t.enter(40, u"27.405"_s);
+        QCOMPARE(t.cell(40), u"27.40500"_s);
+        QCOMPARE(t.currentRow(), 1);
+        QCOMPARE(t.panel()->title(), u"More Information -- CH 1"_s);
+    }
+
+    void enterOnAnEmptyEditor()
+    {
+        Session t;
+        t.setChannels(kHf, 1, {1, 2, 3}, u"28.0"_s);
+        t.showGroup(u"A"_s);
+        t.enter(12, QString());
+        QCOMPARE(t.currentRow(), 13);
+        QCOMPARE(t.cell(12), QString());
+        QCOMPARE(t.numbers(kHf, 1), (QList<int>{1, 2, 3}));
+
+        t.enter(2, QString());
+        QCOMPARE(t.currentRow(), 3);
+        QCOMPARE(t.numbers(kHf, 1), (QList<int>{1, 3}));
+        QCOMPARE(t.cell(2), QString());
+        QVERIFY(t.s.prompts.texts().isEmpty());
+    }
+
+    void theEditorTakesDigitsAndAPointOnly()
+    {
+        Session t;
+        QLineEdit *line = t.edit(5);
+        QVERIFY(line);
+        QCOMPARE(line->text(), u"25.66500"_s); // the display text, selected
+        QCOMPARE(line->selectedText(), line->text());
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, u"a2-5, .X6"_s);
+        sendText(line, u"频"_s);
+        QCOMPARE(line->text(), u"25.6"_s);
+
+        QApplication::clipboard()->setText(u"28.1"_s);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(line->text(), u"25.6"_s);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(line->text(), u"25.6"_s);
+        QCOMPARE(QApplication::clipboard()->text(), u"28.1"_s);
+        line->end(false);
+
+        QTest::keyClicks(line, u"2500"_s); // an eighth character is refused
+        QCOMPARE(line->text(), u"25.6250"_s);
+
+        QTest::mouseClick(line, Qt::RightButton);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(line->contextMenuPolicy(), Qt::PreventContextMenu);
+        QVERIFY(t.editing());
+
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(t.cell(5), u"25.62500"_s);
+        QVERIFY(t.s.prompts.texts().isEmpty());
+    }
+
+    void clearingChannels()
+    {
+        Session t;
+        t.selectBand(kCb);
+        // DE: only its channel 5 is low. EU: channel 3 alone. Every other group off.
+        for (int g = 2; g <= 12; ++g)
+            t.words().GroupValid(kCb, g) = g == 6 ? 1 : 0;
+        t.setChannels(kCb, 6, {5, 50}, u"27.065"_s);
+        t.setChannels(kCb, 1, {3}, u"27.065"_s);
+        t.selectGroup(u"DE"_s);
+
+        // Clearing a high channel beside the group's one low channel: while EU
+        // still has a low channel, DE becomes invalid.
+        t.enter(50, QString());
+        QCOMPARE(t.numbers(kCb, 6), (QList<int>{5}));
+        QCOMPARE(t.shown(u"groupValidSelector"_s), u"OFF"_s);
+        QCOMPARE(t.words().GroupValid(kCb, 6), 0);
+        QCOMPARE(t.cell(50), QString());
+
+        // EU's channel 3 is now the band's last low channel of a valid group.
+        t.selectGroup(u"EU"_s);
+        t.enter(3, QString());
+        QCOMPARE(t.numbers(kCb, 1), (QList<int>{3}));
+        QCOMPARE(t.cell(3), u"27.06500"_s);
+        QCOMPARE(t.shown(u"groupValidSelector"_s), u"ON"_s);
+
+        // With DE valid again, EU's only low channel goes and EU becomes invalid.
+        t.words().GroupValid(kCb, 6) = 1;
+        t.enter(3, QString());
+        QVERIFY(t.numbers(kCb, 1).isEmpty());
+        QCOMPARE(t.cell(3), QString());
+        QCOMPARE(t.shown(u"groupValidSelector"_s), u"OFF"_s);
+        QCOMPARE(t.entries(u"workGroupSelector"_s), QStringList{u"DE"_s});
+        QVERIFY(t.s.prompts.texts().isEmpty());
+    }
+
+    void outOfBandIsWarnedAboutAndClears()
+    {
+        Session t;
+        t.selectBand(kCb);
+        t.enter(12, u"27.4051"_s);
+        QCOMPARE(t.s.prompts.texts(), QStringList{kOutOfRange});
+        QCOMPARE(t.s.prompts.prompts().front().icon, PromptIcon::Exclamation);
+        QCOMPARE(t.s.prompts.prompts().front().buttons, PromptButtons::Ok);
+        QVERIFY(!t.channel(kCb, 1, 12));
+        QCOMPARE(t.cell(12), QString());
+        QCOMPARE(t.currentRow(), 13);
+    }
+
+    void handingTheEditOverStoresItOnce_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("write to the radio") << 0;
+        QTest::newRow("focus to a selector") << 1;
+        QTest::newRow("another row clicked") << 2;
+        QTest::newRow("window closed") << 3;
+    }
+    void handingTheEditOverStoresItOnce()
+    {
+        QFETCH(int, how);
+        Session t;
+        t.selectBand(kCb);
+        QLineEdit *line = t.edit(12);
+        QVERIFY(line);
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, u"27.4051"_s);
+        QPointer<ChannelWindow> window = t.window;
+        switch (how) {
+        case 0:
+            t.s.window->commitPendingEdits();
+            break;
+        case 1:
+            t.selector(u"groupValidSelector"_s)->setFocus(Qt::MouseFocusReason);
+            break;
+        case 2: {
+            const QModelIndex row3 = t.grid->model()->index(2, 1);
+            QTest::mouseClick(t.grid->viewport(), Qt::LeftButton, {},
+                              t.grid->visualRect(row3).center());
+            QCOMPARE(t.currentRow(), 3);
+            break;
+        }
+        case 3:
+            t.window->findChild<QPushButton *>(u"closeButton"_s)->click();
+            QVERIFY(!t.s.ws->ChannelWindowOpen);
+            QTRY_VERIFY(window.isNull());
+            break;
+        }
+        QCOMPARE(t.s.prompts.texts(), QStringList{kOutOfRange});
+        QVERIFY(!t.channel(kCb, 1, 12));
+        if (window) {
+            QVERIFY(!t.editing());
+            QCOMPARE(t.cell(12), QString());
+            t.s.window->commitPendingEdits();
+            t.grid->setFocus();
+        }
+        QCOMPARE(t.s.prompts.texts().size(), 1);
+    }
+
+    void doubleClickOpensTheFrequencyCellOnly()
+    {
+        Session t;
+        const QModelIndex number = t.grid->model()->index(3, 0);
+        const QModelIndex frequency = t.grid->model()->index(3, 1);
+        t.pickRow(1);
+        QTest::mouseClick(t.grid->viewport(), Qt::LeftButton, {},
+                          t.grid->visualRect(number).center());
+        QTest::mouseDClick(t.grid->viewport(), Qt::LeftButton, {},
+                           t.grid->visualRect(number).center());
+        QVERIFY(!t.editing());
+        QCOMPARE(t.currentRow(), 1);
+
+        t.window->setWindowTitle(u"something else"_s);
+        QTest::mouseClick(t.grid->viewport(), Qt::LeftButton, {},
+                          t.grid->visualRect(frequency).center());
+        QTest::mouseDClick(t.grid->viewport(), Qt::LeftButton, {},
+                           t.grid->visualRect(frequency).center());
+        QVERIFY(t.editing());
+        QCOMPARE(t.window->windowTitle(), u"Channel Information"_s);
+        QCOMPARE(t.settings().CurrentChannel(kHf, 1), 4);
+        QCOMPARE(t.editor()->text(), t.cell(4));
+    }
+
+    void detailPanel()
+    {
+        Session t;
+        t.setChannels(kHf, 1, {3, 12}, u"28.0"_s);
+        ChannelEntry &twelve = t.data().channels.at(kHf, 2, 1);
+        twelve.Busy = 7;
+        twelve.HiCut = 1;
+        twelve.Cdt = 2;
+        twelve.CtcIndex = 30;
+        twelve.DcsIndex = 90;
+        twelve.Roger = 4;
+        twelve.Power = 2;
+        const ChannelEntry before = twelve;
+        t.showGroup(u"A"_s);
+        QComboBox *rep = t.selector(u"repSelector"_s);
+        QComboBox *pub = t.selector(u"publicSelector"_s);
+        QComboBox *busy = t.selector(u"busySelector"_s);
+        QComboBox *hiCut = t.selector(u"hiCutSelector"_s);
+        QCOMPARE(t.entries(u"repSelector"_s), (QStringList{u"OFF"_s, u"+"_s, u"-"_s}));
+        QCOMPARE(t.entries(u"publicSelector"_s), (QStringList{u"OFF"_s, u"ON"_s}));
+
+        t.pickRow(5);
+        QVERIFY(t.panel()->isHidden());
+        t.pickRow(12);
+        QVERIFY(t.panel()->isVisible());
+        QCOMPARE(t.panel()->title(), u"More Information -- CH 12"_s);
+        QCOMPARE(busy->currentText(), u"OFF"_s); // 7 is not in the list
+        QCOMPARE(hiCut->currentText(), u"ON"_s);
+        QVERIFY(busy->isEnabled());
+
+        pub->setCurrentText(u"ON"_s);
+        QCOMPARE(twelve.Public, 1);
+        QVERIFY(!busy->isEnabled());
+        QVERIFY(!hiCut->isEnabled());
+        QCOMPARE(hiCut->currentText(), u"ON"_s);
+        rep->setCurrentText(u"-"_s);
+        QCOMPARE(twelve.Rep, 2);
+        QCOMPARE(t.data().channels.at(kHf, 1, 1).Rep, 0);
+        QCOMPARE(twelve.Busy, 7); // kept until BUSY itself is chosen
+
+        t.pickRow(3);
+        QCOMPARE(t.panel()->title(), u"More Information -- CH 3"_s);
+        QVERIFY(busy->isEnabled());
+        QCOMPARE(rep->currentText(), u"OFF"_s);
+        t.pickRow(12);
+        QVERIFY(!busy->isEnabled());
+        pub->setCurrentText(u"OFF"_s);
+        QVERIFY(busy->isEnabled());
+        busy->setCurrentText(u"ON"_s);
+        QCOMPARE(twelve.Busy, 1);
+
+        t.window->ShowRB();
+        ChannelEntry carried = twelve;
+        carried.Rep = before.Rep;
+        carried.Busy = before.Busy;
+        QVERIFY(carried == before);
+    }
+
+    void chineseCaptions()
+    {
+        Session t(QLocale(QLocale::Chinese, QLocale::China));
+        QCOMPARE(t.window->windowTitle(), u"信道信息"_s);
+        QCOMPARE(t.grid->model()->headerData(0, Qt::Horizontal).toString(), u"信道"_s);
+        QCOMPARE(t.grid->model()->headerData(1, Qt::Horizontal).toString(), u"频率"_s);
+        QCOMPARE(t.label(u"bandLabel"_s)->text(), u"模式选择"_s);
+        QCOMPARE(t.label(u"groupLabel"_s)->text(), u"组"_s);
+        QCOMPARE(t.frame(u"groupFrame"_s)->title(), u"组 -- A"_s);
+        QCOMPARE(t.label(u"workGroupLabel"_s)->text(), u"工作组"_s);
+        QCOMPARE(t.label(u"groupValidLabel"_s)->text(), u"组有效"_s);
+        QCOMPARE(t.label(u"workChannelLabel"_s)->text(), u"当前工作信道"_s);
+        QCOMPARE(t.window->findChild<QPushButton *>(u"closeButton"_s)->text(), u"关闭(&C)"_s);
+        QCOMPARE(t.entries(u"bandSelector"_s),
+                 (QStringList{u"CB -- 26.9650 - 27.4050 MHz"_s, u"HF -- 25.6150 - 28.3050 MHz"_s}));
+        QCOMPARE(t.entries(u"groupValidSelector"_s), (QStringList{u"关"_s, u"开"_s}));
+        QCOMPARE(t.shown(u"groupValidSelector"_s), u"开"_s);
+        QCOMPARE(t.entries(u"repSelector"_s), (QStringList{u"关"_s, u"+"_s, u"-"_s}));
+        QCOMPARE(t.entries(u"busySelector"_s), (QStringList{u"关"_s, u"开"_s}));
+        QCOMPARE(t.panel()->title(), u"More Information -- CH 1"_s);
+        QStringList panelLabels;
+        for (const QLabel *label : t.panel()->findChildren<QLabel *>())
+            panelLabels << label->text();
+        QCOMPARE(panelLabels, (QStringList{u"REP"_s, u"Public"_s, u"BUSY"_s, u"HI-CUT"_s}));
+
+        t.enter(12, u"29"_s);
+        QCOMPARE(t.s.prompts.texts(), QStringList{u"频率超出范围。"_s});
+    }
+
+    void faultyStoredChannels()
+    {
+        Session t;
+        // Channel 45 cannot be shown in a 40-row group: the fill stops there.
+        t.setChannels(kHf, 2, {3, 45, 7}, u"28.0"_s);
+        t.settings().CurrentChannel(kHf, 2) = 3;
+        t.selectGroup(u"B"_s);
+        QCOMPARE(t.s.prompts.texts(), QStringList{u"frmCommChInfo_SetGridData"_s});
+        QCOMPARE(t.cell(3), u"28.00000"_s);
+        QCOMPARE(t.cell(7), QString());
+
+        // As the current channel it only has its own message.
+        t.s.prompts.clear();
+        t.settings().CurrentChannel(kHf, 2) = 45;
+        t.showGroup(u"B"_s);
+        QCOMPARE(t.s.prompts.texts(), QStringList{u"ShowChIfoData"_s});
+        QCOMPARE(t.cell(7), u"28.00000"_s);
+
+        t.s.prompts.clear();
+        t.settings().CurrentChannel(kHf, 3) = 41;
+        t.data().channels.at(kHf, 5, 3).Frequency.set("2X615000");
+        t.selectGroup(u"C"_s);
+        QCOMPARE(t.s.prompts.texts(),
+                 (QStringList{u"Not IsNumeric"_s, u"frmCommChInfo_SetGridData"_s}));
+        QCOMPARE(t.cell(5), u"25.615"_s);
+    }
+
+    void editsGoToTheGroupShown()
+    {
+        Session t;
+        // The stored group "G" is not offered: "A" is shown, and A is what the user edits.
+        t.settings().CurrentGroup[kHf] = 7;
+        const QList<int> g = t.numbers(kHf, 7);
+        t.reopen();
+        QCOMPARE(t.shown(u"groupSelector"_s), u"A"_s);
+        t.setChannels(kHf, 1, {1}, u"28.0"_s);
+        t.showGroup(u"A"_s);
+        t.enter(12, u"28.1"_s);
+        QVERIFY(t.channel(kHf, 1, 12));
+        QCOMPARE(t.numbers(kHf, 7), g);
+        QCOMPARE(t.cell(12), u"28.10000"_s);
+    }
+};
+
+QTEST_MAIN(TstChannelWindow)
+#include "tst_channelwindow.moc"
