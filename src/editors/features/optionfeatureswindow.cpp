@@ -132,8 +132,7 @@ NumericEntryBox *OptionFeaturesWindow::addEntryBox(QWidget &parent, const QStrin
 {
     auto *box = new NumericEntryBox(&parent);
     TwipsLayout::place(*box, left, top, kEntryWidth);
-    auto *caption = new QLabel(label, &parent);
-    m_labels[box] = caption;
+    m_labels[box] = new QLabel(label, &parent);
     return box;
 }
 
