@@ -1,3 +1,7 @@
 qj_add_test(tst_optionfeatureswindow gui/tst_optionfeatureswindow.cpp GUI)
 qj_add_test(tst_tonedesigner gui/tst_tonedesigner.cpp GUI)
 qj_add_test(tst_weatherwindow gui/tst_weatherwindow.cpp GUI)
+target_link_libraries(tst_tonedesigner PRIVATE qj6150audio)
+qj_add_test(tst_soundmodule gui/tst_soundmodule.cpp GUI)
+target_link_libraries(tst_soundmodule PRIVATE Qt6::Multimedia)
+add_dependencies(tst_soundmodule qj6150audio)

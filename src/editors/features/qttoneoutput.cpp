@@ -1,7 +1,7 @@
 #include "editors/features/qttoneoutput.h"
 
 #include "editors/features/playbackpacer.h"
-#include "support/logging.h"
+#include <QLoggingCategory>
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -16,6 +16,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The module has its own category, under the editors' one.
+Q_LOGGING_CATEGORY(lcAudio, "qj6150.editors.audio", QtWarningMsg)
 
 constexpr int kSampleRate = 44100;
 constexpr double kAmplitude = 0.5;
@@ -111,5 +114,5 @@ void QtToneOutput::failSoftly(const QString &reason)
     if (m_reported)
         return;
     m_reported = true;
-    qCWarning(lcEditors).noquote() << "roger-beep tones play silently:" << reason;
+    qCWarning(lcAudio).noquote() << "roger-beep tones play silently:" << reason;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/features/eventlooppacer.h"
-#include "editors/features/qttoneoutput.h"
+#include "editors/features/soundcardtoneoutput.h"
 #include "editors/features/toneplayer.h"
 
 #include <QObject>
@@ -19,6 +19,6 @@ public:
 
 private:
     EventLoopPacer m_pacer;
-    QtToneOutput m_output{m_pacer};
+    SoundCardToneOutput m_output{m_pacer};
     TonePlayer m_player{m_output, m_pacer};
 };
