@@ -396,6 +396,33 @@ private Q_SLOTS:
         QVERIFY(t.s.prompts.texts().isEmpty());
     }
 
+    // A cell opened and left unchanged stores nothing: a UK channel (outside
+    // the CB range) survives being looked at, and a shipped eight-digit
+    // frequency keeps its form, so the file shows no change.
+    void lookingAtACellChangesNothing()
+    {
+        Session t;
+        t.selectBand(kCb);
+        t.selectGroup(u"UK"_s);
+        const QList<int> before = t.numbers(kCb, 3);
+        QLineEdit *line = t.edit(5);
+        QVERIFY(line);
+        QCOMPARE(line->text(), u"27.64125"_s);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(t.currentRow(), 6);
+        QVERIFY(t.s.prompts.texts().isEmpty());
+        QCOMPARE(t.numbers(kCb, 3), before);
+        QCOMPARE(t.channel(kCb, 3, 5)->Frequency.text(), u"27641250"_s);
+        QCOMPARE(t.cell(5), u"27.64125"_s);
+
+        t.selectGroup(u"EU"_s);
+        t.edit(7);
+        t.pickRow(9); // the focus moves on: the edit is handed over
+        QCOMPARE(t.channel(kCb, 1, 7)->Frequency.text(), u"27035000"_s);
+        t.window->commitPendingEdit();
+        QVERIFY(!DataFiles(*t.s.ws).HasUnsavedChanges());
+    }
+
     void theEditorTakesDigitsAndAPointOnly()
     {
         Session t;

@@ -473,6 +473,7 @@ void ChannelWindow::EnterGridEdit()
     if (!m_editor)
         return;
     m_editing = true;
+    m_openedText = m_editor->text();
     connect(m_editor, &FrequencyEditor::enterPressed, this, &ChannelWindow::onEditorEnter);
 }
 
@@ -512,6 +513,13 @@ void ChannelWindow::SaveShowGridData()
     if (editor->hasFocus())
         m_grid->setFocus();
     editor->hide();
+    // Only an edit is stored. A cell opened and left as it was keeps the
+    // channel exactly as stored, even when its frequency lies outside the
+    // band's range (the UK group's channels do).
+    if (typed == m_openedText) {
+        reShowGrid(m_editRow);
+        return;
+    }
     const auto number = NumberText::toDouble(typed);
     m_model->setCell(m_editRow, number ? NumberText::fixed(*number, 4) : typed);
     ChannelStore(m_ws, m_prompts).StoreChannelCell(shownBand(), shownGroup(), m_editRow, typed);

@@ -95,6 +95,7 @@ private:
     int m_editCol = 0;
     bool m_editing = false;
     QPointer<FrequencyEditor> m_editor;
+    QString m_openedText; // the editor's text when it opened
 
     QLabel *m_bandLabel = nullptr;
     QComboBox *m_bandSelector = nullptr;
