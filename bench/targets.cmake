@@ -1,3 +1,7 @@
 # Transfer benchmark (bench/run-transfer.sh runs it on a release build).
 add_executable(bench_transfer transfer.cpp)
 target_link_libraries(bench_transfer PRIVATE qj6150core)
+
+# The same transfers through the application window (bench/run-transfer.sh).
+add_executable(bench_apptransfer apptransfer.cpp)
+target_link_libraries(bench_apptransfer PRIVATE qj6150gui)

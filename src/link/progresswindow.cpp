@@ -43,8 +43,14 @@ ProgressWindow::ProgressWindow(const Workspace &workspace, LinkEngine &engine, T
 
     connect(&m_engine, &LinkEngine::progressReported, this, [this](int percentage) {
         // A window the user closed is no longer updated; the transfer goes on.
-        if (isVisible())
-            showPercentage(percentage);
+        if (!isVisible())
+            return;
+        m_label2->setText(QString::number(percentage) + u'%');
+        placeLabels();
+        // A progress bar paints at once when its value changes; that waits until
+        // the next request is on its way, so the line never waits for a paint.
+        QMetaObject::invokeMethod(
+            this, [this, percentage] { SetProgressValue(percentage); }, Qt::QueuedConnection);
     });
     connect(&m_engine, &LinkEngine::progressReset, this, [this] { showPercentage(0); });
     connect(&m_engine, &LinkEngine::closeProgressWindow, this, [this] {

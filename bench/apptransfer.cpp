@@ -1,0 +1,117 @@
+// Transfer benchmark through the application window: a complete read and a
+// complete write run by the main window's commands (question, progress window,
+// read completion with its windows), against the simulated radio on a
+// pseudo-terminal paced at 9600 baud. Reports the measured time against the
+// wire-time limit of the bytes exchanged, 10 bits per byte.
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "app/workspace.h"
+#include "link/demoradio.h"
+#include "link/linkengine.h"
+#include "link/ptyradio.h"
+#include "link/radiolink.h"
+#include "link/transfercommands.h"
+#include "support/scriptedprompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kPacedRatioTarget = 1.02;
+
+[[noreturn]] void fail(const QString &why)
+{
+    QTextStream(stderr) << "bench_apptransfer: " << why << '\n';
+    std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir base;
+    if (!base.isValid() || !QDir(base.path()).mkpath(u"Z100"_s))
+        fail(u"no scratch folder"_s);
+    QFile ini(base.filePath(u"Version.ini"_s));
+    if (!ini.open(QIODevice::WriteOnly))
+        fail(u"cannot write Version.ini"_s);
+    ini.write("[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=Z100Z100\n");
+    ini.close();
+
+    StartOptions options;
+    options.programFolder = base.filePath(u"Z100"_s);
+    const auto ws = startWorkspace(options);
+    ScriptedPrompts prompts; // answers OK to the questions and messages
+    MainWindow window(*ws, prompts);
+    window.show();
+
+    DemoRadio radio(*ws);
+    QString error;
+    if (!radio.start(ws->WorkingData, true, &error))
+        fail(u"no pseudo-terminal: "_s + error);
+    ws->Ports.portNumber = 200;
+    LinkEngine &engine = window.radioLink().engine();
+
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;
+    QTextStream out(stdout);
+    out << "through the application window, paced at 9600 baud, 10 bits per byte, " << runs
+        << " runs each\n";
+    std::map<TransferKind, std::vector<double>> ratios;
+    for (int run = 0; run < runs; ++run) {
+        for (const TransferKind kind : {TransferKind::Read, TransferKind::Write}) {
+            radio.radio().resetByteCounts();
+            radio.radio().radio().reset();
+            bool completed = false;
+            QEventLoop loop;
+            QObject::connect(&engine, &LinkEngine::transferEnded, &loop,
+                             [&](TransferKind, bool ok) {
+                                 completed = ok;
+                                 loop.quit();
+                             });
+            prompts.queueAnswer(PromptAnswer::Ok);
+            QElapsedTimer clock;
+            clock.start();
+            if (kind == TransferKind::Read)
+                window.transfers().readFromRadio(); // returns when the modal window has closed
+            else
+                window.transfers().writeToRadio(); // starts 20 ms later
+            if (engine.isActive() || kind == TransferKind::Write)
+                loop.exec();
+            const double seconds = double(clock.nsecsElapsed()) / 1e9;
+            if (!completed && kind == TransferKind::Write)
+                fail(u"the write did not complete"_s);
+            const qint64 bytes = radio.radio().bytesFromProgram() + radio.radio().bytesToProgram();
+            const double limit = double(bytes) * 10.0 / 9600.0;
+            const double ratio = seconds / limit;
+            ratios[kind].push_back(ratio);
+            out << (kind == TransferKind::Read ? "read " : "write") << "  " << bytes
+                << " bytes  wire limit " << QString::number(limit, 'f', 3) << " s  measured "
+                << QString::number(seconds, 'f', 3) << " s  ratio "
+                << QString::number(ratio, 'f', 4) << '\n';
+            out.flush();
+        }
+    }
+    for (auto &[kind, values] : ratios) {
+        std::sort(values.begin(), values.end());
+        const double median = values[values.size() / 2];
+        out << (kind == TransferKind::Read ? "read " : "write") << "  median ratio "
+            << QString::number(median, 'f', 4) << "  (target <= " << kPacedRatioTarget << ": "
+            << (median <= kPacedRatioTarget ? "met" : "MISSED") << ")\n";
+    }
+    const QStringList said = prompts.texts();
+    if (!said.contains(u"Read Data Completed."_s) || !said.contains(u"Write Data Completed."_s))
+        fail(u"unexpected messages: "_s + said.join(u" | "_s));
+    return 0;
+}
