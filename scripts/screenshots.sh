@@ -27,7 +27,8 @@ shoot() {
             "$0/dist/Z100/qj6150" &
             pid=$!
             for _ in $(seq 50); do
-                id=$(xwininfo -root -tree 2>/dev/null | awk "/\"QJ6150\\[/ {print \$1; exit}")
+                # The main window, found by its class (its title may not print in this locale).
+                id=$(xwininfo -root -tree 2>/dev/null | awk "/\\(\"qj6150\" \"QJ6150\"\\)/ {print \$1; exit}")
                 [[ -n "$id" ]] && break
                 sleep 0.2
             done

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 using ChannelCaptions::Entry;
@@ -220,9 +221,20 @@ void ChannelWindow::setCurrentRow(int row)
 
 void ChannelWindow::InitShowGrid()
 {
-    m_grid->setColumnWidth(ChannelGridModel::kNumberColumn, Twips::toPixelsX(kNumberWidth, *this));
-    m_grid->setColumnWidth(ChannelGridModel::kFrequencyColumn,
-                           Twips::toPixelsX(kFrequencyWidth, *this));
+    // The number column is at least wide enough for its heading; the
+    // frequency column takes the rest of the grid, so no sideways scrolling.
+    const QFontMetrics heading(m_grid->horizontalHeader()->font());
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_grid) + 4;
+    const int numberWidth = std::max(
+        Twips::toPixelsX(kNumberWidth, *this),
+        heading.horizontalAdvance(ChannelCaptions::text(Entry::NumberHeading, language())) +
+            margin);
+    const int available = m_grid->width() - 2 * m_grid->frameWidth() -
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
+    m_grid->setColumnWidth(ChannelGridModel::kNumberColumn, numberWidth);
+    m_grid->setColumnWidth(
+        ChannelGridModel::kFrequencyColumn,
+        std::max(available - numberWidth, Twips::toPixelsX(kFrequencyWidth, *this) * 3 / 4));
     m_grid->horizontalHeader()->setFixedHeight(Twips::toPixelsY(kHeadingHeight, *this));
     SetEditNoVisable();
     dropCellEditor();
