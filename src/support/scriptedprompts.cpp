@@ -17,9 +17,11 @@ std::optional<QString> ScriptedPrompts::chooseFile(const FileRequest &request)
     m_fileRequests.push_back(request);
     if (m_files.empty())
         return std::nullopt;
-    auto path = m_files.front();
+    const FileAnswer answer = m_files.front();
     m_files.pop_front();
-    return path;
+    if (!answer.chosen)
+        return std::nullopt;
+    return answer.path;
 }
 
 QStringList ScriptedPrompts::texts() const

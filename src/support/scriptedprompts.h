@@ -17,8 +17,8 @@ public:
     std::optional<QString> chooseFile(const FileRequest &request) override;
 
     void queueAnswer(PromptAnswer answer) { m_answers.push_back(answer); }
-    void queueFile(const QString &path) { m_files.emplace_back(path); }
-    void queueFileCancel() { m_files.emplace_back(std::nullopt); }
+    void queueFile(const QString &path) { m_files.push_back({true, path}); }
+    void queueFileCancel() { m_files.push_back({false, {}}); }
 
     // Called with each prompt before it is answered, for checks made at that moment.
     void setObserver(std::function<void(const Prompt &)> observer)
@@ -34,7 +34,12 @@ public:
 
 private:
     std::deque<PromptAnswer> m_answers;
-    std::deque<std::optional<QString>> m_files;
+    struct FileAnswer
+    {
+        bool chosen = false;
+        QString path;
+    };
+    std::deque<FileAnswer> m_files;
     std::vector<Prompt> m_prompts;
     std::vector<FileRequest> m_fileRequests;
     std::function<void(const Prompt &)> m_observer;
