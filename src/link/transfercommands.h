@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include "link/transferkind.h"
+
 class LinkEngine;
 class PromptService;
 class TransferView;
@@ -30,6 +32,9 @@ public:
     QTimer &TimerWrite() { return m_timerWrite; }
 
 private:
+    // Opens the port and asks the command's question; false when the command
+    // ends there (port refused, question declined, a transfer already running).
+    bool beginConfirmed(TransferKind kind);
     void onTimerWrite();
     void onReadCompleted();
 

@@ -1,37 +1,15 @@
 #include "app/workspace.h"
 #include "data/configurationjson.h"
 #include "data/defaultdata.h"
+#include "support/cliprocess.h"
 #include "support/testtree.h"
 
 #include <QDir>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run cli(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProgram(QDir(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR")).filePath(u"qj6150-cli"_s));
-    process.setArguments(arguments);
-    process.start();
-    if (!process.waitForFinished(60000))
-        qFatal("qj6150-cli did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-} // namespace
 
 // The command-line companion, run from the build's run tree.
 class TstCli : public QObject
@@ -53,11 +31,11 @@ private Q_SLOTS:
         QFETCH(int, band);
         QTemporaryDir dir;
         const QString file = dir.filePath(u"new.dat"_s);
-        const Run created = cli(QStringList{u"new"_s, u"-o"_s, file} + bandOption);
+        const CliRun created = runCli(QStringList{u"new"_s, u"-o"_s, file} + bandOption);
         QCOMPARE(created.status, 0);
-        const Run dumped = cli({u"dump"_s, file});
+        const CliRun dumped = runCli({u"dump"_s, file});
         QCOMPARE(dumped.status, 0);
-        QVERIFY2(dumped.err.isEmpty(), dumped.err.constData());
+        QVERIFY2(dumped.err.isEmpty(), qPrintable(dumped.err));
 
         TestTree tree;
         tree.installReleaseData();
@@ -90,10 +68,10 @@ private Q_SLOTS:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(content);
         out.close();
-        const Run run = cli({u"dump"_s, file});
+        const CliRun run = runCli({u"dump"_s, file});
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
-        QCOMPARE(QString::fromUtf8(run.err).trimmed(), message);
+        QCOMPARE(run.err.trimmed(), message);
     }
 
     void usageErrors_data()
@@ -109,7 +87,7 @@ private Q_SLOTS:
     void usageErrors()
     {
         QFETCH(QStringList, arguments);
-        const Run run = cli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.status, 2);
         QVERIFY(run.err.contains("usage"));
     }

@@ -4,6 +4,7 @@
 #include "link/linkimage.h"
 #include "link/memoryimage.h"
 #include "link/ptyradio.h"
+#include "support/cliprocess.h"
 #include "support/scriptedprompts.h"
 #include "support/testtree.h"
 
@@ -21,28 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-// qj6150-cli from the build's run tree. The event loop keeps running while it
-// does, so a simulated radio of this process can answer it.
-Run cli(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProgram(QDir(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR")).filePath(u"qj6150-cli"_s));
-    process.setArguments(arguments);
-    QSignalSpy finished(&process, &QProcess::finished);
-    process.start();
-    if (!finished.wait(120'000))
-        qFatal("qj6150-cli did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -51,7 +30,7 @@ QByteArray readFile(const QString &path)
 
 QJsonObject dump(const QString &path)
 {
-    const Run run = cli({u"dump"_s, path});
+    const CliRun run = runCli({u"dump"_s, path});
     if (run.status != 0)
         qFatal("dump failed: %s", qPrintable(run.err));
     return QJsonDocument::fromJson(run.out).object();
@@ -87,8 +66,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QCOMPARE(cli({u"new"_s, u"-o"_s, path(u"hf.dat"_s)}).status, 0);
-        QCOMPARE(cli({u"new"_s, u"-o"_s, path(u"cb.dat"_s), u"--band"_s, u"0"_s}).status, 0);
+        QCOMPARE(runCli({u"new"_s, u"-o"_s, path(u"hf.dat"_s)}).status, 0);
+        QCOMPARE(runCli({u"new"_s, u"-o"_s, path(u"cb.dat"_s), u"--band"_s, u"0"_s}).status, 0);
     }
 
     void packIsTheImageAWriteSends_data()
@@ -103,7 +82,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(int, band);
         const QString image = path(file + u".bin"_s);
-        const Run run = cli({u"pack"_s, path(file), u"-o"_s, image});
+        const CliRun run = runCli({u"pack"_s, path(file), u"-o"_s, image});
         QCOMPARE(run.status, 0);
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
         QCOMPARE(readFile(image), defaultImage(band));
@@ -114,7 +93,7 @@ private Q_SLOTS:
     void unpackAppliesTheImage()
     {
         const QString image = path(u"cb-image.bin"_s);
-        QCOMPARE(cli({u"pack"_s, path(u"cb.dat"_s), u"-o"_s, image}).status, 0);
+        QCOMPARE(runCli({u"pack"_s, path(u"cb.dat"_s), u"-o"_s, image}).status, 0);
 
         TestTree tree;
         tree.installReleaseData();
@@ -124,9 +103,9 @@ private Q_SLOTS:
         ScriptedPrompts prompts;
         QVERIFY(DataFiles(*ws).SaveDataFile(prompts));
 
-        QCOMPARE(cli({u"unpack"_s, image, u"-o"_s, path(u"plain.dat"_s)}).status, 0);
-        QCOMPARE(cli({u"unpack"_s, image, u"-o"_s, path(u"based.dat"_s), u"--base"_s,
-                      path(u"base.dat"_s)})
+        QCOMPARE(runCli({u"unpack"_s, image, u"-o"_s, path(u"plain.dat"_s)}).status, 0);
+        QCOMPARE(runCli({u"unpack"_s, image, u"-o"_s, path(u"based.dat"_s), u"--base"_s,
+                         path(u"base.dat"_s)})
                      .status,
                  0);
         const QJsonObject source = dump(path(u"cb.dat"_s));
@@ -151,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(LinkImage::kSize - 1, '\xFF'));
         file.close();
-        const Run run = cli({u"unpack"_s, path(u"short.bin"_s), u"-o"_s, path(u"x.dat"_s)});
+        const CliRun run = runCli({u"unpack"_s, path(u"short.bin"_s), u"-o"_s, path(u"x.dat"_s)});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(u"not a radio image"_s), qPrintable(run.err));
         QVERIFY(!QFile::exists(path(u"x.dat"_s)));
@@ -173,7 +152,7 @@ private Q_SLOTS:
     void usage()
     {
         QFETCH(QStringList, arguments);
-        const Run run = cli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.startsWith(u"usage: qj6150-cli "_s), qPrintable(run.err));
     }
@@ -183,17 +162,18 @@ private Q_SLOTS:
     {
         const QString data = path(u"demo.dat"_s);
         const QString image = path(u"demo.bin"_s);
-        const Run run = cli({u"read"_s, u"--demo-radio"_s, u"-o"_s, data, u"--image"_s, image});
+        const CliRun run =
+            runCli({u"read"_s, u"--demo-radio"_s, u"-o"_s, data, u"--image"_s, image});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, u"Read Data Completed.\n"_s);
         QCOMPARE(readFile(image), defaultImage(1));
-        QCOMPARE(cli({u"unpack"_s, image, u"-o"_s, path(u"demo-unpacked.dat"_s)}).status, 0);
+        QCOMPARE(runCli({u"unpack"_s, image, u"-o"_s, path(u"demo-unpacked.dat"_s)}).status, 0);
         QCOMPARE(dump(data), dump(path(u"demo-unpacked.dat"_s)));
     }
 
     void writeToTheDemoRadio()
     {
-        const Run run = cli({u"write"_s, u"--demo-radio"_s, path(u"cb.dat"_s)});
+        const CliRun run = runCli({u"write"_s, u"--demo-radio"_s, path(u"cb.dat"_s)});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, u"Write Data Completed.\n"_s);
     }
@@ -202,7 +182,8 @@ private Q_SLOTS:
     {
         PtyRadio radio;
         QVERIFY(radio.open());
-        const Run run = cli({u"write"_s, u"--device"_s, radio.devicePath(), path(u"cb.dat"_s)});
+        const CliRun run =
+            runCli({u"write"_s, u"--device"_s, radio.devicePath(), path(u"cb.dat"_s)});
         QCOMPARE(run.status, 0);
         QCOMPARE(radio.radio().memory().first(9472), defaultImage(0).first(9472));
     }
@@ -215,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(radio.open());
         radio.radio().faults().silentFrom = RadioSimulator::Stage::Programming;
         const QString data = path(u"silent.dat"_s);
-        const Run run = cli({u"read"_s, u"--device"_s, radio.devicePath(), u"-o"_s, data});
+        const CliRun run = runCli({u"read"_s, u"--device"_s, radio.devicePath(), u"-o"_s, data});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, u"Check Connection. Retry or Cancel?\n"_s);
         QCOMPARE(radio.radio().counters().programmingRequests, 2);
@@ -225,7 +206,7 @@ private Q_SLOTS:
     void readFromAnAbsentPort()
     {
         const QString data = path(u"absent.dat"_s);
-        const Run run = cli({u"read"_s, u"--port"_s, u"COM199"_s, u"-o"_s, data});
+        const CliRun run = runCli({u"read"_s, u"--port"_s, u"COM199"_s, u"-o"_s, data});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, u"Cannot Open Communication Port.\nCOM199 is not present on this "
                           "computer.\n"_s);

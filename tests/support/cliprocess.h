@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A run of qj6150-cli from the build's run tree.
+struct CliRun
+{
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the command line companion to its end. The event loop keeps running
+// meanwhile, so a simulated radio of the calling process can answer it.
+CliRun runCli(const QStringList &arguments);
