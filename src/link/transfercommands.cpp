@@ -22,22 +22,31 @@ TransferCommands::TransferCommands(Workspace &workspace, PromptService &prompts,
     connect(&m_engine, &LinkEngine::readCompleted, this, &TransferCommands::onReadCompleted);
 }
 
-void TransferCommands::readFromRadio()
+bool TransferCommands::beginConfirmed(TransferKind kind)
 {
     if (m_engine.isActive()) {
-        qCInfo(lcLink) << "a transfer is running; read ignored";
-        return;
+        qCInfo(lcLink) << "a transfer is running; the command is ignored";
+        return false;
     }
-    if (!m_engine.BeginTransfer(TransferKind::Read))
-        return;
-    const Prompt question{MessageTable::text(Message::ConfirmRead, m_ws.LanguageIndex),
+    if (!m_engine.BeginTransfer(kind))
+        return false;
+    const Message confirm =
+        kind == TransferKind::Read ? Message::ConfirmRead : Message::ConfirmWrite;
+    const Prompt question{MessageTable::text(confirm, m_ws.LanguageIndex),
                           PromptButtons::OkCancel,
                           PromptIcon::Question,
                           {}};
     if (m_prompts.ask(question) != PromptAnswer::Ok) {
         m_engine.AbandonTransfer();
-        return;
+        return false;
     }
+    return true;
+}
+
+void TransferCommands::readFromRadio()
+{
+    if (!beginConfirmed(TransferKind::Read))
+        return;
     // The configuration keeps its channels until the read has completed.
     MemoryImage::PrepareImage(m_engine.image());
     m_view.runProgressWindow(TransferKind::Read);
@@ -52,20 +61,8 @@ void TransferCommands::writeToRadio()
 void TransferCommands::onTimerWrite()
 {
     m_timerWrite.stop();
-    if (m_engine.isActive()) {
-        qCInfo(lcLink) << "a transfer is running; write ignored";
+    if (!beginConfirmed(TransferKind::Write))
         return;
-    }
-    if (!m_engine.BeginTransfer(TransferKind::Write))
-        return;
-    const Prompt question{MessageTable::text(Message::ConfirmWrite, m_ws.LanguageIndex),
-                          PromptButtons::OkCancel,
-                          PromptIcon::Question,
-                          {}};
-    if (m_prompts.ask(question) != PromptAnswer::Ok) {
-        m_engine.AbandonTransfer();
-        return;
-    }
     MemoryImage::PrepareImage(m_engine.image());
     MemoryImage::Pack(m_ws.WorkingData, m_engine.image());
     m_view.runProgressWindow(TransferKind::Write);
