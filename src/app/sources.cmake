@@ -13,5 +13,4 @@ target_sources(qj6150gui PRIVATE
     app/editorsubwindow.cpp app/editorsubwindow.h
     app/mainwindow.cpp app/mainwindow.h
     app/messageboxprompts.cpp app/messageboxprompts.h
-    app/placeholdereditor.cpp app/placeholdereditor.h
 )
