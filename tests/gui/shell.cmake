@@ -1,2 +1,3 @@
 qj_add_test(tst_mainwindow gui/tst_mainwindow.cpp GUI)
 qj_add_test(tst_dialogs gui/tst_dialogs.cpp GUI)
+qj_add_test(tst_messageboxes gui/tst_messageboxes.cpp GUI)

@@ -1,0 +1,106 @@
+#include "app/messageboxprompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Clicks the button with `text` in the message box that is about to open, and
+// records what the box showed.
+struct Clicker
+{
+    QString text;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString message;
+    QString informative;
+
+    void arm()
+    {
+        QTimer::singleShot(10, qApp, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                arm(); // not open yet
+                return;
+            }
+            icon = box->icon();
+            message = box->text();
+            informative = box->informativeText();
+            QAbstractButton *target = nullptr;
+            for (QAbstractButton *button : box->buttons()) {
+                buttons << button->text();
+                if (button->text() == text)
+                    target = button;
+            }
+            if (target)
+                target->click();
+            else
+                box->reject(); // a failure shows in the comparisons, not as a hang
+        });
+    }
+};
+
+} // namespace
+
+// The desktop's message boxes: the buttons and icon asked for, and the answer
+// of the button clicked.
+class TstMessageBoxes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answers_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("shown");
+        // English boxes use Qt's own button texts.
+        QTest::newRow("OK/Cancel, Cancel")
+            << int(PromptButtons::OkCancel) << 1 << u"Cancel"_s << int(PromptAnswer::Cancel)
+            << QStringList{u"OK"_s, u"Cancel"_s};
+        QTest::newRow("Yes/No/Cancel, No")
+            << int(PromptButtons::YesNoCancel) << 1 << u"&No"_s << int(PromptAnswer::No)
+            << QStringList{u"&Yes"_s, u"&No"_s, u"Cancel"_s};
+        QTest::newRow("Retry/Cancel, Retry")
+            << int(PromptButtons::RetryCancel) << 1 << u"Retry"_s << int(PromptAnswer::Retry)
+            << QStringList{u"Retry"_s, u"Cancel"_s};
+        QTest::newRow("Chinese OK/Cancel, OK")
+            << int(PromptButtons::OkCancel) << 2 << u"确定"_s << int(PromptAnswer::Ok)
+            << QStringList{u"确定"_s, u"取消"_s};
+        QTest::newRow("Chinese Yes/No, Yes")
+            << int(PromptButtons::YesNo) << 2 << u"是(&Y)"_s << int(PromptAnswer::Yes)
+            << QStringList{u"是(&Y)"_s, u"否(&N)"_s};
+    }
+    void answers()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, language);
+        QFETCH(QString, click);
+        QFETCH(int, answer);
+        QFETCH(QStringList, shown);
+        MessageBoxPrompts prompts([language] { return languageFromNumber(language); });
+        Clicker clicker{click, {}, {}, {}, {}};
+        clicker.arm();
+        const PromptAnswer got =
+            prompts.ask({u"Check Connection.\r\nRetry or Cancel?"_s, PromptButtons(buttons),
+                         PromptIcon::Question, u"why"_s});
+        QCOMPARE(int(got), answer);
+        QCOMPARE(clicker.message, u"Check Connection.\nRetry or Cancel?"_s);
+        QCOMPARE(clicker.informative, u"why"_s);
+        QCOMPARE(clicker.icon, QMessageBox::Question);
+        QStringList sortedShown = clicker.buttons;
+        sortedShown.sort();
+        shown.sort();
+        QCOMPARE(sortedShown, shown);
+    }
+};
+
+QTEST_MAIN(TstMessageBoxes)
+#include "tst_messageboxes.moc"
