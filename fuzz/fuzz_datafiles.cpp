@@ -1,6 +1,7 @@
 // Feeds arbitrary data file pairs to the file-open command and the default
 // loader: no input may crash them, index out of range, or change the edited
-// configuration when it is refused.
+// configuration when it is refused; what they accept is saved and opened
+// again unchanged.
 #include "app/startup.h"
 #include "app/workspace.h"
 #include "data/datafiles.h"
@@ -20,6 +21,7 @@ struct Fixture
     std::unique_ptr<Workspace> ws;
     Configuration baseline;
     QString dat;
+    QString saved;
 
     Fixture()
     {
@@ -37,6 +39,7 @@ struct Fixture
                                }});
         baseline = ws->WorkingData;
         dat = dir.filePath(QStringLiteral("fuzz.dat"));
+        saved = dir.filePath(QStringLiteral("saved.dat"));
     }
 };
 
@@ -96,5 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(ws.WorkingData.settings == fixture.baseline.settings &&
               ws.WorkingData.channels == fixture.baseline.channels);
     files.HasUnsavedChanges();
+
+    // Whatever the loader accepted is saved and opened again unchanged.
+    if (applied && !(flags & 1)) {
+        ws.CurrentFilePath = fixture.saved;
+        check(files.SaveDataFile(prompts));
+        const Configuration saved = ws.WorkingData;
+        ws.WorkingData.settings = fixture.baseline.settings;
+        check(files.OpenDataFile(prompts));
+        check(ws.WorkingData.settings == saved.settings &&
+              ws.WorkingData.channels == saved.channels);
+    }
     return 0;
 }

@@ -106,8 +106,8 @@ bool DocumentCommands::fileSaveAs()
     if (!path)
         return false;
     // The channel file's name is derived from the last three characters, so a
-    // name typed without an extension gets ".dat".
-    if (QFileInfo(*path).suffix().isEmpty())
+    // name typed without ".dat" gets it.
+    if (!DataFiles::isDataFileName(*path))
         path->append(u".dat"_s);
     m_view.commitPendingEdits();
     m_ws.CurrentFilePath = *path;

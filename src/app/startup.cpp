@@ -75,10 +75,12 @@ std::unique_ptr<Workspace> startWorkspace(const StartOptions &options)
     ws->Ports.handshaking = readInt16(*ws, u"Handshaking"_s, ws->Ports.handshaking);
     ws->Ports.stopBits = readInt16(*ws, u"StopBit"_s, ws->Ports.stopBits);
 
-    if (ws->IsFirstRun)
-        ws->writeSetting(u"IsFirstRun"_s, u"0"_s);
-    ws->writeSetting(u"comPort"_s, QString::number(ws->Ports.portNumber));
-    ws->writeSetting(u"CurrentLanguage"_s, QString::number(languageSlot(ws->LanguageIndex)));
+    if (options.writeSettings) {
+        if (ws->IsFirstRun)
+            ws->writeSetting(u"IsFirstRun"_s, u"0"_s);
+        ws->writeSetting(u"comPort"_s, QString::number(ws->Ports.portNumber));
+        ws->writeSetting(u"CurrentLanguage"_s, QString::number(languageSlot(ws->LanguageIndex)));
+    }
 
     ws->setBandText(ws->BandText);
 

@@ -14,6 +14,8 @@ struct StartOptions
     QString programFileName = QStringLiteral("qj6150"); // for starting other releases
     QLocale systemLocale = QLocale::system();           // decides the first language
     DailyLog::Clock clock = &QDateTime::currentDateTime;
+    // Commands that only look at files leave the settings ini as it is.
+    bool writeSettings = true;
 };
 
 // The start procedure: folders, settings ini, language, band and model values,

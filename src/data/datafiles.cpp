@@ -3,10 +3,9 @@
 #include "app/workspace.h"
 #include "i18n/messagetable.h"
 #include "support/logging.h"
+#include "support/pairedfilewriter.h"
 #include "support/promptservice.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "support/safefile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +28,20 @@ bool sameWeather(const WeatherChannel &a, const WeatherChannel &b)
     return a.InUse == 0 && b.InUse == 0;
 }
 
+const TextPair kChannelFileIncomplete{
+    u"The channel file is missing or shorter than its settings file needs. The channels it "
+    "lacks kept their previous values."_s,
+    u"信道文件缺失或比设置文件所需的短。缺少的信道保留了原来的值。"_s};
+
+const TextPair kNotDataFileName{u"the name must end in .dat"_s, u"文件名必须以 .dat 结尾"_s};
+
 } // namespace
+
+bool DataFiles::isDataFileName(const QString &path)
+{
+    return path.endsWith(u".dat"_s, Qt::CaseInsensitive) && path.size() > 4 &&
+           !path.endsWith(u"/.dat"_s);
+}
 
 QString DataFiles::companionPathOf(const QString &datPath)
 {
@@ -101,51 +113,77 @@ void DataFiles::Apply()
     copyChannels(m_ws.FileImage, m_ws.WorkingData);
 }
 
-void DataFiles::ReadChannelFile(const QString &datPath)
+bool DataFiles::ReadChannelFile(const QString &datPath)
 {
-    QFile file(companionPathOf(datPath));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        qCInfo(lcData) << "no channel file" << file.fileName();
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    qsizetype at = 0;
     Configuration &f = m_ws.FileImage;
+    qint64 needed = 0;
+    for (int b = 0; b < Model::kBands; ++b) {
+        for (int g = 1; g <= m_ws.GroupCount; ++g)
+            needed += f.channelCount(b, g);
+    }
+    needed *= ChannelEntry::kFileSize;
+    // Only what the counts need is read, however large the file is.
+    const SafeFile::ReadResult file = SafeFile::read(companionPathOf(datPath), needed);
+    if (!file.ok()) {
+        qCInfo(lcData) << "no channel file:" << file.error->text();
+        return needed == 0;
+    }
+    const QByteArray &bytes = file.bytes;
+    qsizetype at = 0;
     for (int b = 0; b < Model::kBands; ++b) {
         for (int g = 1; g <= m_ws.GroupCount; ++g) {
             const int count = f.channelCount(b, g);
             for (int p = 1; p <= count; ++p) {
                 if (at + ChannelEntry::kFileSize > bytes.size()) {
-                    qCInfo(lcData) << "channel file ends early:" << file.fileName();
-                    return;
+                    qCInfo(lcData) << "channel file ends early:" << companionPathOf(datPath);
+                    return false;
                 }
                 f.channels.at(b, p, g) = ChannelEntry::load(bytes, at);
                 at += ChannelEntry::kFileSize;
             }
         }
     }
+    return true;
 }
 
 bool DataFiles::OpenDataFile(PromptService &prompts)
 {
     const Language language = m_ws.LanguageIndex;
-    const auto fileError = [&] {
-        prompts.tell(MessageTable::text(Message::FileError, language));
+    const QString path = m_ws.CurrentFilePath;
+    const auto refuse = [&](const QString &text, const QString &detail) {
+        prompts.ask({text, PromptButtons::Ok, PromptIcon::None, detail});
         return false;
     };
+    const auto fileError = [&](const QString &detail) {
+        return refuse(MessageTable::text(Message::FileError, language), detail);
+    };
+    if (!isDataFileName(path))
+        return fileError(path + u": "_s + kNotDataFileName.text(language));
+
+    // A save of this pair that was interrupted is finished or undone first.
+    const SafeFile::Output dat = SafeFile::resolveOutput(path);
+    if (dat.error)
+        return fileError(dat.error->text());
+    if (dat.exists) {
+        const SafeFile::Output fre = SafeFile::resolveOutput(companionPathOf(path));
+        if (!fre.error) {
+            if (const auto failure = PairedFileWriter(dat.path, fre.path).recover())
+                return fileError(failure->text());
+        }
+    }
+
+    const SafeFile::ReadResult file = SafeFile::read(path, RadioSettings::kFileSize);
+    if (!file.ok())
+        return fileError(file.error->text());
+
     FixedText<4> &fileVersion = m_ws.FileImage.settings.DataVersion;
     const FixedText<4> keptVersion = m_ws.WorkingData.settings.DataVersion;
-
-    QFile file(m_ws.CurrentFilePath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return fileError();
-    fileVersion.set(file.peek(4));
+    fileVersion.set(file.bytes.left(4));
     const QString version = fileVersion.text();
 
     if (!VersionManager::isVersionText(version)) {
         fileVersion = keptVersion;
-        prompts.tell(VersionManager::unknownDataVersionText(language));
-        return false;
+        return refuse(VersionManager::unknownDataVersionText(language), path);
     }
     VersionManager &versions = m_ws.Versions;
     if (!versions.Compatible(VersionManager::softwareVersion(), version)) {
@@ -159,50 +197,58 @@ bool DataFiles::OpenDataFile(PromptService &prompts)
         fileVersion = keptVersion;
         return false;
     }
-    if (file.size() != RadioSettings::kFileSize) {
-        prompts.tell(VersionManager::noSuchReleaseText(language));
-        return false;
+    if (file.size != RadioSettings::kFileSize) {
+        fileVersion = keptVersion;
+        return refuse(VersionManager::noSuchReleaseText(language),
+                      path + u": "_s + QString::number(file.size) + u" bytes"_s);
     }
-    const QByteArray bytes = file.read(RadioSettings::kFileSize);
-    if (bytes.size() != RadioSettings::kFileSize)
-        return fileError();
-    RadioSettings settings = RadioSettings::fromBytes(bytes);
+    if (file.bytes.size() != RadioSettings::kFileSize) {
+        fileVersion = keptVersion;
+        return fileError(path + u": the file changed while it was read"_s);
+    }
+    RadioSettings settings = RadioSettings::fromBytes(file.bytes);
     if (!isLoadable(settings)) {
-        qCWarning(lcData) << "settings out of range in" << file.fileName();
-        return fileError();
+        qCWarning(lcData) << "settings out of range in" << path;
+        fileVersion = keptVersion;
+        return fileError(path + u": band or channel counts out of range"_s);
     }
-    file.close();
 
     settings.DataVersion.set(VersionManager::softwareVersion().toLatin1());
     m_ws.FileImage.settings = settings;
-    ReadChannelFile(m_ws.CurrentFilePath);
+    const bool channelsComplete = ReadChannelFile(path);
     Apply();
     m_ws.Untitled = false;
+    if (!channelsComplete) {
+        // Opened as before, but the user learns that channels were not in the file.
+        prompts.ask({kChannelFileIncomplete.text(language), PromptButtons::Ok,
+                     PromptIcon::Exclamation, companionPathOf(path)});
+    }
     return true;
 }
 
 bool DataFiles::SaveDataFile(PromptService &prompts)
 {
-    Snapshot();
     const QString datPath = m_ws.CurrentFilePath;
-    QSaveFile settingsFile(datPath);
-    QSaveFile channelFile(companionPathOf(datPath));
+    const Language language = m_ws.LanguageIndex;
+    const auto refuse = [&](const QString &detail) {
+        qCWarning(lcData) << "cannot save" << detail;
+        prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
+                     PromptIcon::None, detail});
+        return false;
+    };
+    if (!isDataFileName(datPath))
+        return refuse(datPath + u": "_s + kNotDataFileName.text(language));
+    const SafeFile::Output dat = SafeFile::resolveOutput(datPath);
+    if (dat.error)
+        return refuse(dat.error->text());
+    const SafeFile::Output fre = SafeFile::resolveOutput(companionPathOf(datPath));
+    if (fre.error)
+        return refuse(fre.error->text());
+    Snapshot();
     const QByteArray settings = m_ws.FileImage.settings.toBytes();
     const QByteArray channels = channelFileBytes(m_ws.FileImage, m_ws.GroupCount);
-    // Both files are written aside first; only then do both replace the old pair.
-    const bool written = settingsFile.open(QIODevice::WriteOnly) &&
-                         settingsFile.write(settings) == settings.size() &&
-                         channelFile.open(QIODevice::WriteOnly) &&
-                         channelFile.write(channels) == channels.size() && settingsFile.commit() &&
-                         channelFile.commit();
-    if (!written) {
-        qCWarning(lcData) << "cannot save" << datPath << settingsFile.errorString()
-                          << channelFile.errorString();
-        settingsFile.cancelWriting();
-        channelFile.cancelWriting();
-        prompts.tell(MessageTable::text(Message::FileError, m_ws.LanguageIndex));
-        return false;
-    }
+    if (const auto failure = PairedFileWriter(dat.path, fre.path).write(settings, channels))
+        return refuse(failure->text());
     m_ws.Untitled = false;
     Q_EMIT m_ws.titleChanged();
     return true;
@@ -210,12 +256,10 @@ bool DataFiles::SaveDataFile(PromptService &prompts)
 
 void DataFiles::LoadDefaultFile(const QString &datPath)
 {
-    QFile file(datPath);
-    QByteArray bytes;
-    if (file.exists() && file.open(QIODevice::ReadOnly))
-        bytes = file.read(RadioSettings::kFileSize);
+    const SafeFile::ReadResult file = SafeFile::read(datPath, RadioSettings::kFileSize);
+    const QByteArray &bytes = file.bytes;
     if (bytes.size() != RadioSettings::kFileSize) {
-        qCInfo(lcData) << "default file not read:" << datPath;
+        qCInfo(lcData) << "default file not read:" << (file.error ? file.error->text() : datPath);
         Snapshot();
         return;
     }

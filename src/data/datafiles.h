@@ -16,6 +16,9 @@ class DataFiles
 public:
     explicit DataFiles(Workspace &workspace) : m_ws(workspace) {}
 
+    // Only names ending in ".dat" (any letter case) name a pair.
+    static bool isDataFileName(const QString &path);
+
     // radio.dat gives radio.fre: the last three characters become "fre".
     static QString companionPathOf(const QString &datPath);
 
@@ -32,15 +35,16 @@ public:
     void Apply();
 
     // FileImage's channels from the companion of `datPath`; stops quietly at
-    // the end of a short or missing file.
-    void ReadChannelFile(const QString &datPath);
+    // the end of a short or missing file and then says false.
+    bool ReadChannelFile(const QString &datPath);
 
     // Loads CurrentFilePath with its version, length and content checks; every
     // refusal is told to the user and leaves WorkingData as it was.
     bool OpenDataFile(PromptService &prompts);
 
     // Writes WorkingData to CurrentFilePath and its companion. Both files are
-    // replaced together or not at all; a failure says "file error.".
+    // replaced together or not at all, even when the save is interrupted; a
+    // failure says "file error." with the file and the reason.
     bool SaveDataFile(PromptService &prompts);
 
     // The quiet loader of the shipped default files.

@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -20,16 +19,11 @@ constexpr int kOtherDevicesFrom = 97;
 std::vector<Entry> explicitEntries(const IniFile &settings)
 {
     std::vector<Entry> entries;
-    if (settings.path().isEmpty() || !QFileInfo::exists(settings.path()))
-        return entries;
-    QSettings ini(settings.path(), QSettings::IniFormat);
-    ini.beginGroup(u"ports"_s);
     static const QRegularExpression key(u"^COM([0-9]{1,5})$"_s,
                                         QRegularExpression::CaseInsensitiveOption);
-    const QStringList keys = ini.childKeys();
-    for (const QString &name : keys) {
+    const auto section = settings.readSection(u"ports"_s);
+    for (const auto &[name, device] : section) {
         const auto match = key.match(name);
-        const QString device = ini.value(name).toString().trimmed();
         if (!match.hasMatch() || device.isEmpty())
             continue;
         const int number = match.captured(1).toInt();

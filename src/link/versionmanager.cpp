@@ -75,9 +75,23 @@ void VersionManager::load(const QString &versionIniPath)
     const int firmCount = readCount(header.value(2));
     m_softVersions = ini.readKeys(u"Soft"_s, indexedKeys(u"Version"_s, softCount));
     m_pairs.clear();
-    for (const QString &entry : ini.readKeys(u"Firm"_s, indexedKeys(u"Firm"_s, firmCount)))
-        m_pairs.push_back({entry.left(4), entry.right(4)});
+    for (const QString &entry : ini.readKeys(u"Firm"_s, indexedKeys(u"Firm"_s, firmCount))) {
+        if (!entry.isEmpty())
+            m_pairs.push_back({entry.left(4), entry.right(4)});
+    }
     qCDebug(lcLink) << "version pairs read:" << m_pairs.size();
+    if (m_pairs.empty()) {
+        // Without a usable version file this release still knows itself: it
+        // opens its own files and talks to its own firmware.
+        qCWarning(lcLink) << "Version.ini not usable (" << versionIniPath
+                          << "): this release pairs with itself only";
+        const QString own = softwareVersion();
+        m_pairs.push_back({own, own});
+        if (m_currentVersion.isEmpty())
+            m_currentVersion = own;
+        if (!m_softVersions.contains(own))
+            m_softVersions.append(own);
+    }
 }
 
 bool VersionManager::Compatible(const QString &software, const QString &other) const

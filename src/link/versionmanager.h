@@ -35,7 +35,8 @@ public:
 
     VersionManager();
 
-    // Reads Version.ini; a missing file or key leaves the tables empty.
+    // Reads Version.ini (sections and keys in any letter case). Without a
+    // usable file, or with no pair in it, this release pairs with itself.
     void load(const QString &versionIniPath);
 
     const QString &currentVersion() const { return m_currentVersion; }

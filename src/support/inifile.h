@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 // Section/key access to a small ini file. Each call opens, reads or writes and
 // closes the file, so an edit made outside the program is seen at the next call.
+// Sections and keys match in any letter case. The file is read with a size
+// limit and only when it is a regular file; a write replaces it whole.
 class IniFile
 {
 public:
@@ -20,8 +24,15 @@ public:
     // Several keys of one section read in one pass over the file.
     QStringList readKeys(const QString &section, const QStringList &keys) const;
 
-    // Creates the file and its folder when missing. False when it cannot be written.
+    // Every key of a section with its cleaned value, in the file's order.
+    QList<QPair<QString, QString>> readSection(const QString &section) const;
+
+    // Creates the file and its folder when missing. False when it cannot be
+    // written (nothing of the old file is lost then).
     bool write(const QString &section, const QString &key, const QString &value) const;
+
+    // Larger files are not settings files.
+    static constexpr qint64 kSizeLimit = 256 * 1024;
 
 private:
     static QString cleanValue(const QVariant &value);

@@ -141,6 +141,8 @@ private Q_SLOTS:
         QVERIFY(!DataFiles(*ws).OpenDataFile(prompts));
         QCOMPARE(prompts.texts(), messages);
         QCOMPARE(prompts.prompts().front().buttons, PromptButtons::Ok);
+        // Every refusal names the file.
+        QVERIFY(prompts.prompts().front().informativeText.startsWith(ws->CurrentFilePath));
         QCOMPARE(jsonOf(ws->WorkingData), before);
         QVERIFY(ws->Untitled);
     }
@@ -157,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(tree.path(u"none.fre"_s)));
     }
 
-    void shortChannelFileOpensQuietly()
+    void shortChannelFileOpensKeepingTheRest()
     {
         SavedPair pair;
         const QString fre = DataFiles::companionPathOf(pair.dat);
@@ -168,7 +170,7 @@ private Q_SLOTS:
 
         ScriptedPrompts answers;
         const auto other = pair.reopen(answers);
-        QVERIFY(answers.prompts().empty());
+        QCOMPARE(answers.prompts().size(), 1u); // the warning that channels are missing
         QCOMPARE(other->WorkingData.settings.ChannelCount(0, 1), 40);
         // The first ten came from the file; the rest keep what the session held.
         QCOMPARE(other->WorkingData.channels.at(0, 10, 1),

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -75,26 +77,47 @@ private Q_SLOTS:
         QCOMPARE(v.ReleaseFor(u"V999"_s), QString());
     }
 
-    void missingOrDamagedFilesPairNothing_data()
+    void unusableFilesPairTheReleaseWithItself_data()
     {
         QTest::addColumn<QByteArray>("ini");
         QTest::newRow("no file") << QByteArray();
-        QTest::newRow("count 0") << versionIni({}).replace("FirmVersionCount=0",
-                                                           "FirmVersionCount=0");
+        QTest::newRow("count 0") << versionIni({});
         QTest::newRow("count not a number")
-            << QByteArray("[Version]\nFirmVersionCount=many\n[Firm]\nFirm0=Z100Z100\n");
+            << QByteArray("[Version]\nFirmVersionCount=many\n[Firm]\nFirm0=V101V101\n");
         QTest::newRow("negative count")
-            << QByteArray("[Version]\nFirmVersionCount=-2\n[Firm]\nFirm0=Z100Z100\n");
+            << QByteArray("[Version]\nFirmVersionCount=-2\n[Firm]\nFirm0=V101V101\n");
+        QTest::newRow("entries missing") << QByteArray("[Version]\nFirmVersionCount=3\n");
+        QTest::newRow("too large") << QByteArray(300 * 1024, '\n');
     }
-    void missingOrDamagedFilesPairNothing()
+    void unusableFilesPairTheReleaseWithItself()
     {
         QFETCH(QByteArray, ini);
         TestTree tree;
         if (!ini.isEmpty())
             tree.writeFile(u"Version.ini"_s, ini);
         const auto ws = tree.start();
-        QVERIFY(ws->Versions.pairs().empty());
-        QVERIFY(!ws->Versions.Compatible(u"Z100"_s, u"Z100"_s));
+        QCOMPARE(ws->Versions.pairs().size(), 1u);
+        QVERIFY(ws->Versions.Compatible(u"Z100"_s, u"Z100"_s));
+        QVERIFY(!ws->Versions.Compatible(u"Z100"_s, u"V101"_s));
+        QCOMPARE(ws->Versions.currentVersion(), u"Z100"_s);
+    }
+
+    void aFifoAsVersionFileDoesNotBlock()
+    {
+        TestTree tree;
+        QVERIFY(::mkfifo(QFile::encodeName(tree.path(u"Version.ini"_s)).constData(), 0600) == 0);
+        const auto ws = tree.start();
+        QVERIFY(ws->Versions.Compatible(u"Z100"_s, u"Z100"_s));
+    }
+
+    void sectionsAndKeysMatchInAnyCase()
+    {
+        TestTree tree;
+        tree.writeFile(u"Version.ini"_s,
+                       "[version]\nfirmversioncount=2\n[firm]\nfirm0=Z100Z100\nFIRM1=Z100V101\n");
+        const auto ws = tree.start();
+        QVERIFY(ws->Versions.Compatible(u"Z100"_s, u"V101"_s));
+        QCOMPARE(ws->Versions.pairs().size(), 2u);
     }
 
     void versionTexts_data()

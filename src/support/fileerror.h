@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Why a file could not be read or written: the file and the system's reason
+// (an errno value), or one of our own refusals.
+struct FileError
+{
+    enum class Kind {
+        System,     // errno holds the system's reason
+        NotRegular, // a device node, FIFO, folder or socket where a file was expected
+        LinkNowhere // a symbolic link whose target does not exist
+    };
+
+    QString path;
+    Kind kind = Kind::System;
+    int errnoValue = 0;
+
+    // The reason in English, as the system words it.
+    QString reason() const;
+    // "path: reason"
+    QString text() const { return path + QStringLiteral(": ") + reason(); }
+};

@@ -1,0 +1,455 @@
+#include "app/workspace.h"
+#include "data/configurationjson.h"
+#include "data/datafiles.h"
+#include "support/pairedfilewriter.h"
+#include "support/safefile.h"
+#include "support/scriptedprompts.h"
+#include "support/testtree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray jsonOf(const Configuration &config)
+{
+    return QJsonDocument(configurationToJson(config)).toJson();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Counts the disk-changing calls of a save and can fail or end the process
+// at one of them.
+struct FaultPlan
+{
+    enum class Action { Count, Fail, Kill };
+    Action action = Action::Count;
+    int at = -1;
+    int calls = 0;
+    QStringList names;
+
+    void install()
+    {
+        SafeFile::setFaultHook([this](std::string_view call, const QString &path) {
+            const int index = calls++;
+            names << QString::fromLatin1(call.data(), qsizetype(call.size())) + u' ' +
+                         QFileInfo(path).fileName();
+            if (index != at)
+                return 0;
+            if (action == Action::Kill)
+                ::_exit(9);
+            return action == Action::Fail ? ENOSPC : 0;
+        });
+    }
+    ~FaultPlan() { SafeFile::setFaultHook({}); }
+};
+
+// An old pair on disk in <base>/pair/, and a different configuration to save
+// over it.
+struct PairScene
+{
+    TestTree tree;
+    std::unique_ptr<Workspace> ws;
+    QString dat;
+    QString fre;
+    QByteArray oldDat, oldFre, oldJson;
+    Configuration newConfig;
+    QByteArray newJson;
+
+    PairScene()
+    {
+        tree.installReleaseData();
+        QDir().mkpath(tree.path(u"pair"_s));
+        ws = tree.startSession();
+        dat = tree.path(u"pair/radio.dat"_s);
+        fre = DataFiles::companionPathOf(dat);
+        ws->CurrentFilePath = dat;
+        ScriptedPrompts prompts;
+        if (!DataFiles(*ws).SaveDataFile(prompts))
+            qFatal("cannot save the old pair");
+        oldDat = bytesOf(dat);
+        oldFre = bytesOf(fre);
+        oldJson = opened().first;
+
+        // The new pair differs in both files, and its channel file is shorter.
+        Configuration &w = ws->WorkingData;
+        w.settings.VoxLevel = 7;
+        w.settings.ChannelCount(1, 1) = 3;
+        w.channels.at(1, 2, 1).Frequency.set("28123450");
+        newConfig = w;
+        newJson = jsonAfterSaving();
+    }
+
+    // Restores the old pair and removes everything else in the folder.
+    void resetFolder() const
+    {
+        QDir folder(tree.path(u"pair"_s));
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            folder.remove(name);
+        tree.writeFile(u"pair/radio.dat"_s, oldDat);
+        tree.writeFile(u"pair/radio.fre"_s, oldFre);
+    }
+
+    bool save() const
+    {
+        ws->WorkingData = newConfig;
+        ws->CurrentFilePath = dat;
+        ScriptedPrompts prompts;
+        return DataFiles(*ws).SaveDataFile(prompts);
+    }
+
+    // What a fresh session loads from the pair, and what it was told.
+    std::pair<QByteArray, QStringList> opened() const
+    {
+        auto other = tree.startSession();
+        other->CurrentFilePath = dat;
+        ScriptedPrompts prompts;
+        if (!DataFiles(*other).OpenDataFile(prompts))
+            return {QByteArray("<refused>"), prompts.texts()};
+        return {jsonOf(other->WorkingData), prompts.texts()};
+    }
+
+    QStringList folderEntries() const
+    {
+        return QDir(tree.path(u"pair"_s)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private:
+    QByteArray jsonAfterSaving()
+    {
+        const QString scratch = tree.path(u"scratch.dat"_s);
+        ws->CurrentFilePath = scratch;
+        ScriptedPrompts prompts;
+        if (!DataFiles(*ws).SaveDataFile(prompts))
+            qFatal("cannot save the new pair");
+        auto other = tree.startSession();
+        other->CurrentFilePath = scratch;
+        DataFiles(*other).OpenDataFile(prompts);
+        return jsonOf(other->WorkingData);
+    }
+};
+
+int countSaveCalls(const PairScene &scene, QStringList *names = nullptr)
+{
+    scene.resetFolder();
+    FaultPlan plan;
+    plan.install();
+    if (!scene.save())
+        qFatal("the counting save failed");
+    if (names)
+        *names = plan.names;
+    return plan.calls;
+}
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+class TstSafeSave : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The process ends at every disk-changing call of the save in turn; the
+    // next open finds the whole old pair or the whole new one.
+    void aSaveKilledAtAnyStepLeavesOldOrNewPair()
+    {
+        PairScene scene;
+        QStringList names;
+        const int steps = countSaveCalls(scene, &names);
+        QVERIFY(steps > 10);
+        int sawOld = 0;
+        int sawNew = 0;
+        for (int k = 0; k < steps; ++k) {
+            scene.resetFolder();
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                FaultPlan plan;
+                plan.action = FaultPlan::Action::Kill;
+                plan.at = k;
+                plan.install();
+                scene.save();
+                ::_exit(0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 9);
+
+            const auto [json, messages] = scene.opened();
+            const QString step = u"killed at "_s + names.at(k);
+            QVERIFY2(json == scene.oldJson || json == scene.newJson, qPrintable(step));
+            QVERIFY2(messages.isEmpty(), qPrintable(step + u": "_s + messages.join(u" | ")));
+            (json == scene.oldJson ? sawOld : sawNew) += 1;
+            // The open settled the save: nothing of ours is left beside the pair.
+            QCOMPARE(scene.folderEntries(), (QStringList{u"radio.dat"_s, u"radio.fre"_s}));
+
+            QVERIFY(scene.save());
+            QCOMPARE(scene.folderEntries(), (QStringList{u"radio.dat"_s, u"radio.fre"_s}));
+        }
+        QVERIFY(sawOld > 0 && sawNew > 0);
+    }
+
+    // Every call failing in turn (as on a full disk): the save says so, with
+    // the file and the reason, and the old pair is untouched unless the new
+    // one was already complete.
+    void aSaveFailingAtAnyStepKeepsTheOldPair()
+    {
+        PairScene scene;
+        QStringList names;
+        const int steps = countSaveCalls(scene, &names);
+        const int lastRename =
+            int(names.lastIndexOf(QRegularExpression(u"^rename radio\\.dat$"_s)));
+        QVERIFY(lastRename > 0);
+        for (int k = 0; k < steps; ++k) {
+            scene.resetFolder();
+            FaultPlan plan;
+            plan.action = FaultPlan::Action::Fail;
+            plan.at = k;
+            plan.install();
+            scene.ws->WorkingData = scene.newConfig;
+            ScriptedPrompts prompts;
+            const bool saved = DataFiles(*scene.ws).SaveDataFile(prompts);
+            SafeFile::setFaultHook({});
+            const QString step = u"failing "_s + names.at(k);
+            // Removing leftovers that are not there may fail without harm.
+            const bool mayBeIgnored = names.at(k).startsWith(u"unlink"_s);
+            if (k <= lastRename && !(saved && mayBeIgnored)) {
+                QVERIFY2(!saved, qPrintable(step));
+                QCOMPARE(prompts.texts(), QStringList{u"file error."_s});
+                QVERIFY2(prompts.prompts().front().informativeText.contains(u"No space left"_s),
+                         qPrintable(prompts.prompts().front().informativeText));
+                QVERIFY2(bytesOf(scene.dat) == scene.oldDat, qPrintable(step));
+                QVERIFY2(bytesOf(scene.fre) == scene.oldFre, qPrintable(step));
+            }
+            const QByteArray json = scene.opened().first;
+            QVERIFY2(json == scene.oldJson || json == scene.newJson, qPrintable(step));
+            QCOMPARE(scene.folderEntries(), (QStringList{u"radio.dat"_s, u"radio.fre"_s}));
+        }
+    }
+
+    // A real full file system, where one can be mounted.
+    void aFullDiskIsReportedAndChangesNothing()
+    {
+        if (!isRoot())
+            QSKIP("mounting a small file system needs root");
+        PairScene scene;
+        QTemporaryDir mountPoint;
+        const QByteArray point = QFile::encodeName(mountPoint.path());
+        if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=8k") != 0)
+            QSKIP("no tmpfs can be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount(point.constData()); });
+
+        // A small pair fits; the larger one then does not.
+        const QString dat = mountPoint.filePath(u"p.dat"_s);
+        auto &w = scene.ws->WorkingData;
+        Configuration small = w;
+        for (int b = 0; b < 2; ++b)
+            for (int g = 1; g <= Model::kGroups; ++g)
+                small.settings.ChannelCount(b, g) = 0;
+        w = small;
+        scene.ws->CurrentFilePath = dat;
+        ScriptedPrompts prompts;
+        QVERIFY(DataFiles(*scene.ws).SaveDataFile(prompts));
+        const QByteArray smallDat = bytesOf(dat);
+        const QByteArray smallFre = bytesOf(DataFiles::companionPathOf(dat));
+
+        w = scene.newConfig;
+        w.settings.ChannelCount(0, 6) = 80;
+        QVERIFY(!DataFiles(*scene.ws).SaveDataFile(prompts));
+        QCOMPARE(prompts.texts().last(), u"file error."_s);
+        QVERIFY(prompts.prompts().back().informativeText.contains(u"No space left"_s));
+        QCOMPARE(bytesOf(dat), smallDat);
+        QCOMPARE(bytesOf(DataFiles::companionPathOf(dat)), smallFre);
+        QCOMPARE(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+        // A single file too: the image of a pack.
+        QVERIFY(SafeFile::write(mountPoint.filePath(u"small.bin"_s), QByteArray(100, 'a')) ==
+                std::nullopt);
+        const auto failure =
+            SafeFile::write(mountPoint.filePath(u"small.bin"_s), QByteArray(9477, 'b'));
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->errnoValue, ENOSPC);
+        QCOMPARE(bytesOf(mountPoint.filePath(u"small.bin"_s)), QByteArray(100, 'a'));
+    }
+
+    // Outputs must be regular files: others are refused and left as they were.
+    void nonRegularOutputsAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << u"fifo"_s;
+        QTest::newRow("folder") << u"folder"_s;
+        QTest::newRow("device node") << u"device"_s;
+        QTest::newRow("link to a device node") << u"link to device"_s;
+        QTest::newRow("dangling link") << u"dangling link"_s;
+    }
+    void nonRegularOutputsAreRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"out.dat"_s);
+        const QByteArray native = QFile::encodeName(target);
+        const QString node = dir.filePath(u"node"_s);
+        if (kind == u"fifo") {
+            QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkdir(target));
+        } else if (kind.contains(u"device")) {
+            if (!isRoot())
+                QSKIP("making a device node needs root");
+            // A private copy of /dev/null's node: harmless if it were written.
+            const QString path = kind == u"device" ? target : node;
+            QVERIFY(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) ==
+                    0);
+            if (kind != u"device")
+                QVERIFY(QFile::link(node, target));
+        } else {
+            QVERIFY(QFile::link(dir.filePath(u"nowhere"_s), target));
+        }
+        struct stat before
+        {
+        };
+        ::lstat(native.constData(), &before);
+
+        QVERIFY(SafeFile::write(target, "bytes").has_value());
+
+        TestTree tree;
+        auto ws = tree.startSession();
+        ws->CurrentFilePath = target;
+        ScriptedPrompts prompts;
+        QVERIFY(!DataFiles(*ws).SaveDataFile(prompts));
+        QCOMPARE(prompts.texts(), QStringList{u"file error."_s});
+        QVERIFY(prompts.prompts().front().informativeText.startsWith(target));
+
+        struct stat after
+        {
+        };
+        ::lstat(native.constData(), &after);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QVERIFY(!QFile::exists(SafeFile::tempPathOf(target)));
+    }
+
+    void aLinkToARegularFileIsWrittenThrough()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(u"real"_s));
+        const QString real = dir.filePath(u"real/image.bin"_s);
+        const QString link = dir.filePath(u"image.bin"_s);
+        QVERIFY(SafeFile::write(real, "old") == std::nullopt);
+        QVERIFY(QFile::link(real, link));
+        QVERIFY(SafeFile::write(link, "new") == std::nullopt);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(bytesOf(real), QByteArray("new"));
+    }
+
+    // Inputs that are not regular files are refused at once instead of blocking.
+    void nonRegularInputsAreRefusedWithoutBlocking()
+    {
+        TestTree tree;
+        auto ws = tree.startSession();
+        const QString dat = tree.path(u"fifo.dat"_s);
+        QVERIFY(::mkfifo(QFile::encodeName(dat).constData(), 0600) == 0);
+        ws->CurrentFilePath = dat;
+        ScriptedPrompts prompts;
+        QVERIFY(!DataFiles(*ws).OpenDataFile(prompts));
+        QCOMPARE(prompts.texts(), QStringList{u"file error."_s});
+        QVERIFY(prompts.prompts().front().informativeText.contains(u"not a regular file"_s));
+
+        const SafeFile::ReadResult read = SafeFile::read(dat, 100);
+        QVERIFY(read.error.has_value());
+        QCOMPARE(read.error->kind, FileError::Kind::NotRegular);
+    }
+
+    // A channel file that is a link to an endless device, or enormous, is read
+    // only as far as the counts need.
+    void endlessOrHugeChannelFilesAreReadWithinBounds_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::newRow("link to /dev/zero") << true;
+        QTest::newRow("3 GiB sparse file") << false;
+    }
+    void endlessOrHugeChannelFilesAreReadWithinBounds()
+    {
+        QFETCH(bool, endless);
+        PairScene scene;
+        QFile::remove(scene.fre);
+        if (endless) {
+            QVERIFY(QFile::link(u"/dev/zero"_s, scene.fre));
+        } else {
+            QFile file(scene.fre);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(scene.oldFre) == scene.oldFre.size());
+            QVERIFY(file.resize(3LL << 30));
+        }
+        const auto [json, messages] = scene.opened();
+        QVERIFY(json != "<refused>");
+        if (endless)
+            QCOMPARE(messages.size(), 1); // the channel file is treated as missing
+        else
+            QVERIFY(messages.isEmpty());
+    }
+
+    // The warning of a short or missing channel file names it.
+    void aShortChannelFileWarnsOnce_data()
+    {
+        QTest::addColumn<qint64>("length");
+        QTest::newRow("missing") << qint64(-1);
+        QTest::newRow("empty") << qint64(0);
+        QTest::newRow("a torn record") << qint64(30 * 10 + 7);
+    }
+    void aShortChannelFileWarnsOnce()
+    {
+        QFETCH(qint64, length);
+        PairScene scene;
+        if (length < 0)
+            QFile::remove(scene.fre);
+        else
+            QVERIFY(QFile::resize(scene.fre, length));
+        auto other = scene.tree.startSession();
+        other->CurrentFilePath = scene.dat;
+        ScriptedPrompts prompts;
+        QVERIFY(DataFiles(*other).OpenDataFile(prompts));
+        QCOMPARE(prompts.prompts().size(), 1u);
+        QCOMPARE(prompts.prompts().front().icon, PromptIcon::Exclamation);
+        QVERIFY(prompts.texts().front().contains(u"channel file"_s));
+        QCOMPARE(prompts.prompts().front().informativeText, scene.fre);
+        QVERIFY(!other->Untitled);
+    }
+
+    void onlyDataFileNamesAreSavedOrOpened()
+    {
+        TestTree tree;
+        auto ws = tree.startSession();
+        ws->CurrentFilePath = tree.path(u"x"_s);
+        ScriptedPrompts prompts;
+        QVERIFY(!DataFiles(*ws).SaveDataFile(prompts));
+        QVERIFY(!DataFiles(*ws).OpenDataFile(prompts));
+        QCOMPARE(prompts.texts(), (QStringList{u"file error."_s, u"file error."_s}));
+        QVERIFY(QDir(tree.baseFolder()).entryList({u"*fre*"_s, u"x*"_s}).isEmpty());
+        QVERIFY(DataFiles::isDataFileName(u"/a/b/RADIO.DAT"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSafeSave)
+#include "tst_safesave.moc"
