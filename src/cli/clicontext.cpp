@@ -8,9 +8,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-CliContext::CliContext()
+CliContext::CliContext(bool writeSettings)
 {
     StartOptions options;
+    options.writeSettings = writeSettings;
     options.programFolder = QCoreApplication::applicationDirPath();
     options.programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_ws = startWorkspace(options);

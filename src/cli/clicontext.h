@@ -12,7 +12,7 @@ class Workspace;
 class CliContext
 {
 public:
-    CliContext();
+    explicit CliContext(bool writeSettings = true);
     ~CliContext();
 
     Workspace &ws() { return *m_ws; }

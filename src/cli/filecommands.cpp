@@ -1,6 +1,7 @@
 #include "cli/filecommands.h"
 
 #include "app/workspace.h"
+#include "cli/cliarguments.h"
 #include "cli/clicontext.h"
 #include "data/configurationjson.h"
 #include "data/datafiles.h"
@@ -9,7 +10,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -17,18 +17,19 @@ int runDump(CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.addPositionalArgument(u"file"_s, u"data file (.dat)"_s);
-    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1) {
-        CliContext::error(u"usage: qj6150-cli dump FILE.dat"_s);
-        return kUsage;
-    }
+    const QString usage = u"usage: qj6150-cli dump FILE.dat"_s;
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1)
+        return CliArguments::usageError(parser, usage);
+    if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
     context.enterSession();
     Workspace &ws = context.ws();
     ws.CurrentFilePath = QFileInfo(parser.positionalArguments().front()).absoluteFilePath();
     if (!DataFiles(ws).OpenDataFile(context.prompts()))
         return kFailure;
     const QByteArray json = QJsonDocument(configurationToJson(ws.WorkingData)).toJson();
-    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
-    return kSuccess;
+    return CliArguments::writeOutput(context, u"-"_s, json) ? kSuccess : kFailure;
 }
 
 int runNew(CliContext &context, const QStringList &arguments)
@@ -39,11 +40,13 @@ int runNew(CliContext &context, const QStringList &arguments)
     parser.addOptions({output, band});
     const bool parsed = parser.parse(arguments);
     const QString bandText = parser.value(band);
+    const QString usage = u"usage: qj6150-cli new -o FILE.dat [--band 0|1]"_s;
     if (!parsed || !parser.isSet(output) || !parser.positionalArguments().isEmpty() ||
-        (parser.isSet(band) && bandText != u"0"_s && bandText != u"1"_s)) {
-        CliContext::error(u"usage: qj6150-cli new -o FILE.dat [--band 0|1]"_s);
-        return kUsage;
-    }
+        (parser.isSet(band) && bandText != u"0"_s && bandText != u"1"_s))
+        return CliArguments::usageError(parser, usage);
+    if (const QString problem = CliArguments::dataFileProblem({parser.value(output)});
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
     context.enterSession();
     Workspace &ws = context.ws();
     if (parser.isSet(band) && bandText == u"0"_s) {

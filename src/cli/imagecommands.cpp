@@ -1,16 +1,17 @@
 #include "cli/imagecommands.h"
 
 #include "app/workspace.h"
+#include "cli/cliarguments.h"
 #include "cli/clicontext.h"
 #include "data/datafiles.h"
+#include "i18n/messagetable.h"
 #include "link/linkimage.h"
 #include "link/memoryimage.h"
 #include "link/readcompletion.h"
+#include "support/safefile.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -21,14 +22,9 @@ bool openDataFile(CliContext &context, const QString &path)
     return DataFiles(ws).OpenDataFile(context.prompts());
 }
 
-bool writeImageFile(const QString &path, const LinkImage &image)
+bool writeImageFile(CliContext &context, const QString &path, const LinkImage &image)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(image.bytes()) == image.bytes().size() &&
-        file.commit())
-        return true;
-    CliContext::error(path + u": "_s + file.errorString());
-    return false;
+    return CliArguments::writeOutput(context, path, image.bytes());
 }
 
 int runPack(CliContext &context, const QStringList &arguments)
@@ -36,18 +32,20 @@ int runPack(CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     const QCommandLineOption output(u"o"_s, u"image file to write"_s, u"file"_s);
     parser.addOption(output);
+    const QString usage = u"usage: qj6150-cli pack FILE.dat -o IMAGE.bin|-"_s;
     if (!parser.parse(arguments) || !parser.isSet(output) ||
-        parser.positionalArguments().size() != 1) {
-        CliContext::error(u"usage: qj6150-cli pack FILE.dat -o IMAGE.bin"_s);
-        return kUsage;
-    }
+        parser.positionalArguments().size() != 1)
+        return CliArguments::usageError(parser, usage);
+    if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
     context.enterSession();
     if (!openDataFile(context, parser.positionalArguments().front()))
         return kFailure;
     LinkImage image;
     MemoryImage::PrepareImage(image);
     MemoryImage::Pack(context.ws().WorkingData, image);
-    return writeImageFile(parser.value(output), image) ? kSuccess : kFailure;
+    return writeImageFile(context, parser.value(output), image) ? kSuccess : kFailure;
 }
 
 int runUnpack(CliContext &context, const QStringList &arguments)
@@ -56,22 +54,29 @@ int runUnpack(CliContext &context, const QStringList &arguments)
     const QCommandLineOption output(u"o"_s, u"data file to write"_s, u"file"_s);
     const QCommandLineOption base(u"base"_s, u"data file the image is applied to"_s, u"file"_s);
     parser.addOptions({output, base});
+    const QString usage = u"usage: qj6150-cli unpack IMAGE.bin -o FILE.dat [--base BASE.dat]"_s;
     if (!parser.parse(arguments) || !parser.isSet(output) ||
-        parser.positionalArguments().size() != 1) {
-        CliContext::error(u"usage: qj6150-cli unpack IMAGE.bin -o FILE.dat [--base BASE.dat]"_s);
-        return kUsage;
-    }
+        parser.positionalArguments().size() != 1)
+        return CliArguments::usageError(parser, usage);
+    QStringList dataFiles{parser.value(output)};
+    if (parser.isSet(base))
+        dataFiles << parser.value(base);
+    if (const QString problem = CliArguments::dataFileProblem(dataFiles); !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
     const QString imagePath = parser.positionalArguments().front();
-    QFile file(imagePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        CliContext::error(imagePath + u": "_s + file.errorString());
+    const SafeFile::ReadResult file = SafeFile::read(imagePath, LinkImage::kSize);
+    const auto fileError = [&](const QString &detail) {
+        CliContext::error(MessageTable::text(Message::FileError, context.ws().LanguageIndex) +
+                          u'\n' + detail);
         return kFailure;
-    }
-    const auto image = LinkImage::fromBytes(file.read(LinkImage::kSize + 1));
+    };
+    if (!file.ok())
+        return fileError(file.error->text());
+    const auto image =
+        file.size == LinkImage::kSize ? LinkImage::fromBytes(file.bytes) : std::nullopt;
     if (!image) {
-        CliContext::error(imagePath + u": not a radio image (exactly "_s +
-                          QString::number(LinkImage::kSize) + u" bytes expected)"_s);
-        return kFailure;
+        return fileError(imagePath + u": not a radio image (exactly "_s +
+                         QString::number(LinkImage::kSize) + u" bytes expected)"_s);
     }
     context.enterSession();
     if (parser.isSet(base) && !openDataFile(context, parser.value(base)))

@@ -12,8 +12,9 @@ int runPack(CliContext &context, const QStringList &arguments);
 // completed read applies it, to BASE.dat or the default configuration.
 int runUnpack(CliContext &context, const QStringList &arguments);
 
-// Writes the 9477 bytes of an image file; false (said on stderr) when it cannot.
-bool writeImageFile(const QString &path, const LinkImage &image);
+// Writes the 9477 bytes of an image file ("-": standard output); false (said
+// on stderr) when it cannot.
+bool writeImageFile(CliContext &context, const QString &path, const LinkImage &image);
 
 // Opens a data file as File Open does (its checks and messages included).
 bool openDataFile(CliContext &context, const QString &path);

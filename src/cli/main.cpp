@@ -1,9 +1,11 @@
+#include "cli/cliarguments.h"
 #include "cli/clicontext.h"
 #include "cli/filecommands.h"
 #include "cli/imagecommands.h"
 #include "cli/radiocommands.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 #include <functional>
 #include <map>
 
@@ -11,31 +13,44 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Command = std::function<int(CliContext &, const QStringList &)>;
+struct Command
+{
+    std::function<int(CliContext &, const QStringList &)> run;
+    // Commands that only look at files leave the settings ini alone.
+    bool writesSettings = true;
+};
 
 const std::map<QString, Command> &commands()
 {
     static const std::map<QString, Command> table{
-        {u"dump"_s, runDump}, {u"new"_s, runNew},       {u"pack"_s, runPack},
-        {u"read"_s, runRead}, {u"unpack"_s, runUnpack}, {u"write"_s, runWrite},
+        {u"dump"_s, {runDump, false}}, {u"new"_s, {runNew}},       {u"pack"_s, {runPack, false}},
+        {u"read"_s, {runRead}},        {u"unpack"_s, {runUnpack}}, {u"write"_s, {runWrite}},
     };
     return table;
 }
 
-int usage()
+const QString kUsageText =
+    u"usage: qj6150-cli <command> [options]\n"
+    "  dump FILE.dat                  print a data file as JSON\n"
+    "  new -o FILE.dat [--band 0|1]   save the default configuration\n"
+    "  pack FILE.dat -o IMAGE.bin     the radio memory image of a data file\n"
+    "                                 (-o - writes it to standard output)\n"
+    "  unpack IMAGE.bin -o FILE.dat [--base BASE.dat]\n"
+    "                                 a radio memory image as a data file\n"
+    "  read (--port COMn | --device PATH) -o FILE.dat [--image IMAGE.bin]\n"
+    "                                 read the radio into a data file\n"
+    "  write (--port COMn | --device PATH) FILE.dat\n"
+    "                                 write a data file to the radio\n"
+    "  --demo-radio (read, write)     start the built-in demo radio as COM200\n"
+    "  --help                         this text\n"
+    "\n"
+    "Data files are named NAME.dat; the channels are kept beside it in NAME.fre.\n"
+    "Messages go to stderr. Exit status: 0 success, 1 failure, 2 usage error."_s;
+
+bool asksForHelp(const QStringList &arguments)
 {
-    CliContext::error(u"usage: qj6150-cli <command> [options]\n"
-                      "  dump FILE.dat                  print a data file as JSON\n"
-                      "  new -o FILE.dat [--band 0|1]   save the default configuration\n"
-                      "  pack FILE.dat -o IMAGE.bin     the radio memory image of a data file\n"
-                      "  unpack IMAGE.bin -o FILE.dat [--base BASE.dat]\n"
-                      "                                 a radio memory image as a data file\n"
-                      "  read (--port COMn | --device PATH) -o FILE.dat [--image IMAGE.bin]\n"
-                      "                                 read the radio into a data file\n"
-                      "  write (--port COMn | --device PATH) FILE.dat\n"
-                      "                                 write a data file to the radio\n"
-                      "  --demo-radio (read, write)     start the built-in demo radio as COM200"_s);
-    return kUsage;
+    return arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s) ||
+           arguments.value(1) == u"help"_s;
 }
 
 } // namespace
@@ -45,13 +60,17 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"qj6150-cli"_s);
     QStringList arguments = QCoreApplication::arguments();
+    if (asksForHelp(arguments)) {
+        QTextStream(stdout) << kUsageText << '\n';
+        return kSuccess;
+    }
     if (arguments.size() < 2)
-        return usage();
+        return CliArguments::usageError(QString(), kUsageText);
     const auto command = commands().find(arguments.at(1));
     if (command == commands().end())
-        return usage();
+        return CliArguments::usageError(u"unknown command '%1'"_s.arg(arguments.at(1)), kUsageText);
     // The command's own parser sees "<program> <options...>".
     arguments.removeAt(1);
-    CliContext context;
-    return command->second(context, arguments);
+    CliContext context(command->second.writesSettings);
+    return command->second.run(context, arguments);
 }

@@ -1,6 +1,7 @@
 #include "cli/radiocommands.h"
 
 #include "app/workspace.h"
+#include "cli/cliarguments.h"
 #include "cli/clicontext.h"
 #include "cli/imagecommands.h"
 #include "data/datafiles.h"
@@ -11,6 +12,7 @@
 #include "link/radiolink.h"
 #include "link/readcompletion.h"
 #include "link/seriallink.h"
+#include "support/safefile.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -46,7 +48,9 @@ bool portChosen(const QCommandLineParser &parser)
         return false;
     if (parser.isSet(kPort))
         return portNumber(parser.value(kPort)).has_value();
-    return parser.isSet(kDevice) || parser.isSet(kDemoRadio);
+    if (parser.isSet(kDevice))
+        return !parser.value(kDevice).trimmed().isEmpty();
+    return parser.isSet(kDemoRadio);
 }
 
 // One transfer on the chosen port, run to its end; true when it completed.
@@ -89,7 +93,7 @@ bool runTransfer(CliContext &context, const QCommandLineParser &parser, Transfer
     if (engine.isActive())
         loop.exec();
     if (completed && kind == TransferKind::Read && parser.isSet(u"image"_s))
-        return writeImageFile(parser.value(u"image"_s), engine.image());
+        return writeImageFile(context, parser.value(u"image"_s), engine.image());
     return completed;
 }
 
@@ -101,11 +105,21 @@ int runRead(CliContext &context, const QStringList &arguments)
     const QCommandLineOption output(u"o"_s, u"data file to write"_s, u"file"_s);
     const QCommandLineOption image(u"image"_s, u"also keep the memory image read"_s, u"file"_s);
     parser.addOptions({kPort, kDevice, kDemoRadio, output, image});
+    const QString usage = u"usage: qj6150-cli read (--port COMn | --device PATH | --demo-radio) "
+                          "-o FILE.dat [--image IMAGE.bin]"_s;
     if (!parser.parse(arguments) || !parser.isSet(output) ||
-        !parser.positionalArguments().isEmpty() || !portChosen(parser)) {
-        CliContext::error(u"usage: qj6150-cli read (--port COMn | --device PATH | --demo-radio) "
-                          "-o FILE.dat [--image IMAGE.bin]"_s);
-        return kUsage;
+        !parser.positionalArguments().isEmpty() || !portChosen(parser))
+        return CliArguments::usageError(parser, usage);
+    if (const QString problem = CliArguments::dataFileProblem({parser.value(output)});
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
+    // A read whose result could not be kept is not started.
+    for (const QString &path :
+         {parser.value(output), DataFiles::companionPathOf(parser.value(output))}) {
+        if (const auto target = SafeFile::resolveOutput(path); target.error) {
+            CliContext::error(target.error->text());
+            return kFailure;
+        }
     }
     context.enterSession();
     if (!runTransfer(context, parser, TransferKind::Read, [](LinkImage &) {}))
@@ -119,12 +133,13 @@ int runWrite(CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.addOptions({kPort, kDevice, kDemoRadio});
-    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 ||
-        !portChosen(parser)) {
-        CliContext::error(
-            u"usage: qj6150-cli write (--port COMn | --device PATH | --demo-radio) FILE.dat"_s);
-        return kUsage;
-    }
+    const QString usage =
+        u"usage: qj6150-cli write (--port COMn | --device PATH | --demo-radio) FILE.dat"_s;
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 || !portChosen(parser))
+        return CliArguments::usageError(parser, usage);
+    if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
     context.enterSession();
     if (!openDataFile(context, parser.positionalArguments().front()))
         return kFailure;

@@ -1,4 +1,5 @@
 target_sources(qj6150-cli PRIVATE
+    cli/cliarguments.cpp cli/cliarguments.h
     cli/clicontext.cpp cli/clicontext.h
     cli/consoleprompts.cpp cli/consoleprompts.h
     cli/filecommands.cpp cli/filecommands.h

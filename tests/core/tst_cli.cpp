@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -71,7 +74,8 @@ private Q_SLOTS:
         const CliRun run = runCli({u"dump"_s, file});
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
-        QCOMPARE(run.err.trimmed(), message);
+        QCOMPARE(run.err.split(u'\n').front(), message);
+        QVERIFY(run.err.contains(file)); // the file is named
     }
 
     void usageErrors_data()
@@ -83,13 +87,127 @@ private Q_SLOTS:
         QTest::newRow("new without output") << QStringList{u"new"_s};
         QTest::newRow("new with band 2")
             << QStringList{u"new"_s, u"-o"_s, u"x.dat"_s, u"--band"_s, u"2"_s};
+        QTest::newRow("unknown option") << QStringList{u"dump"_s, u"--frobnicate"_s, u"x.dat"_s};
+        QTest::newRow("read from an empty device name")
+            << QStringList{u"read"_s, u"--device"_s, QString(), u"-o"_s, u"x.dat"_s};
+        // The channel file's name is made from the last three characters.
+        QTest::newRow("new without .dat") << QStringList{u"new"_s, u"-o"_s, u"x"_s};
+        QTest::newRow("dump of a .bin") << QStringList{u"dump"_s, u"x.bin"_s};
+        QTest::newRow("pack of a .txt") << QStringList{u"pack"_s, u"x.txt"_s, u"-o"_s, u"y.bin"_s};
+        QTest::newRow("unpack to no .dat")
+            << QStringList{u"unpack"_s, u"i.bin"_s, u"-o"_s, u"out"_s};
+        QTest::newRow("unpack on a base without .dat")
+            << QStringList{u"unpack"_s, u"i.bin"_s, u"-o"_s, u"o.dat"_s, u"--base"_s, u"b"_s};
+        QTest::newRow("read to no .dat")
+            << QStringList{u"read"_s, u"--demo-radio"_s, u"-o"_s, u"x.bak"_s};
+        QTest::newRow("write of no .dat") << QStringList{u"write"_s, u"--demo-radio"_s, u"x.fre"_s};
     }
     void usageErrors()
     {
         QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        // Relative names land in the scratch folder, if anything were written.
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
         const CliRun run = runCli(arguments);
+        QDir::setCurrent(before);
         QCOMPARE(run.status, 2);
         QVERIFY(run.err.contains("usage"));
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QVERIFY(QDir(QFileInfo(dir.path()).absolutePath()).entryList({u"*fre"_s}).isEmpty());
+    }
+
+    void errorsNameWhatIsWrong()
+    {
+        QCOMPARE(runCli({u"dump"_s, u"--frobnicate"_s, u"x.dat"_s}).err.count(u"frobnicate"_s), 1);
+        QVERIFY(runCli({u"frobnicate"_s}).err.contains(u"unknown command 'frobnicate'"_s));
+    }
+
+    void helpGoesToStandardOutput()
+    {
+        for (const QStringList &arguments :
+             {QStringList{u"--help"_s}, QStringList{u"help"_s}, QStringList{u"dump"_s, u"-h"_s}}) {
+            const CliRun run = runCli(arguments);
+            QCOMPARE(run.status, 0);
+            QVERIFY(run.out.contains("usage: qj6150-cli"));
+            QVERIFY(run.err.isEmpty());
+        }
+    }
+
+    // Outputs that are not regular files are refused and left alone; inputs
+    // that are not are refused at once.
+    void fifosAreRefusedAsOutputsAndInputs()
+    {
+        QTemporaryDir dir;
+        const QString dat = dir.filePath(u"n.dat"_s);
+        QCOMPARE(runCli({u"new"_s, u"-o"_s, dat}).status, 0);
+        const QString fifo = dir.filePath(u"fifo.bin"_s);
+        const QString fifoDat = dir.filePath(u"fifo.dat"_s);
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(fifoDat).constData(), 0600) == 0);
+        const QList<QStringList> runs{
+            {u"pack"_s, dat, u"-o"_s, fifo},
+            {u"unpack"_s, fifo, u"-o"_s, dir.filePath(u"u.dat"_s)},
+            {u"dump"_s, fifoDat},
+            {u"new"_s, u"-o"_s, fifoDat},
+        };
+        for (const QStringList &arguments : runs) {
+            const CliRun run = runCli(arguments);
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.contains(u"not a regular file"_s), qPrintable(run.err));
+        }
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QVERIFY(!QFile::exists(dir.filePath(u"u.dat"_s)));
+
+        // --base too, after the image is read.
+        const QString image = dir.filePath(u"n.bin"_s);
+        QCOMPARE(runCli({u"pack"_s, dat, u"-o"_s, image}).status, 0);
+        const CliRun based =
+            runCli({u"unpack"_s, image, u"-o"_s, dir.filePath(u"u.dat"_s), u"--base"_s, fifoDat});
+        QCOMPARE(based.status, 1);
+        QVERIFY(based.err.contains(u"not a regular file"_s));
+    }
+
+    void packWritesToStandardOutput()
+    {
+        QTemporaryDir dir;
+        const QString dat = dir.filePath(u"n.dat"_s);
+        QCOMPARE(runCli({u"new"_s, u"-o"_s, dat}).status, 0);
+        const QString image = dir.filePath(u"n.bin"_s);
+        QCOMPARE(runCli({u"pack"_s, dat, u"-o"_s, image}).status, 0);
+        const CliRun run = runCli({u"pack"_s, dat, u"-o"_s, u"-"_s});
+        QCOMPARE(run.status, 0);
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(run.out, file.readAll());
+    }
+
+    // Commands that only look at files leave the settings ini alone; a settings
+    // ini that is not a regular file is neither read nor replaced.
+    void readOnlyCommandsDoNotWriteTheSettings()
+    {
+        TestTree tree;
+        tree.installReleaseData();
+        QVERIFY(installCli(tree.programFolder()));
+        const QString dat = tree.path(u"n.dat"_s);
+        const QString ini = tree.iniPath();
+        QFile::remove(ini);
+
+        QCOMPARE(runCliIn(tree.programFolder(), {u"dump"_s, u"missing.dat"_s}).status, 1);
+        QVERIFY(!QFile::exists(ini));
+        QCOMPARE(runCliIn(tree.programFolder(), {u"new"_s, u"-o"_s, dat}).status, 0);
+        QVERIFY(QFile::exists(ini));
+        const QByteArray settings = tree.readFile(u"language/mysetup.ini"_s);
+        QFile::remove(ini);
+        QCOMPARE(runCliIn(tree.programFolder(), {u"dump"_s, dat}).status, 0);
+        QCOMPARE(runCliIn(tree.programFolder(), {u"pack"_s, dat, u"-o"_s, u"-"_s}).status, 0);
+        QVERIFY(!QFile::exists(ini));
+        QVERIFY(!settings.isEmpty());
+
+        QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
+        QCOMPARE(runCliIn(tree.programFolder(), {u"new"_s, u"-o"_s, dat}).status, 0);
+        QVERIFY(QFileInfo(ini).exists() && !QFileInfo(ini).isFile());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/cliprocess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -8,8 +9,22 @@ using namespace Qt::StringLiterals;
 
 CliRun runCli(const QStringList &arguments)
 {
+    return runCliIn(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR"), arguments);
+}
+
+bool installCli(const QString &programFolder)
+{
+    const QString program = QDir(programFolder).filePath(u"qj6150-cli"_s);
+    return QDir().mkpath(programFolder) &&
+           QFile::copy(QDir(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR")).filePath(u"qj6150-cli"_s),
+                       program) &&
+           QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+CliRun runCliIn(const QString &programFolder, const QStringList &arguments)
+{
     QProcess process;
-    process.setProgram(QDir(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR")).filePath(u"qj6150-cli"_s));
+    process.setProgram(QDir(programFolder).filePath(u"qj6150-cli"_s));
     process.setArguments(arguments);
     QSignalSpy finished(&process, &QProcess::finished);
     process.start();

@@ -15,3 +15,7 @@ struct CliRun
 // Runs the command line companion to its end. The event loop keeps running
 // meanwhile, so a simulated radio of the calling process can answer it.
 CliRun runCli(const QStringList &arguments);
+// The same with the program copied into another run tree's program folder.
+CliRun runCliIn(const QString &programFolder, const QStringList &arguments);
+// Copies the build's qj6150-cli into a program folder; false when it cannot.
+bool installCli(const QString &programFolder);

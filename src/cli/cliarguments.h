@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class CliContext;
+class QCommandLineParser;
+
+// Checks and outputs shared by the commands.
+namespace CliArguments {
+
+// "-" as an output: standard output.
+bool isStandardOutput(const QString &path);
+
+// A usage error: what the parser found wrong (an unknown option names itself),
+// then the command's usage line. Returns the usage exit status.
+int usageError(const QCommandLineParser &parser, const QString &usage);
+int usageError(const QString &problem, const QString &usage);
+
+// A data file argument must end in ".dat": its channel file's name is made
+// from the last three characters.
+bool isDataFile(const QString &path);
+// The usage problem of the first argument that is not a data file name; empty
+// when all are.
+QString dataFileProblem(const QStringList &paths);
+
+// Writes a whole output file (or standard output for "-"); a failure is said
+// on stderr as "file error." with the file and the reason.
+bool writeOutput(CliContext &context, const QString &path, const QByteArray &bytes);
+
+} // namespace CliArguments
