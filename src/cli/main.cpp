@@ -3,6 +3,7 @@
 #include "cli/filecommands.h"
 #include "cli/imagecommands.h"
 #include "cli/radiocommands.h"
+#include "cli/safetycommands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -23,8 +24,10 @@ struct Command
 const std::map<QString, Command> &commands()
 {
     static const std::map<QString, Command> table{
-        {u"dump"_s, {runDump, false}}, {u"new"_s, {runNew}},       {u"pack"_s, {runPack, false}},
-        {u"read"_s, {runRead}},        {u"unpack"_s, {runUnpack}}, {u"write"_s, {runWrite}},
+        {u"dump"_s, {runDump, false}}, {u"new"_s, {runNew}},
+        {u"pack"_s, {runPack, false}}, {u"read"_s, {runRead}},
+        {u"unpack"_s, {runUnpack}},    {u"write"_s, {runWrite}},
+        {u"diff"_s, {runDiff, false}}, {u"backups"_s, {runBackups, false}},
     };
     return table;
 }
@@ -37,14 +40,20 @@ const QString kUsageText =
     "                                 (-o - writes it to standard output)\n"
     "  unpack IMAGE.bin -o FILE.dat [--base BASE.dat]\n"
     "                                 a radio memory image as a data file\n"
-    "  read (--port COMn | --device PATH) -o FILE.dat [--image IMAGE.bin]\n"
+    "  read (--port COMn | --device PATH) -o FILE.dat [--image IMAGE.bin] [--no-backup]\n"
     "                                 read the radio into a data file\n"
-    "  write (--port COMn | --device PATH) FILE.dat\n"
-    "                                 write a data file to the radio\n"
+    "  write (--port COMn | --device PATH) FILE.dat [--verify] [--no-backup]\n"
+    "                                 write a data file to the radio; --verify reads\n"
+    "                                 it back and compares (exit 1 on a mismatch)\n"
+    "  diff A.dat B.dat [--all]       the differences of two data files; exit 0 when\n"
+    "                                 identical, 1 when they differ, 2 on a usage or\n"
+    "                                 file error (--all: also file-only fields)\n"
+    "  backups                        the automatic backups of transfers, newest first\n"
     "  --demo-radio (read, write)     start the built-in demo radio as COM200\n"
     "  --help                         this text\n"
     "\n"
     "Data files are named NAME.dat; the channels are kept beside it in NAME.fre.\n"
+    "read and write keep a backup of every transfer in ~/.local/share/QJ6150/backups.\n"
     "Messages go to stderr. Exit status: 0 success, 1 failure, 2 usage error."_s;
 
 bool asksForHelp(const QStringList &arguments)

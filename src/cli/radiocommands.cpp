@@ -12,6 +12,8 @@
 #include "link/radiolink.h"
 #include "link/readcompletion.h"
 #include "link/seriallink.h"
+#include "safetynet/transfersafety.h"
+#include "support/numbertext.h"
 #include "support/safefile.h"
 
 #include <QCommandLineParser>
@@ -27,6 +29,7 @@ namespace {
 const QCommandLineOption kPort(u"port"_s, u"serial port, COM followed by its number"_s, u"COMn"_s);
 const QCommandLineOption kDevice(u"device"_s, u"serial device to open"_s, u"path"_s);
 const QCommandLineOption kDemoRadio(u"demo-radio"_s, u"start the built-in demo radio as COM200"_s);
+const QCommandLineOption kNoBackup(u"no-backup"_s, u"keep no backup of the transfer"_s);
 
 // "COM3" or "3".
 std::optional<int> portNumber(QString text)
@@ -53,48 +56,81 @@ bool portChosen(const QCommandLineParser &parser)
     return parser.isSet(kDemoRadio);
 }
 
-// One transfer on the chosen port, run to its end; true when it completed.
+// The transfers of one command on the chosen port (the demo radio, when asked
+// for, runs for the whole command, so a verify reads the radio just written).
 // The command is its own confirmation, so nothing is asked before it starts.
-bool runTransfer(CliContext &context, const QCommandLineParser &parser, TransferKind kind,
-                 const std::function<void(LinkImage &)> &prepare)
+class Transfers
 {
-    Workspace &ws = context.ws();
-    DemoRadio demo(ws);
-    if (parser.isSet(kDemoRadio)) {
+public:
+    Transfers(CliContext &context, const QCommandLineParser &parser)
+        : m_context(context), m_parser(parser), m_demo(context.ws()),
+          m_link(context.ws(), context.prompts())
+    {
+        Workspace &ws = context.ws();
+        if (parser.isSet(kDevice))
+            m_link.port().setDeviceOverride(parser.value(kDevice));
+        else
+            ws.Ports.portNumber = qint16(parser.isSet(kPort) ? *portNumber(parser.value(kPort))
+                                                             : ComPorts::kDemoRadioNumber);
+    }
+
+    bool startDemo()
+    {
+        if (!m_parser.isSet(kDemoRadio))
+            return true;
         QString error;
         // Unpaced: the command line wants the answer, not the line's speed.
-        if (!demo.start(ws.WorkingData, false, &error)) {
-            CliContext::error(u"cannot start the demo radio: "_s + error);
-            return false;
-        }
-    }
-    RadioLink link(ws, context.prompts());
-    if (parser.isSet(kDevice))
-        link.port().setDeviceOverride(parser.value(kDevice));
-    else
-        ws.Ports.portNumber = qint16(parser.isSet(kPort) ? *portNumber(parser.value(kPort))
-                                                         : ComPorts::kDemoRadioNumber);
-
-    LinkEngine &engine = link.engine();
-    if (!engine.BeginTransfer(kind))
+        if (m_demo.start(m_context.ws().WorkingData, false, &error))
+            return true;
+        CliContext::error(u"cannot start the demo radio: "_s + error);
         return false;
-    MemoryImage::PrepareImage(engine.image());
-    prepare(engine.image());
+    }
 
-    bool completed = false;
-    QEventLoop loop;
-    QObject::connect(&engine, &LinkEngine::readCompleted, &loop,
-                     [&] { ReadCompletion::ApplyReadImage(ws, engine.image()); });
-    QObject::connect(&engine, &LinkEngine::transferEnded, &loop, [&](TransferKind, bool success) {
-        completed = success;
-        loop.quit();
-    });
-    engine.StartLink();
-    if (engine.isActive())
-        loop.exec();
-    if (completed && kind == TransferKind::Read && parser.isSet(u"image"_s))
-        return writeImageFile(context, parser.value(u"image"_s), engine.image());
-    return completed;
+    // One transfer run to its end; true when it completed.
+    bool run(TransferKind kind, const std::function<void(LinkImage &)> &prepare)
+    {
+        LinkEngine &engine = m_link.engine();
+        if (!engine.BeginTransfer(kind))
+            return false;
+        MemoryImage::PrepareImage(engine.image());
+        prepare(engine.image());
+        bool completed = false;
+        QEventLoop loop;
+        QObject::connect(&engine, &LinkEngine::transferEnded, &loop,
+                         [&](TransferKind, bool success) {
+                             completed = success;
+                             loop.quit();
+                         });
+        engine.StartLink();
+        if (engine.isActive())
+            loop.exec();
+        return completed;
+    }
+
+    const LinkImage &image() { return m_link.engine().image(); }
+
+private:
+    CliContext &m_context;
+    const QCommandLineParser &m_parser;
+    DemoRadio m_demo;
+    RadioLink m_link;
+};
+
+// Backs up a transfer unless --no-backup was given; a backup that fails is
+// said once and does not fail the command.
+void backUp(CliContext &context, const QCommandLineParser &parser, BackupStore::Kind kind,
+            const LinkImage &image, const Configuration &config)
+{
+    if (parser.isSet(kNoBackup))
+        return;
+    Workspace &ws = context.ws();
+    const int keep =
+        NumberText::toInt16(ws.readSetting(u"BackupCount"_s)).value_or(BackupStore::kDefaultKeep);
+    const BackupStore store(BackupStore::defaultFolder(), keep);
+    const auto saved = TransferSafety::backUp(store, kind, image, config, ws.ActiveModelName,
+                                              QDateTime::currentDateTime());
+    if (saved.error)
+        CliContext::error(u"backup not written: "_s + saved.error->text());
 }
 
 } // namespace
@@ -104,9 +140,9 @@ int runRead(CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     const QCommandLineOption output(u"o"_s, u"data file to write"_s, u"file"_s);
     const QCommandLineOption image(u"image"_s, u"also keep the memory image read"_s, u"file"_s);
-    parser.addOptions({kPort, kDevice, kDemoRadio, output, image});
+    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, output, image});
     const QString usage = u"usage: qj6150-cli read (--port COMn | --device PATH | --demo-radio) "
-                          "-o FILE.dat [--image IMAGE.bin]"_s;
+                          "-o FILE.dat [--image IMAGE.bin] [--no-backup]"_s;
     if (!parser.parse(arguments) || !parser.isSet(output) ||
         !parser.positionalArguments().isEmpty() || !portChosen(parser))
         return CliArguments::usageError(parser, usage);
@@ -122,9 +158,16 @@ int runRead(CliContext &context, const QStringList &arguments)
         }
     }
     context.enterSession();
-    if (!runTransfer(context, parser, TransferKind::Read, [](LinkImage &) {}))
-        return kFailure;
     Workspace &ws = context.ws();
+    Transfers transfers(context, parser);
+    if (!transfers.startDemo() || !transfers.run(TransferKind::Read, [](LinkImage &) {}))
+        return kFailure;
+    const LinkImage &read = transfers.image();
+    backUp(context, parser, BackupStore::Kind::Read, read,
+           TransferSafety::unpacked(ws.WorkingData, read));
+    ReadCompletion::ApplyReadImage(ws, read);
+    if (parser.isSet(image) && !writeImageFile(context, parser.value(image), read))
+        return kFailure;
     ws.CurrentFilePath = QFileInfo(parser.value(output)).absoluteFilePath();
     return DataFiles(ws).SaveDataFile(context.prompts()) ? kSuccess : kFailure;
 }
@@ -132,9 +175,10 @@ int runRead(CliContext &context, const QStringList &arguments)
 int runWrite(CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.addOptions({kPort, kDevice, kDemoRadio});
-    const QString usage =
-        u"usage: qj6150-cli write (--port COMn | --device PATH | --demo-radio) FILE.dat"_s;
+    const QCommandLineOption verify(u"verify"_s, u"read the radio back and compare"_s);
+    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify});
+    const QString usage = u"usage: qj6150-cli write (--port COMn | --device PATH | --demo-radio) "
+                          "FILE.dat [--verify] [--no-backup]"_s;
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 || !portChosen(parser))
         return CliArguments::usageError(parser, usage);
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
@@ -144,8 +188,31 @@ int runWrite(CliContext &context, const QStringList &arguments)
     if (!openDataFile(context, parser.positionalArguments().front()))
         return kFailure;
     Workspace &ws = context.ws();
-    const bool written = runTransfer(context, parser, TransferKind::Write, [&](LinkImage &image) {
-        MemoryImage::Pack(ws.WorkingData, image);
-    });
-    return written ? kSuccess : kFailure;
+    Transfers transfers(context, parser);
+    if (!transfers.startDemo() || !transfers.run(TransferKind::Write, [&](LinkImage &image) {
+            MemoryImage::Pack(ws.WorkingData, image);
+        }))
+        return kFailure;
+    const LinkImage sent = transfers.image();
+    backUp(context, parser, BackupStore::Kind::Write, sent, ws.WorkingData);
+    if (!parser.isSet(verify))
+        return kSuccess;
+
+    const Language language = ws.LanguageIndex;
+    if (!transfers.run(TransferKind::Read, [](LinkImage &) {})) {
+        CliContext::error(TransferSafety::verifyReadFailedText(language));
+        return kFailure;
+    }
+    const LinkImage &returned = transfers.image();
+    const auto differences = TransferSafety::verify(ws.WorkingData, sent, returned, language);
+    if (differences.empty()) {
+        CliContext::error(TransferSafety::verifiedText(language));
+        return kSuccess;
+    }
+    CliContext::error(TransferSafety::mismatchText(language));
+    for (const QString &line : ConfigurationDiff::lines(differences, language))
+        CliContext::error(line);
+    backUp(context, parser, BackupStore::Kind::Verify, returned,
+           TransferSafety::unpacked(ws.WorkingData, returned));
+    return kFailure;
 }

@@ -6,4 +6,5 @@ target_sources(qj6150-cli PRIVATE
     cli/imagecommands.cpp cli/imagecommands.h
     cli/main.cpp
     cli/radiocommands.cpp cli/radiocommands.h
+    cli/safetycommands.cpp cli/safetycommands.h
 )

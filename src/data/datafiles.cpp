@@ -75,6 +75,17 @@ QByteArray DataFiles::channelFileBytes(const Configuration &config, int groupCou
     return bytes;
 }
 
+QByteArray DataFiles::settingsFileBytes(const Configuration &config, const QString &modelName)
+{
+    RadioSettings s = config.settings;
+    s.FileIdentity.ModelText.set(FileIdentityRecord::modelField(modelName));
+    s.FileIdentity.ModelCode = FileIdentityRecord::kModelCode;
+    s.FileIdentity.BandFlag = qint16(s.Band == 0 ? 0 : 1);
+    s.FileIdentity.ModelText2.set(FileIdentityRecord::modelField(modelName));
+    s.DataVersion.set(VersionManager::softwareVersion().toLatin1());
+    return s.toBytes();
+}
+
 void DataFiles::copyChannels(const Configuration &from, Configuration &to) const
 {
     for (int b = 0; b < Model::kBands; ++b) {

@@ -29,6 +29,10 @@ public:
     // positions 1..ChannelCount, 30 bytes each.
     static QByteArray channelFileBytes(const Configuration &config, int groupCount);
 
+    // The settings file of a configuration as a save writes it, for a model
+    // name, with the identification fields refreshed from its band.
+    static QByteArray settingsFileBytes(const Configuration &config, const QString &modelName);
+
     // WorkingData into FileImage, with the identification fields refreshed.
     void Snapshot();
     // FileImage into WorkingData, and the band, model and version values after it.

@@ -168,7 +168,10 @@ RadioSimulator::Output RadioSimulator::answer(QByteArrayView request)
     if (quint8(request[kDataOffset + length]) != checksum(address, data) || request.back() != kAck)
         return out; // a spoilt frame is not acknowledged
     ++m_counters.writtenBlocks;
-    m_memory.replace(address, length, data.toByteArray());
+    if (block != m_faults.dropWrittenBlock)
+        m_memory.replace(address, length, data.toByteArray());
+    if (m_faults.alteredAddress >= address && m_faults.alteredAddress < address + length)
+        m_memory[m_faults.alteredAddress] = char(quint8(m_memory[m_faults.alteredAddress]) ^ 0x01);
     out.reply = QByteArray(1, kAck);
     return out;
 }

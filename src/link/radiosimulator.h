@@ -37,6 +37,11 @@ public:
         bool ctcssDcs = true;
         bool acknowledgeEnd = true;
         bool byteByByte = false; // replies leave one byte at a time
+        // A radio that acknowledges writes but keeps them badly: block k
+        // (address 16 k) is dropped, and byte `alteredAddress` keeps its old
+        // value XOR 0x01; -1 switches each off.
+        int dropWrittenBlock = -1;
+        int alteredAddress = -1;
     };
 
     struct Output

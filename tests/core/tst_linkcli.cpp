@@ -188,6 +188,82 @@ private Q_SLOTS:
         QCOMPARE(radio.radio().memory().first(9472), defaultImage(0).first(9472));
     }
 
+    // Write, then read back and compare: a faithful radio is verified, one that
+    // keeps writes badly is reported in the windows' terms, with a backup of
+    // what it returned.
+    void writeWithVerify_data()
+    {
+        QTest::addColumn<int>("alteredAddress");
+        QTest::addColumn<int>("droppedBlock");
+        QTest::addColumn<QString>("difference");
+        QTest::newRow("faithful") << -1 << -1 << QString();
+        // Byte 3 of CB EU channel 1's record is its CTCSS tone.
+        QTest::newRow("a byte altered") << 3 << -1 << u"Channels: CB EU CH 1: CTCSS: "_s;
+        // Block 560 holds the CB group masks and work channels.
+        QTest::newRow("a block dropped") << -1 << 560 << u"Groups: "_s;
+    }
+    void writeWithVerify()
+    {
+        QFETCH(int, alteredAddress);
+        QFETCH(int, droppedBlock);
+        QFETCH(QString, difference);
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        PtyRadio radio;
+        QVERIFY(radio.open());
+        radio.radio().faults().alteredAddress = alteredAddress;
+        radio.radio().faults().dropWrittenBlock = droppedBlock;
+        const CliRun run = runCli(
+            {u"write"_s, u"--device"_s, radio.devicePath(), path(u"cb.dat"_s), u"--verify"_s});
+        const QDir backups(home.filePath(u"QJ6150/backups"_s));
+        if (difference.isEmpty()) {
+            QCOMPARE(run.status, 0);
+            QVERIFY2(run.err.contains(u"verified"_s), qPrintable(run.err));
+            QCOMPARE(backups.entryList({u"*-verify.*"_s}).size(), 0);
+        } else {
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.contains(u"does not hold what was written"_s), qPrintable(run.err));
+            QVERIFY2(run.err.contains(difference), qPrintable(run.err));
+            QCOMPARE(backups.entryList({u"*-verify.*"_s}).size(), 3);
+        }
+        QCOMPARE(backups.entryList({u"*-write.*"_s}).size(), 3);
+    }
+
+    // Every read and write leaves one complete backup set, unless told not to;
+    // a backup folder that cannot be written does not stop the transfer.
+    void transfersAreBackedUp()
+    {
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        const QDir backups(home.filePath(u"QJ6150/backups"_s));
+
+        QCOMPARE(runCli({u"read"_s, u"--demo-radio"_s, u"-o"_s, path(u"r.dat"_s)}).status, 0);
+        const QStringList read = backups.entryList(QDir::Files, QDir::Name);
+        QCOMPARE(read.size(), 3);
+        QVERIFY(read.at(0).endsWith(u"-read.bin"_s) && read.at(1).endsWith(u"-read.dat"_s) &&
+                read.at(2).endsWith(u"-read.fre"_s));
+        QCOMPARE(QFileInfo(backups.filePath(read.at(0))).size(), 9477);
+        // The backup holds what was read: the file saved from it is the same.
+        QCOMPARE(runCli({u"diff"_s, backups.filePath(read.at(1)), path(u"r.dat"_s)}).status, 0);
+
+        QCOMPARE(runCli({u"write"_s, u"--demo-radio"_s, path(u"r.dat"_s), u"--no-backup"_s}).status,
+                 0);
+        QCOMPARE(backups.entryList(QDir::Files).size(), 3);
+        const CliRun listed = runCli({u"backups"_s});
+        QCOMPARE(listed.status, 0);
+        QVERIFY(listed.out.contains("-read.dat\t"));
+        QVERIFY(listed.out.contains("\tread\t"));
+
+        // A file where the folder should be: the read still completes.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path(u"r.dat"_s)));
+        const CliRun unwritable = runCli({u"read"_s, u"--demo-radio"_s, u"-o"_s, path(u"u.dat"_s)});
+        QCOMPARE(unwritable.status, 0);
+        QVERIFY(unwritable.err.contains(u"backup not written"_s));
+        QVERIFY(QFile::exists(path(u"u.dat"_s)));
+    }
+
     // A silent radio: the automatic repeat, then the connection prompt is
     // answered Cancel and nothing is saved.
     void readFromASilentRadio()

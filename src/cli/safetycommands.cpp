@@ -1,0 +1,58 @@
+#include "cli/safetycommands.h"
+
+#include "app/workspace.h"
+#include "cli/cliarguments.h"
+#include "cli/clicontext.h"
+#include "cli/imagecommands.h"
+#include "safetynet/backupstore.h"
+#include "safetynet/configurationdiff.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+int runDiff(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption all(u"all"_s, u"also the file identity and file-only fields"_s);
+    parser.addOption(all);
+    const QString usage = u"usage: qj6150-cli diff A.dat B.dat [--all]"_s;
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 2)
+        return CliArguments::usageError(parser, usage);
+    const QStringList files = parser.positionalArguments();
+    if (const QString problem = CliArguments::dataFileProblem(files); !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
+
+    context.enterSession();
+    Workspace &ws = context.ws();
+    // Each side is opened as File Open does, in the same session.
+    if (!openDataFile(context, files.at(0)))
+        return kUsage;
+    const Configuration mine = ws.WorkingData;
+    if (!openDataFile(context, files.at(1)))
+        return kUsage;
+    const auto differences = ConfigurationDiff::compare(
+        mine, ws.WorkingData, Language::English,
+        parser.isSet(all) ? ConfigurationDiff::Scope::All : ConfigurationDiff::Scope::Radio);
+    QTextStream out(stdout);
+    for (const QString &line : ConfigurationDiff::lines(differences, Language::English))
+        out << line << '\n';
+    return differences.empty() ? kSuccess : kFailure;
+}
+
+int runBackups(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
+        return CliArguments::usageError(parser, u"usage: qj6150-cli backups"_s);
+    (void)context;
+    QTextStream out(stdout);
+    const BackupStore store(BackupStore::defaultFolder());
+    for (const BackupStore::Entry &entry : store.list()) {
+        out << entry.datPath << '\t' << entry.when.toString(u"yyyy-MM-dd HH:mm:ss"_s) << '\t'
+            << BackupStore::kindName(entry.kind) << '\t' << (entry.band == 0 ? "CB" : "HF") << '\t'
+            << entry.channelsInUse << '\n';
+    }
+    return kSuccess;
+}
