@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -50,11 +51,14 @@ void write(const QString &path, const uint8_t *data, size_t size)
         file.write(reinterpret_cast<const char *>(data), qint64(size));
 }
 
-void check(bool condition)
+void checkAt(bool condition, int line)
 {
-    if (!condition)
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken at line %d\n", line);
         std::abort();
+    }
 }
+#define check(condition) checkAt((condition), __LINE__)
 
 } // namespace
 
@@ -107,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const Configuration saved = ws.WorkingData;
         ws.WorkingData.settings = fixture.baseline.settings;
         check(files.OpenDataFile(prompts));
-        check(ws.WorkingData.settings == saved.settings &&
+        // As bytes: a weather frequency read from noise may be a NaN.
+        check(ws.WorkingData.settings.toBytes() == saved.settings.toBytes() &&
               ws.WorkingData.channels == saved.channels);
     }
     return 0;

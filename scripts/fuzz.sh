@@ -19,5 +19,9 @@ if [[ "$target" == fuzz_datafiles && -z "$(ls -A "$corpus")" ]]; then
         { printf '\x02\x00\x00'; cat "$f" "${f%dat}fre"; } > "$corpus/$(basename "$f").seed"
     done
 fi
+# Saves flush to the disk; on a memory file system that costs nothing.
+if [[ -d /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
 ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/$target" -max_total_time="$seconds" \
     -artifact_prefix=fuzz-artifacts/ -print_final_stats=1 "$corpus"
