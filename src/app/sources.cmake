@@ -3,6 +3,7 @@ target_sources(qj6150core PRIVATE
     app/documentview.h
     app/maincaptions.cpp app/maincaptions.h
     app/portsettings.h
+    app/safetycommands.cpp app/safetycommands.h
     app/startup.cpp app/startup.h
     app/workspace.cpp app/workspace.h
 )

@@ -265,6 +265,59 @@ bool DataFiles::SaveDataFile(PromptService &prompts)
     return true;
 }
 
+DataFiles::PairContents DataFiles::readPair(const QString &datPath, Language language)
+{
+    PairContents pair;
+    const auto fail = [&](const QString &text, const QString &detail) {
+        pair.error = text;
+        pair.detail = detail;
+        return pair;
+    };
+    const QString fileError = MessageTable::text(Message::FileError, language);
+    if (!isDataFileName(datPath))
+        return fail(fileError, datPath + u": "_s + kNotDataFileName.text(language));
+    const SafeFile::Output dat = SafeFile::resolveOutput(datPath);
+    if (dat.error)
+        return fail(fileError, dat.error->text());
+    const SafeFile::Output fre = SafeFile::resolveOutput(companionPathOf(datPath));
+    if (dat.exists && !fre.error) {
+        if (const auto failure = PairedFileWriter(dat.path, fre.path).recover())
+            return fail(fileError, failure->text());
+    }
+    const SafeFile::ReadResult file = SafeFile::read(datPath, RadioSettings::kFileSize);
+    if (!file.ok())
+        return fail(fileError, file.error->text());
+    if (!VersionManager::isVersionText(QString::fromLatin1(file.bytes.left(4))))
+        return fail(VersionManager::unknownDataVersionText(language), datPath);
+    if (file.size != RadioSettings::kFileSize || file.bytes.size() != RadioSettings::kFileSize)
+        return fail(VersionManager::noSuchReleaseText(language),
+                    datPath + u": "_s + QString::number(file.size) + u" bytes"_s);
+    pair.config.settings = RadioSettings::fromBytes(file.bytes);
+    if (!isLoadable(pair.config.settings))
+        return fail(fileError, datPath + u": band or channel counts out of range"_s);
+    qint64 needed = 0;
+    for (int b = 0; b < Model::kBands; ++b) {
+        for (int g = 1; g <= Model::kGroups; ++g)
+            needed += pair.config.channelCount(b, g);
+    }
+    const SafeFile::ReadResult channels =
+        SafeFile::read(companionPathOf(datPath), needed * ChannelEntry::kFileSize);
+    qsizetype at = 0;
+    for (int b = 0; b < Model::kBands; ++b) {
+        for (int g = 1; g <= Model::kGroups; ++g) {
+            for (int p = 1; p <= pair.config.channelCount(b, g); ++p) {
+                if (at + ChannelEntry::kFileSize > channels.bytes.size()) {
+                    pair.channelsComplete = false;
+                    return pair;
+                }
+                pair.config.channels.at(b, p, g) = ChannelEntry::load(channels.bytes, at);
+                at += ChannelEntry::kFileSize;
+            }
+        }
+    }
+    return pair;
+}
+
 void DataFiles::LoadDefaultFile(const QString &datPath)
 {
     const SafeFile::ReadResult file = SafeFile::read(datPath, RadioSettings::kFileSize);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/configuration.h"
+#include "i18n/language.h"
+
 #include <QByteArray>
 #include <QString>
 
 class PromptService;
 class Workspace;
-struct Configuration;
 struct RadioSettings;
 
 // The data file pair: the 1238-byte settings file (.dat) and its channel file
@@ -50,6 +52,18 @@ public:
     // replaced together or not at all, even when the save is interrupted; a
     // failure says "file error." with the file and the reason.
     bool SaveDataFile(PromptService &prompts);
+
+    // A pair read on its own, for comparing: the same name, version, length
+    // and range checks as an open, without the version question. `error` is
+    // the message and its detail when the pair cannot be read.
+    struct PairContents
+    {
+        Configuration config;
+        QString error;
+        QString detail;
+        bool channelsComplete = true;
+    };
+    static PairContents readPair(const QString &datPath, Language language);
 
     // The quiet loader of the shipped default files.
     void LoadDefaultFile(const QString &datPath);

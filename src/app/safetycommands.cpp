@@ -1,0 +1,80 @@
+#include "app/safetycommands.h"
+
+#include "app/documentview.h"
+#include "app/workspace.h"
+#include "data/datafiles.h"
+#include "i18n/messagetable.h"
+#include "i18n/textpair.h"
+#include "safetynet/transfersafety.h"
+#include "support/numbertext.h"
+#include "support/promptservice.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const TextPair kBackupFailed{u"The backup of this transfer could not be written: %1"_s,
+                             u"无法写入本次传输的备份：%1"_s};
+} // namespace
+
+SafetyCommands::SafetyCommands(Workspace &workspace, PromptService &prompts, DocumentView &view)
+    : m_ws(workspace), m_prompts(prompts), m_view(view)
+{
+}
+
+BackupStore SafetyCommands::store() const
+{
+    const int keep =
+        NumberText::toInt16(m_ws.readSetting(u"BackupCount"_s)).value_or(BackupStore::kDefaultKeep);
+    return BackupStore(BackupStore::defaultFolder(), keep);
+}
+
+std::optional<QString> SafetyCommands::backUpTransfer(BackupStore::Kind kind,
+                                                      const LinkImage &image,
+                                                      const Configuration &config) const
+{
+    const auto saved = TransferSafety::backUp(store(), kind, image, config, m_ws.ActiveModelName,
+                                              QDateTime::currentDateTime());
+    if (!saved.error)
+        return std::nullopt;
+    return kBackupFailed.text(m_ws.LanguageIndex).arg(saved.error->text());
+}
+
+bool SafetyCommands::openBackup(const QString &datPath)
+{
+    const QString previous = m_ws.CurrentFilePath;
+    m_view.CloseAllEditors();
+    m_ws.CurrentFilePath = datPath;
+    if (!DataFiles(m_ws).OpenDataFile(m_prompts)) {
+        m_ws.CurrentFilePath = previous;
+        return false;
+    }
+    // A backup is kept as it is: saving it asks for a name of its own.
+    m_ws.CurrentFilePath = u"new.dat"_s;
+    m_ws.Untitled = true;
+    m_view.openChannelWindow();
+    m_view.CaptionWindow();
+    m_view.Recaption();
+    m_view.Cascade();
+    return true;
+}
+
+std::optional<SafetyCommands::Comparison> SafetyCommands::compareWith()
+{
+    m_view.commitPendingEdits();
+    const QString filter =
+        MessageTable::text(Message::DataFile, m_ws.LanguageIndex) + u" (*.dat)"_s;
+    const auto path = m_prompts.chooseFile(
+        {FileRequest::Kind::Open, filter,
+         QDir(store().folder()).exists() ? store().folder() : QDir::homePath()});
+    if (!path)
+        return std::nullopt;
+    const DataFiles::PairContents other = DataFiles::readPair(*path, m_ws.LanguageIndex);
+    if (!other.error.isEmpty()) {
+        m_prompts.ask({other.error, PromptButtons::Ok, PromptIcon::None, other.detail});
+        return std::nullopt;
+    }
+    return Comparison{
+        *path, ConfigurationDiff::compare(m_ws.WorkingData, other.config, m_ws.LanguageIndex)};
+}
