@@ -37,9 +37,8 @@ struct LaunchRecorder
                                return startSucceeds;
                            },
                            [this] { ++portsClosed; },
-                           [this] {
-                               ++exits;
-                           }});
+                           [this] { ++exits; },
+                           nullptr});
     }
 };
 
