@@ -59,7 +59,7 @@ bool runTransfer(CliContext &context, const QCommandLineParser &parser, Transfer
     if (parser.isSet(kDemoRadio)) {
         QString error;
         // Unpaced: the command line wants the answer, not the line's speed.
-        if (!demo.start(ws.WorkingData, false, &error)) {
+        if (!demo.startWithFactoryConfiguration(false, &error)) {
             CliContext::error(u"cannot start the demo radio: "_s + error);
             return false;
         }
