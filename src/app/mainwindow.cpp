@@ -260,9 +260,8 @@ void MainWindow::buildToolBar()
     }
     // The tool bar's own right-click menu can hide it too: the View menu's
     // check mark follows whatever hid or showed it.
-    connect(m_toolBar, &QToolBar::visibilityChanged, this, [this] {
-        m_actions.at(Entry::Toolbar)->setChecked(!m_toolBar->isHidden());
-    });
+    connect(m_toolBar, &QToolBar::visibilityChanged, this,
+            [this] { m_actions.at(Entry::Toolbar)->setChecked(!m_toolBar->isHidden()); });
 }
 
 void MainWindow::buildTreePanel()

@@ -347,7 +347,9 @@ void LinkEngine::requestStop()
     const Language language = m_ws.LanguageIndex;
     m_missedWhilePrompting = false;
     const Prompt question{SafetyMessages::text(SafetyMessage::StopTransfer, language),
-                          PromptButtons::YesNo, PromptIcon::Question, {}};
+                          PromptButtons::YesNo,
+                          PromptIcon::Question,
+                          {}};
     const bool stop = ask(question) == PromptAnswer::Yes;
     if (!isActive())
         return;
@@ -366,7 +368,8 @@ void LinkEngine::requestStop()
     EndTransfer(false);
     const SafetyMessage told =
         kind == TransferKind::Write ? SafetyMessage::WriteStopped : SafetyMessage::ReadStopped;
-    ask(Prompt{SafetyMessages::text(told, language), PromptButtons::Ok,
+    ask(Prompt{SafetyMessages::text(told, language),
+               PromptButtons::Ok,
                kind == TransferKind::Write ? PromptIcon::Exclamation : PromptIcon::None,
                {}});
 }

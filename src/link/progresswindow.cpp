@@ -44,10 +44,10 @@ ProgressWindow::ProgressWindow(const Workspace &workspace, LinkEngine &engine, T
     m_cancel->setObjectName(u"cancelButton"_s);
     m_cancel->setAutoDefault(false);
     setFixedSize(Twips::toPixelsX(kClientWidth, *this), Twips::toPixelsY(kClientHeight, *this));
-    m_cancel->setGeometry(
-        Twips::toPixelsX(kCancelButton.x(), *this), Twips::toPixelsY(kCancelButton.y(), *this),
-        Twips::toPixelsX(kCancelButton.width(), *this),
-        Twips::toPixelsY(kCancelButton.height(), *this));
+    m_cancel->setGeometry(Twips::toPixelsX(kCancelButton.x(), *this),
+                          Twips::toPixelsY(kCancelButton.y(), *this),
+                          Twips::toPixelsX(kCancelButton.width(), *this),
+                          Twips::toPixelsY(kCancelButton.height(), *this));
     connect(m_cancel, &QPushButton::clicked, &m_engine, &LinkEngine::requestStop);
     m_bar->setGeometry(Twips::toPixelsX(kBar.x(), *this), Twips::toPixelsY(kBar.y(), *this),
                        Twips::toPixelsX(kBar.width(), *this),

@@ -471,9 +471,7 @@ private Q_SLOTS:
                                        started << program;
                                        return true;
                                    },
-                                   [] {},
-                                   [] {},
-                                   nullptr});
+                                   [] {}, [] {}, nullptr});
         rig.radio.faults().firmware = "V101";
         rig.prompts.queueAnswer(answer);
         QVERIFY(rig.start(TransferKind::Write));
@@ -519,8 +517,7 @@ private Q_SLOTS:
                                        steps << u"start"_s;
                                        return true;
                                    },
-                                   [&] { steps << u"close port"_s; },
-                                   [&] { steps << u"exit"_s; },
+                                   [&] { steps << u"close port"_s; }, [&] { steps << u"exit"_s; },
                                    [&] {
                                        steps << (rig.ws->Transfer == TransferKind::Idle &&
                                                          !rig.engine->isActive()

@@ -380,8 +380,8 @@ private Q_SLOTS:
     // language, at start and on a switch.
     void qtStandardTextsFollowTheLanguage()
     {
-        const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                           u"/qtbase_zh_CN.qm"_s;
+        const QString qm =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_zh_CN.qm"_s;
         if (!QFile::exists(qm))
             QSKIP("Qt's Chinese translation is not installed (qt6-translations-l10n)");
         const auto saveText = [] {

@@ -15,9 +15,9 @@
 
 #include <QApplication>
 #include <QJsonDocument>
-#include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>

@@ -57,7 +57,9 @@ void TonePlayer::advance()
 {
     if (!m_playing)
         return;
-    const auto next = [this] { advance(); };
+    const auto next = [this] {
+        advance();
+    };
     for (;;) {
         if (m_inGap) {
             m_inGap = false;
