@@ -8,7 +8,7 @@ namespace SafetyMessages {
 
 const TextPair &entry(SafetyMessage message)
 {
-    static const std::array<TextPair, 5> table{{
+    static const std::array<TextPair, 4> table{{
         {u"This group is full. Clear one of its channels before adding another."_s,
          u"该组已满。请先清除其中一个信道，再添加新的信道。"_s},
         {u"Stop the transfer?"_s, u"是否停止传输？"_s},
@@ -16,7 +16,6 @@ const TextPair &entry(SafetyMessage message)
         {u"The write was stopped. The radio may now hold a partly written configuration: "
          u"write it again."_s,
          u"写入已停止。对讲机中的配置可能只写入了一部分，请重新写入。"_s},
-        {u"A transfer is running. Wait until it ends."_s, u"正在传输数据，请等待传输结束。"_s},
     }};
     return table[static_cast<std::size_t>(message)];
 }

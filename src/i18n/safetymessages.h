@@ -2,14 +2,13 @@
 
 #include "i18n/textpair.h"
 
-// Messages of the guards that keep the user's data: a full group, a transfer
-// being stopped, a switch of release with unsaved edits.
+// Messages of the guards that keep the user's data: a full group and a
+// transfer being stopped.
 enum class SafetyMessage {
     GroupFull,
     StopTransfer,
     ReadStopped,
     WriteStopped,
-    TransferRunning,
 };
 
 namespace SafetyMessages {

@@ -144,11 +144,12 @@ void ChannelWindow::buildControls()
     m_grid->setModel(m_model);
     m_grid->verticalHeader()->hide();
     // Compact rows, so that a good part of the group is in view at once. The
-    // cells hold digits only: their height, not the font's tallest (Chinese)
-    // glyphs, sets the row, so both languages show as many rows.
+    // cells hold digits only: the digits' own height, not the line height of
+    // the font (taller for a Chinese font), sets the row, so both languages
+    // show as many rows.
     m_grid->verticalHeader()->setMinimumSectionSize(1);
     m_grid->verticalHeader()->setDefaultSectionSize(
-        m_grid->fontMetrics().boundingRect(u"0123456789."_s).height() + 6);
+        m_grid->fontMetrics().tightBoundingRect(u"0123456789"_s).height() + 10);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_delegate = new FrequencyDelegate([this] { SaveShowGridData(); }, this);
     m_grid->setItemDelegateForColumn(ChannelGridModel::kFrequencyColumn, m_delegate);
