@@ -40,6 +40,13 @@ void DocumentCommands::LoadNewDocument()
     m_view.Cascade();
 }
 
+void DocumentCommands::newDocument()
+{
+    if (!settleUnsavedChanges())
+        return;
+    LoadNewDocument();
+}
+
 bool DocumentCommands::settleUnsavedChanges()
 {
     m_view.commitPendingEdits();
@@ -74,10 +81,19 @@ void DocumentCommands::fileOpen()
         {FileRequest::Kind::Open, fileFilter(), QFileInfo(m_ws.CurrentFilePath).absolutePath()});
     if (!path)
         return;
+    // A failed open leaves the path (and so the title and Save) on the data held.
+    m_pathBeforeOpen = m_ws.CurrentFilePath;
     m_ws.CurrentFilePath = *path;
     m_view.CloseAllEditors();
-    if (!DataFiles(m_ws).OpenDataFile(m_prompts))
+    const bool opened = DataFiles(m_ws).OpenDataFile(m_prompts);
+    const QString pathBefore = *m_pathBeforeOpen;
+    m_pathBeforeOpen.reset();
+    if (!opened) {
+        m_ws.CurrentFilePath = pathBefore;
+        m_view.openChannelWindow();
+        m_view.Cascade();
         return;
+    }
     m_view.openChannelWindow();
     m_view.CaptionWindow();
     m_view.Recaption();
@@ -116,6 +132,8 @@ bool DocumentCommands::fileSaveAs()
 
 void DocumentCommands::initialSetting()
 {
+    if (!settleUnsavedChanges())
+        return;
     m_view.CloseAllEditors();
     DefaultData(m_ws).LoadDefaultData(DefaultData::Kind::Initial);
     m_view.openChannelWindow();
@@ -125,4 +143,16 @@ void DocumentCommands::initialSetting()
 bool DocumentCommands::confirmClose()
 {
     return settleUnsavedChanges();
+}
+
+bool DocumentCommands::confirmLeave()
+{
+    if (!m_pathBeforeOpen)
+        return settleUnsavedChanges();
+    const QString opening = m_ws.CurrentFilePath;
+    m_ws.CurrentFilePath = *m_pathBeforeOpen;
+    const bool settled = settleUnsavedChanges();
+    m_pathBeforeOpen = m_ws.CurrentFilePath; // Save As may have named it
+    m_ws.CurrentFilePath = opening;
+    return settled;
 }

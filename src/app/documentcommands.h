@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class DocumentView;
 class PromptService;
@@ -21,6 +22,8 @@ public:
     void fileNew();
     // The start-up defaults at once: close editors, load, caption, channel window.
     void LoadNewDocument();
+    // The tool bar's New: the unsaved-changes question first, then the defaults.
+    void newDocument();
     void fileOpen();
     // True when the data was written.
     bool fileSave();
@@ -30,6 +33,9 @@ public:
     // Asks to save unsaved changes; false when the program must stay open
     // (Cancel, or a save that did not happen).
     bool confirmClose();
+    // The same question before another release takes over. During File Open it
+    // is about the data held, so a save goes to the file that data came from.
+    bool confirmLeave();
 
 private:
     // Saves for the "save it now?" question: an untitled configuration gets a
@@ -41,4 +47,6 @@ private:
     Workspace &m_ws;
     PromptService &m_prompts;
     DocumentView &m_view;
+    // The path before File Open replaced it, while the open runs.
+    std::optional<QString> m_pathBeforeOpen;
 };

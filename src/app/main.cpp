@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     DemoRadio demo(*workspace);
     if (parser.isSet(demoRadio)) {
         QString error;
-        if (!demo.start(workspace->WorkingData, true, &error))
+        if (!demo.startWithFactoryConfiguration(true, &error))
             QTextStream(stderr) << "The demo radio cannot start: " << error << '\n';
     }
 

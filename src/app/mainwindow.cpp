@@ -5,7 +5,9 @@
 #include "app/editorhooks.h"
 #include "app/editorsubwindow.h"
 #include "app/workspace.h"
+#include "editors/features/toneplaybackservice.h"
 #include "i18n/languagedialog.h"
+#include "i18n/qttranslations.h"
 #include "link/portdialog.h"
 #include "link/progresswindow.h"
 #include "link/radiolink.h"
@@ -27,6 +29,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -98,6 +101,8 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     splitter->addWidget(m_panel);
     splitter->addWidget(m_mdi);
     splitter->setChildrenCollapsible(false);
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
 
@@ -105,6 +110,7 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     // long as the window.
     m_link = new RadioLink(m_ws, m_prompts, this);
     m_transfers = new TransferCommands(m_ws, m_prompts, m_link->engine(), *this, this);
+    installReleaseHooks();
 
     buildMenus();
     buildToolBar();
@@ -112,6 +118,7 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     registerEditors(*this, m_ws, m_prompts);
 
     restoreGeometryFromSettings();
+    QtTranslations::apply(m_ws.LanguageIndex);
     m_ws.GroupCount = Model::kGroups;
     // Writing to a group of radios is not offered.
     m_toolButtons.at(u"MWriteRadio"_s)->setVisible(m_ws.BatchWriteVisible);
@@ -124,7 +131,30 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     m_documents.LoadNewDocument();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    VersionManager::Hooks &hooks = m_ws.Versions.hooks();
+    hooks.confirmLeave = std::move(m_previousLeaveHooks.confirmLeave);
+    hooks.exitProcess = std::move(m_previousLeaveHooks.exitProcess);
+}
+
+void MainWindow::installReleaseHooks()
+{
+    // Another release takes over only after the unsaved-changes question, never
+    // during a transfer, and this program then ends as if closed by the user.
+    VersionManager::Hooks &hooks = m_ws.Versions.hooks();
+    m_previousLeaveHooks.confirmLeave = hooks.confirmLeave;
+    m_previousLeaveHooks.exitProcess = hooks.exitProcess;
+    hooks.confirmLeave = [this] {
+        if (m_ws.Transfer != TransferKind::Idle)
+            return false;
+        return m_documents.confirmLeave();
+    };
+    hooks.exitProcess = [this] {
+        m_leavingForRelease = true;
+        QTimer::singleShot(0, this, &QWidget::close);
+    };
+}
 
 void MainWindow::buildMenus()
 {
@@ -172,7 +202,7 @@ void MainWindow::buildMenus()
     add(setup, Entry::InitialSetting, [this] { m_documents.initialSetting(); });
 
     QMenu *view = menu(Entry::ViewMenu);
-    QAction *treeView = add(view, Entry::TreeView, [this](bool on) { m_panel->setVisible(on); });
+    QAction *treeView = add(view, Entry::TreeView, [this](bool on) { showTreePanel(on); });
     view->addSeparator();
     QAction *toolbar = add(view, Entry::Toolbar, [this](bool on) { m_toolBar->setVisible(on); });
     QAction *status = add(view, Entry::StatusBar, [this](bool on) { statusBar()->setVisible(on); });
@@ -228,6 +258,10 @@ void MainWindow::buildToolBar()
         const QString key = spec.key;
         connect(button, &QAction::triggered, this, [this, key] { dispatchToolButton(key); });
     }
+    // The tool bar's own right-click menu can hide it too: the View menu's
+    // check mark follows whatever hid or showed it.
+    connect(m_toolBar, &QToolBar::visibilityChanged, this,
+            [this] { m_actions.at(Entry::Toolbar)->setChecked(!m_toolBar->isHidden()); });
 }
 
 void MainWindow::buildTreePanel()
@@ -261,6 +295,22 @@ void MainWindow::buildTreePanel()
     // The panel cannot be dragged narrower than 300 twips.
     m_panel->setMinimumWidth(Twips::toPixelsX(kMinimumPanelTwips, *this));
     m_panel->resize(Twips::toPixelsX(2800, *this), m_panel->height());
+}
+
+void MainWindow::showTreePanel(bool on)
+{
+    m_panel->setVisible(on);
+    // A panel shown again never comes back narrower than its minimum.
+    auto *splitter = qobject_cast<QSplitter *>(centralWidget());
+    if (!on || !splitter)
+        return;
+    QList<int> sizes = splitter->sizes();
+    const int least = m_panel->minimumWidth();
+    if (sizes.size() == 2 && sizes[0] < least) {
+        const int total = sizes[0] + sizes[1];
+        sizes = {least, std::max(total - least, 0)};
+        splitter->setSizes(sizes);
+    }
 }
 
 void MainWindow::buildStatusBar()
@@ -403,8 +453,16 @@ void MainWindow::openChannelWindow()
     OpenOrFocusChild(kChannelWindow);
 }
 
+void MainWindow::stopTonePlayback()
+{
+    if (auto *playback = findChild<TonePlaybackService *>())
+        playback->player().stopNow();
+}
+
 void MainWindow::CloseAllEditors()
 {
+    // New, Open and Read come here too: a roger beep never sounds on over them.
+    stopTonePlayback();
     const QList<QMdiSubWindow *> subWindows = m_mdi->subWindowList(QMdiArea::CreationOrder);
     for (QMdiSubWindow *sub : subWindows)
         sub->close();
@@ -425,6 +483,7 @@ void MainWindow::commitPendingEdits()
 
 void MainWindow::runProgressWindow(TransferKind kind)
 {
+    stopTonePlayback();
     ProgressWindow window(m_ws, m_link->engine(), kind, this);
     window.load();
     // A transfer that ended while the window loaded (no port, no answer and
@@ -436,7 +495,7 @@ void MainWindow::runProgressWindow(TransferKind kind)
 void MainWindow::dispatchToolButton(const QString &key)
 {
     if (key == u"新建"_s)
-        m_documents.LoadNewDocument();
+        m_documents.newDocument();
     else if (key == u"打开"_s)
         m_documents.fileOpen();
     else if (key == u"保存"_s)
@@ -491,6 +550,7 @@ void MainWindow::applyLanguageChangeIfNeeded()
     if (m_ws.LanguageIndex == m_ws.AppliedLanguageIndex)
         return;
     m_ws.AppliedLanguageIndex = m_ws.LanguageIndex;
+    QtTranslations::apply(m_ws.LanguageIndex);
     Recaption();
     CloseAllEditors();
     openChannelWindow();
@@ -523,12 +583,14 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_documents.confirmClose()) {
+    // Leaving for another release: the question has been asked already.
+    if (!m_leavingForRelease && !m_documents.confirmClose()) {
         event->ignore();
         return;
     }
     if (!isMinimized())
         saveGeometryToSettings();
+    stopTonePlayback();
     event->accept();
 }
 
@@ -536,8 +598,13 @@ void MainWindow::restoreGeometryFromSettings()
 {
     QSettings settings;
     settings.beginGroup(u"Settings"_s);
+    // Wide or second screens put the window beyond 16-bit twips (32767 twips
+    // is about 2184 pixels); a value past a million twips is no window's.
     const auto twips = [&settings](const QString &key, int fallback) {
-        return NumberText::toInt16(settings.value(key).toString()).value_or(qint16(fallback));
+        constexpr qint64 kMostTwips = 1'000'000;
+        bool ok = false;
+        const qint64 value = settings.value(key).toString().trimmed().toLongLong(&ok);
+        return ok && value >= -kMostTwips && value <= kMostTwips ? int(value) : fallback;
     };
     const int left = Twips::toPixelsX(twips(u"MainLeft"_s, 100), *this);
     const int top = Twips::toPixelsY(twips(u"MainTop"_s, 100), *this);

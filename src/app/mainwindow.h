@@ -3,6 +3,7 @@
 #include "app/documentcommands.h"
 #include "app/maincaptions.h"
 #include "link/transferview.h"
+#include "link/versionmanager.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -97,6 +98,9 @@ private:
     void restoreGeometryFromSettings();
     void saveGeometryToSettings();
     QMdiSubWindow *subWindowOf(const QString &objectName) const;
+    void installReleaseHooks();
+    void showTreePanel(bool on);
+    void stopTonePlayback();
 
     Workspace &m_ws;
     PromptService &m_prompts;
@@ -115,4 +119,6 @@ private:
     QLabel *m_statusPanels[3] = {};
     QPixmap m_backgroundTile;
     QString m_backgroundPath;
+    VersionManager::Hooks m_previousLeaveHooks;
+    bool m_leavingForRelease = false;
 };

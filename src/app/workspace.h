@@ -102,6 +102,11 @@ public:
     {
         return {Limits, prompts, LanguageIndex};
     }
+    // The rules of one group's channel plan, for typed frequencies.
+    FrequencyPlan::Rules frequencyRules(PromptService &prompts, int band, int group) const
+    {
+        return {FrequencyPlan::PlanOf(band, group), prompts, LanguageIndex};
+    }
 
     // Writes a key of section "language" in the settings ini.
     bool writeSetting(const QString &key, const QString &value) const;

@@ -80,7 +80,7 @@ public:
             return true;
         QString error;
         // Unpaced: the command line wants the answer, not the line's speed.
-        if (m_demo.start(m_context.ws().WorkingData, false, &error))
+        if (m_demo.startWithFactoryConfiguration(false, &error))
             return true;
         CliContext::error(u"cannot start the demo radio: "_s + error);
         return false;

@@ -22,6 +22,12 @@ constexpr bool isGroup(int group)
 {
     return group >= 1 && group <= kGroups;
 }
+// The groups the radio itself has: CB 1..7, HF 1..6. The others exist in the
+// files only and never reach the radio.
+constexpr int radioGroups(int band)
+{
+    return band == kCbBand ? 7 : 6;
+}
 constexpr bool isPosition(int position)
 {
     return position >= 1 && position <= kPositions;

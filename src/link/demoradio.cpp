@@ -1,6 +1,7 @@
 #include "link/demoradio.h"
 
 #include "app/workspace.h"
+#include "data/defaultdata.h"
 #include "link/linkimage.h"
 #include "link/memoryimage.h"
 #include "link/ptyradio.h"
@@ -28,6 +29,24 @@ bool DemoRadio::start(const Configuration &contents, bool paced, QString *error)
     m_radio->setPaced(paced);
     m_ws.DemoRadioDevice = m_radio->devicePath();
     return true;
+}
+
+bool DemoRadio::startWithFactoryConfiguration(bool paced, QString *error)
+{
+    return start(factoryConfiguration(m_ws), paced, error);
+}
+
+Configuration DemoRadio::factoryConfiguration(const Workspace &ws)
+{
+    Workspace factory;
+    factory.ProgramFolder = ws.ProgramFolder;
+    factory.BaseFolder = ws.BaseFolder;
+    factory.GroupCount = Model::kGroups;
+    factory.setBandText(ws.BandText);
+    DefaultData defaults(factory);
+    defaults.writeBuiltInDefaults(QDate::currentDate());
+    defaults.LoadDefaultData(DefaultData::Kind::New);
+    return factory.WorkingData;
 }
 
 void DemoRadio::stop()

@@ -20,6 +20,12 @@ public:
     // Starts the radio holding `contents`; paced, it answers at the speed of a
     // real 9600-baud line. False with the reason in `error`.
     bool start(const Configuration &contents, bool paced, QString *error = nullptr);
+    // Starts it holding the shipped factory configuration of the workspace's band.
+    bool startWithFactoryConfiguration(bool paced, QString *error = nullptr);
+
+    // The configuration of the shipped factory files (Init/ below the program
+    // folder) for the workspace's band, as a new radio would hold it.
+    static Configuration factoryConfiguration(const Workspace &ws);
     void stop();
     bool isRunning() const;
 

@@ -3,10 +3,13 @@
 #include "app/workspace.h"
 #include "data/fixedtext.h"
 #include "i18n/messagetable.h"
+#include "i18n/safetymessages.h"
 #include "link/linkframes.h"
 #include "link/linktransport.h"
 #include "support/logging.h"
 #include "support/numbertext.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -133,8 +136,12 @@ void LinkEngine::onReceived(const QByteArray &bytes)
     qCDebug(lcLink) << "received" << bytes.toHex(' ');
     // Nothing was asked before the first request, and nothing is awaited while a
     // prompt is open: such bytes are late or stray.
-    if (step() == LinkStep::Idle || m_openPrompts > 0)
+    if (step() == LinkStep::Idle)
         return;
+    if (m_openPrompts > 0) {
+        m_missedWhilePrompting = true;
+        return;
+    }
     const auto reply =
         ReplyClassifier::classify(bytes, m_state.currentAddress, m_state.blockLength);
     using Kind = ReplyClassifier::Kind;
@@ -252,8 +259,10 @@ void LinkEngine::onPortFailure(const QString &reason)
 void LinkEngine::noAnswer(const QString &reason)
 {
     m_transport.stopReplyTimer();
-    if (m_openPrompts > 0)
+    if (m_openPrompts > 0) {
+        m_missedWhilePrompting = true;
         return; // after the prompt the next send opens a failed port again
+    }
     switch (step()) {
     case LinkStep::Programming:
         if (m_state.programmingRetries >= 1) {
@@ -331,6 +340,66 @@ void LinkEngine::ctcssDcsWarning()
     ask(Prompt{ctcssDcsWarningText(), PromptButtons::Ok, PromptIcon::Exclamation, {}});
 }
 
+void LinkEngine::requestStop()
+{
+    if (!isActive() || m_openPrompts > 0)
+        return;
+    const Language language = m_ws.LanguageIndex;
+    m_missedWhilePrompting = false;
+    const Prompt question{SafetyMessages::text(SafetyMessage::StopTransfer, language),
+                          PromptButtons::YesNo,
+                          PromptIcon::Question,
+                          {}};
+    const bool stop = ask(question) == PromptAnswer::Yes;
+    if (!isActive())
+        return;
+    if (!stop) {
+        // The transfer goes on; a reply that came while the question was open
+        // was not taken, so its request goes out again.
+        if (m_missedWhilePrompting) {
+            m_missedWhilePrompting = false;
+            resendCurrentRequest();
+        }
+        return;
+    }
+    const TransferKind kind = m_ws.Transfer;
+    qCInfo(lcLink) << "transfer stopped by the user";
+    // Ended as a failed transfer: a read applies nothing.
+    EndTransfer(false);
+    const SafetyMessage told =
+        kind == TransferKind::Write ? SafetyMessage::WriteStopped : SafetyMessage::ReadStopped;
+    ask(Prompt{SafetyMessages::text(told, language),
+               PromptButtons::Ok,
+               kind == TransferKind::Write ? PromptIcon::Exclamation : PromptIcon::None,
+               {}});
+}
+
+void LinkEngine::resendCurrentRequest()
+{
+    m_transport.stopReplyTimer();
+    switch (step()) {
+    case LinkStep::Programming:
+        StartLink();
+        return;
+    case LinkStep::Identification:
+        m_transport.startReplyTimer();
+        send(LinkFrames::identificationRequest(), LinkFrames::kIdentificationLength);
+        return;
+    case LinkStep::Reading:
+        requestBlock();
+        return;
+    case LinkStep::Writing:
+        writeBlock();
+        return;
+    case LinkStep::Ending:
+    case LinkStep::Refused:
+        sendEndRequest(step());
+        return;
+    case LinkStep::Idle:
+        return;
+    }
+}
+
 bool LinkEngine::IdentificationCheck()
 {
     m_transport.stopReplyTimer();
@@ -348,11 +417,8 @@ bool LinkEngine::IdentificationCheck()
     const QString question =
         m_ws.Versions.VersionQuestion(VersionManager::softwareVersion(), m_ws.ActiveVersionText,
                                       VersionManager::OtherKind::Firmware, language);
-    if (ask(Prompt{question, PromptButtons::YesNo, PromptIcon::None, {}}) == PromptAnswer::Yes) {
-        const PromptScope scope(m_openPrompts);
-        m_ws.Versions.StartRelease(m_ws.ActiveVersionText, m_ws.BaseFolder, m_ws.ProgramFileName,
-                                   m_prompts, language);
-    }
+    if (ask(Prompt{question, PromptButtons::YesNo, PromptIcon::None, {}}) == PromptAnswer::Yes)
+        m_pendingRelease = m_ws.ActiveVersionText;
     return false;
 }
 
@@ -380,4 +446,9 @@ void LinkEngine::EndTransfer(bool success)
     m_state.writeStep = LinkStep::Idle;
     if (kind != TransferKind::Idle)
         Q_EMIT transferEnded(kind, success);
+    if (!m_pendingRelease.isEmpty()) {
+        const QString release = std::exchange(m_pendingRelease, QString());
+        m_ws.Versions.StartRelease(release, m_ws.BaseFolder, m_ws.ProgramFileName, m_prompts,
+                                   m_ws.LanguageIndex);
+    }
 }

@@ -44,6 +44,9 @@ public:
     // Always leaves the link idle with the port closed.
     void EndTransfer(bool success);
     bool IdentificationCheck();
+    // The progress window's Cancel: asks whether to stop and, on Yes, ends the
+    // transfer without applying anything and tells what the stop means.
+    void requestStop();
 
     bool isActive() const;
     LinkImage &image() { return m_image; }
@@ -87,6 +90,8 @@ private:
     void connectionPrompt(const QString &reason = {});
     void blockPrompt(const QString &reason = {});
     void ctcssDcsWarning();
+    // Sends the request the link is waiting on once more.
+    void resendCurrentRequest();
 
     Workspace &m_ws;
     LinkTransport &m_transport;
@@ -95,4 +100,9 @@ private:
     LinkState m_state;
     RadioIdentification m_identification;
     int m_openPrompts = 0;
+    // Set when a reply or a timeout was dropped because a prompt was open.
+    bool m_missedWhilePrompting = false;
+    // The firmware version of a radio whose release the user chose to start:
+    // started once the transfer has ended, never during it.
+    QString m_pendingRelease;
 };

@@ -16,10 +16,14 @@ namespace {
 
 using namespace ImageLayout;
 
-// The CB group whose frequencies the radio keeps 50 Hz lower: its 100 Hz
-// resolution cannot hold the UK raster, which ends in 25 and 75 (x 10 Hz).
+// The radio keeps frequencies in 100 Hz steps. The UK group's own plan
+// (27.60125 + k x 10 kHz) ends in 250 or 750 Hz: such a frequency is sent 50 Hz
+// lower and read back 50 Hz higher. Every other frequency of the group (the
+// common 5 kHz plan) goes as it is, so that it reads back unchanged too.
 constexpr int kCorrectedGroup = 3;
 constexpr qint64 kCorrectionHz = 50;
+constexpr qint64 kCorrectedEnding = 250; // hertz modulo 500
+constexpr qint64 kEndingModulus = 500;
 constexpr int kFrequencyDigits = 8;
 
 // A one-byte option with the values its list offers.
@@ -117,12 +121,10 @@ std::optional<QString> frequencyToSend(const ChannelEntry &entry, bool corrected
     if (!isDigits(text))
         return std::nullopt;
     if (corrected) {
-        // On the eight-digit hertz value, so a short hand-typed text is lowered
-        // by 50 Hz too.
-        const qint64 hertz = text.toLongLong() - kCorrectionHz;
-        if (hertz < 0)
-            return std::nullopt;
-        text = hertzText(hertz);
+        // On the eight-digit hertz value, whatever length the text was typed in.
+        const qint64 hertz = text.toLongLong();
+        if (hertz % kEndingModulus == kCorrectedEnding)
+            text = hertzText(hertz - kCorrectionHz);
     }
     return text;
 }
@@ -274,7 +276,8 @@ void unpackChannels(const LinkImage &image, Configuration &config)
                     --count;
                     continue;
                 }
-                if (b == 0 && g == kCorrectedGroup)
+                if (b == 0 && g == kCorrectedGroup &&
+                    text.toLongLong() % kEndingModulus == kCorrectedEnding - kCorrectionHz)
                     text = hertzText(text.toLongLong() + kCorrectionHz);
                 entry.Frequency.setText(text);
                 entry.CtcIndex = image.at(record + Record::kCtcIndex);

@@ -1,11 +1,14 @@
 #include "link/progresswindow.h"
 
 #include "app/workspace.h"
+#include "i18n/messagetable.h"
 #include "link/linkengine.h"
 #include "support/twips.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +20,7 @@ const QRect kBar(120, 240, 4695, 495);
 constexpr int kLabel2Left = 2880;
 constexpr int kLabelTop = 960;
 constexpr int kLabelGap = 10;
+const QRect kCancelButton(120, 900, 1095, 375);
 
 const TextPair kLabelText{u"Completion percentage:"_s, u"完成进度:"_s};
 } // namespace
@@ -36,7 +40,15 @@ ProgressWindow::ProgressWindow(const Workspace &workspace, LinkEngine &engine, T
     m_label1->setObjectName(u"Label1"_s);
     m_label2 = new QLabel(this);
     m_label2->setObjectName(u"Label2"_s);
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(u"cancelButton"_s);
+    m_cancel->setAutoDefault(false);
     setFixedSize(Twips::toPixelsX(kClientWidth, *this), Twips::toPixelsY(kClientHeight, *this));
+    m_cancel->setGeometry(Twips::toPixelsX(kCancelButton.x(), *this),
+                          Twips::toPixelsY(kCancelButton.y(), *this),
+                          Twips::toPixelsX(kCancelButton.width(), *this),
+                          Twips::toPixelsY(kCancelButton.height(), *this));
+    connect(m_cancel, &QPushButton::clicked, &m_engine, &LinkEngine::requestStop);
     m_bar->setGeometry(Twips::toPixelsX(kBar.x(), *this), Twips::toPixelsY(kBar.y(), *this),
                        Twips::toPixelsX(kBar.width(), *this),
                        Twips::toPixelsY(kBar.height(), *this));
@@ -76,6 +88,7 @@ void ProgressWindow::load()
 {
     setWindowTitle(captionFor(m_kind, m_ws.LanguageIndex));
     m_label1->setText(kLabelText.text(m_ws.LanguageIndex));
+    m_cancel->setText(MessageTable::text(Message::CancelCaption, m_ws.LanguageIndex));
     showPercentage(0);
     if (m_kind == TransferKind::Read || m_kind == TransferKind::Write)
         m_engine.StartLink();
@@ -101,4 +114,17 @@ void ProgressWindow::placeLabels()
     m_label1->adjustSize();
     m_label1->move(m_label2->x() - m_label1->width() - Twips::toPixelsX(kLabelGap, *this),
                    m_label2->y());
+}
+
+void ProgressWindow::closeEvent(QCloseEvent *event)
+{
+    // Only the transfer's end closes the window: a transfer without its window
+    // would go on unseen and replace edits made meanwhile.
+    if (!m_closeRequested)
+        event->ignore();
+}
+
+void ProgressWindow::reject()
+{
+    // Esc: the transfer is stopped through Cancel only.
 }

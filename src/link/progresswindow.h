@@ -8,11 +8,13 @@
 class LinkEngine;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class Workspace;
 
 // The window of a running read or write: which transfer runs and how far it
-// has got. Loading it starts the link; the end of the transfer closes it. If
-// the user closes it, the transfer goes on without it.
+// has got. Loading it starts the link; the end of the transfer closes it. Esc
+// and the title bar's close button leave it open (the main window stays
+// blocked); its Cancel button offers to stop the transfer.
 class ProgressWindow : public QDialog
 {
     Q_OBJECT
@@ -31,8 +33,13 @@ public:
     QProgressBar *bar() const { return m_bar; }
     QLabel *percentageLabel() const { return m_label2; }
     QLabel *captionLabel() const { return m_label1; }
+    QPushButton *cancelButton() const { return m_cancel; }
 
     static QString captionFor(TransferKind kind, Language language);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     void showPercentage(int percentage);
@@ -44,5 +51,6 @@ private:
     QProgressBar *m_bar = nullptr;
     QLabel *m_label1 = nullptr;
     QLabel *m_label2 = nullptr;
+    QPushButton *m_cancel = nullptr;
     bool m_closeRequested = false;
 };

@@ -144,6 +144,10 @@ bool VersionManager::StartRelease(const QString &other, const QString &baseFolde
         prompts.tell(kNoSuchRelease.text(language));
         return false;
     }
+    if (m_hooks.confirmLeave && !m_hooks.confirmLeave()) {
+        qCInfo(lcLink) << "switch to" << release << "abandoned";
+        return false;
+    }
     m_hooks.closePort();
     if (!m_hooks.startProgram(program)) {
         qCWarning(lcLink) << "cannot start" << program;

@@ -31,6 +31,8 @@ public:
         std::function<bool(const QString &program)> startProgram;
         std::function<void()> closePort;
         std::function<void()> exitProcess;
+        // Asked before anything is started; false abandons the switch. Unset: go on.
+        std::function<bool()> confirmLeave;
     };
 
     VersionManager();
@@ -57,7 +59,8 @@ public:
 
     // Starts the release paired with `other` from <baseFolder>/<release>/<program
     // name> and ends this process. When no such release is paired or installed,
-    // says so and returns false; this process goes on.
+    // says so and returns false; this process goes on. It also returns false,
+    // silently, when confirmLeave declines.
     bool StartRelease(const QString &other, const QString &baseFolder, const QString &programName,
                       PromptService &prompts, Language language);
 

@@ -151,23 +151,25 @@ private Q_SLOTS:
             CellStore::Changed, {1, 12}, true);
         add("nothing typed into an empty row", u"1:1"_s, one, 12, QString(), CellStore::Unchanged,
             {1}, true);
-        add("out of band in an empty row", u"1:1"_s, one, 12, u"26.9"_s, CellStore::Unchanged, {1},
+        add("out of band in an empty row", u"1:1"_s, one, 12, u"26.9"_s, CellStore::Rejected, {1},
             true, 1);
         add("one of two low channels", u"1:1,12,41"_s, one, 12, QString(), CellStore::Removed,
             {1, 41}, true);
         add("40 beside another low channel", u"1:3,40"_s, one, 40, QString(), CellStore::Removed,
             {3}, true);
-        add("27.4051 is warned about and clears", u"1:3,12"_s, one, 12, u"27.4051"_s,
-            CellStore::Removed, {3}, true, 1);
+        add("27.4051 is warned about; the channel stays", u"1:3,12"_s, one, 12, u"27.4051"_s,
+            CellStore::Rejected, {3, 12}, true, 1);
         add("the group's only low channel", u"1:12,41 2:5"_s, both, 12, QString(),
             CellStore::Removed, {41}, false);
         add("a high channel beside the group's one low channel", u"1:12,41 2:5"_s, both, 41,
             QString(), CellStore::Removed, {12}, false);
         add("the band's last low channel stays", u"1:12,41 2:41"_s, both, 12, QString(),
             CellStore::Kept, {12, 41}, true);
-        add("letters are warned about; the last low channel stays", u"1:12"_s, one, 12, u"1a"_s,
-            CellStore::Kept, {12}, true, 1);
+        add("letters are warned about; the channel stays", u"1:3,12"_s, one, 12, u"1a"_s,
+            CellStore::Rejected, {3, 12}, true, 1);
         add("low channels of invalid groups do not count", u"1:12 2:5"_s, one, 12, QString(),
+            CellStore::Kept, {12}, true);
+        add("low channels of hidden groups do not count", u"1:12 9:5"_s, {1, 9}, 12, QString(),
             CellStore::Kept, {12}, true);
         add("channel 40 of another group does not count", u"1:12 2:40"_s, both, 12, QString(),
             CellStore::Kept, {12}, true);
@@ -190,8 +192,40 @@ private Q_SLOTS:
         ScriptedPrompts prompts;
         QCOMPARE(int(ChannelStore(*ws, prompts).StoreChannelCell(kCb, 1, row, typed)), outcome);
         QCOMPARE(numbersOf(ws->WorkingData, kCb, 1), after);
+        if (outcome == int(CellStore::Rejected)) {
+            for (int p = 1; p <= ws->WorkingData.channelCount(kCb, 1); ++p)
+                QCOMPARE(ws->WorkingData.channels.at(kCb, p, 1).Frequency.text(), u"270650  "_s);
+        }
         QCOMPARE(ws->WorkingData.settings.OptionFeatures.GroupValid(kCb, 1) == 1, stillValid);
         QCOMPARE(prompts.texts(), QStringList(warnings, kOutOfRange));
+    }
+
+    // A group with as many entries as rows (some numbered beyond them) takes no
+    // new channel, and says so.
+    void fullGroupRefusesAChannel_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("40-channel group") << 1 << 40;
+        QTest::newRow("DE with 80") << 6 << 80;
+    }
+    void fullGroupRefusesAChannel()
+    {
+        QFETCH(int, group);
+        QFETCH(int, entries);
+        const auto ws = cbWorkspace();
+        QStringList numbers;
+        for (int n = 2; n <= entries; ++n)
+            numbers << QString::number(n);
+        numbers << u"90"_s;
+        layOut(ws->WorkingData, kCb, QString::number(group) + u':' + numbers.join(u','), {group});
+        ScriptedPrompts prompts;
+        QCOMPARE(ChannelStore(*ws, prompts).StoreChannelCell(kCb, group, 1, u"27.065"_s),
+                 CellStore::Full);
+        QCOMPARE(ws->WorkingData.channelCount(kCb, group), entries);
+        QCOMPARE(prompts.texts().size(), 1);
+        QVERIFY(prompts.texts().front().contains(u"full"_s));
+        QCOMPARE(prompts.prompts().front().icon, PromptIcon::Exclamation);
     }
 
     void storedEntries()
@@ -236,6 +270,13 @@ private Q_SLOTS:
 
         QCOMPARE(GroupSettings::setGroupValid(config, kCb, 1, 0), GroupValidChange::Refused);
         QCOMPARE(words.GroupValid(kCb, 1), 1);
+        // Groups the radio does not have (CB 8..12, HF 7..12) never count as the other one.
+        for (int g = 8; g <= Model::kGroups; ++g)
+            words.GroupValid(kCb, g) = 1;
+        QCOMPARE(GroupSettings::setGroupValid(config, kCb, 1, 0), GroupValidChange::Refused);
+        layOut(config, kHf, u"1:5"_s, {1, 7, 8, 9, 10, 11, 12});
+        QCOMPARE(GroupSettings::setGroupValid(config, kHf, 1, 0), GroupValidChange::Refused);
+        QCOMPARE(words.GroupValid(kHf, 1), 1);
 
         QCOMPARE(GroupSettings::setGroupValid(config, kCb, 3, 1), GroupValidChange::Stored);
         QCOMPARE(GroupSettings::setGroupValid(config, kCb, 1, 0), GroupValidChange::Stored);

@@ -2,6 +2,10 @@
 #include "data/configurationjson.h"
 #include "data/datafiles.h"
 #include "data/defaultdata.h"
+#include "editors/channels/channelstore.h"
+#include "link/demoradio.h"
+#include "link/linkimage.h"
+#include "link/memoryimage.h"
 #include "support/scriptedprompts.h"
 #include "support/testtree.h"
 
@@ -104,6 +108,54 @@ private Q_SLOTS:
         QCOMPARE(stored(*ws, 0, 1, 8), u"28145000"_s);
         QCOMPARE(ws->WorkingData.channels.at(0, 80, 6).Number, 80);
         QVERIFY(!DataFiles(*ws).HasUnsavedChanges());
+    }
+
+    // Each shipped channel, retyped as the grid shows it, is taken without a
+    // warning and keeps its frequency to the hertz.
+    void shippedChannelsRetypeUnchanged()
+    {
+        TestTree tree;
+        tree.installReleaseData();
+        const auto ws = tree.startSession();
+        ScriptedPrompts prompts;
+        ChannelStore store(*ws, prompts);
+        for (int band = 0; band < Model::kBands; ++band) {
+            for (int group = 1; group <= Model::radioGroups(band); ++group) {
+                const FrequencyPlan::Rules rules = ws->frequencyRules(prompts, band, group);
+                for (int p = 1; p <= ws->WorkingData.channelCount(band, group); ++p) {
+                    const ChannelEntry before = ws->WorkingData.channels.at(band, p, group);
+                    const QString shown = rules.StoredToDisplay(before.Frequency.text());
+                    QCOMPARE(store.StoreChannelCell(band, group, before.Number, shown),
+                             CellStore::Changed);
+                    const ChannelEntry &after = ws->WorkingData.channels.at(band, p, group);
+                    QCOMPARE(after.Number, before.Number);
+                    QCOMPARE(after.Frequency.text().trimmed().leftJustified(8, u'0'),
+                             before.Frequency.text());
+                }
+            }
+        }
+        QVERIFY(prompts.texts().isEmpty());
+    }
+
+    // The demo radio (program and command line alike) holds what a new radio
+    // holds: the shipped factory configuration, national plans included.
+    void demoRadioHoldsTheFactoryConfiguration()
+    {
+        TestTree tree;
+        tree.installReleaseData();
+        const auto ws = tree.startSession();
+        const auto imageOf = [](const Configuration &config) {
+            LinkImage image;
+            MemoryImage::PrepareImage(image);
+            MemoryImage::Pack(config, image);
+            return image.bytes();
+        };
+        ws->WorkingData.settings.VoxLevel = 3; // the user's edits are not the radio's
+        const Configuration factory = DemoRadio::factoryConfiguration(*ws);
+        QCOMPARE(factory.channelCount(0, 6), 80);
+        QCOMPARE(factory.channels.at(0, 1, 3).Frequency.text(), u"27601250"_s);
+        ws->WorkingData.settings.VoxLevel = factory.settings.VoxLevel;
+        QCOMPARE(imageOf(factory), imageOf(ws->WorkingData));
     }
 
     void defaultFileFollowsTheBand()

@@ -79,6 +79,79 @@ private Q_SLOTS:
         }
     }
 
+    // Each group's national plan: the ends of every segment, the gaps between
+    // them and the raster inside them.
+    void groupPlans_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("entry"); // "" for a warning
+        const auto add = [](const char *name, int band, int group, const char *typed,
+                            const char *entry) {
+            QTest::newRow(name) << band << group << QString::fromLatin1(typed)
+                                << QString::fromLatin1(entry);
+        };
+        add("EU lowest", 0, 1, "26.965", "26.9650");
+        add("EU below", 0, 1, "26.960", "");
+        add("EU has no UK channels", 0, 1, "27.60125", "");
+        add("CE highest", 0, 2, "27.405", "27.4050");
+        add("IN above", 0, 7, "27.41", "");
+        add("DE channel 41", 0, 6, "26.565", "26.5650");
+        add("DE channel 80", 0, 6, "26.955", "26.9550");
+        add("DE between its plans", 0, 6, "26.960", "26.9600");
+        add("DE snaps to its raster", 0, 6, "26.5676", "26.5700");
+        add("DE below", 0, 6, "26.5649", "");
+        add("DE above", 0, 6, "27.4051", "");
+        add("PL channel 1", 0, 4, "26.960", "26.9600");
+        add("PL takes the common plan", 0, 4, "27.405", "27.4050");
+        add("PL below", 0, 4, "26.955", "");
+        add("UK channel 1", 0, 3, "27.60125", "27.60125");
+        add("UK channel 40", 0, 3, "27.99125", "27.99125");
+        add("UK snaps to its 10 kHz raster", 0, 3, "27.606", "27.60125");
+        add("UK snaps upwards", 0, 3, "27.607", "27.61125");
+        add("UK takes the common plan", 0, 3, "27.065", "27.0650");
+        add("UK between its plans", 0, 3, "27.5", "");
+        add("UK just below its own plan", 0, 3, "27.6012", "");
+        add("UK above", 0, 3, "27.99126", "");
+        add("HF lowest", 1, 1, "25.615", "25.6150");
+        add("HF any group, highest", 1, 6, "28.305", "28.3050");
+        add("HF has no CB national plan", 1, 3, "27.60125", "27.6000");
+        add("HF above", 1, 2, "28.3051", "");
+        add("hidden CB group: the common plan", 0, 9, "26.5650", "");
+    }
+    void groupPlans()
+    {
+        QFETCH(int, band);
+        QFETCH(int, group);
+        QFETCH(QString, typed);
+        QFETCH(QString, entry);
+        ScriptedPrompts prompts;
+        const Rules rules(PlanOf(band, group), prompts, Language::English);
+        QCOMPARE(rules.FormatFrequencyEntry(typed), entry);
+        QCOMPARE(prompts.texts(), entry.isEmpty() ? QStringList{kOutOfRange} : QStringList());
+    }
+
+    // Every raster point of every plan is taken back exactly as typed.
+    void everyPlanFrequencyIsKept()
+    {
+        for (int band = 0; band <= 1; ++band) {
+            for (int group = 1; group <= 12; ++group) {
+                ScriptedPrompts prompts;
+                const Rules rules(PlanOf(band, group), prompts, Language::English);
+                for (const PlanSegment &segment : PlanOf(band, group)) {
+                    for (qint64 hz = segment.lowerHz; hz <= segment.upperHz; hz += segment.stepHz) {
+                        const QString typed = QString::number(double(hz) / 1e6, 'f', 5);
+                        const QString entry = rules.FormatFrequencyEntry(typed);
+                        QCOMPARE(FrequencyToStored(entry).leftJustified(8, u'0'),
+                                 QString::number(hz));
+                    }
+                }
+                QVERIFY(prompts.texts().isEmpty());
+            }
+        }
+    }
+
     void warningFollowsTheLanguage()
     {
         ScriptedPrompts prompts;

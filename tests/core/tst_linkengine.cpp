@@ -471,9 +471,7 @@ private Q_SLOTS:
                                        started << program;
                                        return true;
                                    },
-                                   [] {},
-                                   [] {
-                                   }});
+                                   [] {}, [] {}, nullptr});
         rig.radio.faults().firmware = "V101";
         rig.prompts.queueAnswer(answer);
         QVERIFY(rig.start(TransferKind::Write));
@@ -490,6 +488,52 @@ private Q_SLOTS:
         QVERIFY(started.isEmpty());
         QCOMPARE(rig.radio.counters().writtenBlocks, 0);
         QCOMPARE(rig.ended.back(), std::make_pair(TransferKind::Write, false));
+    }
+
+    // Yes to another firmware's release: the transfer ends first, then the
+    // release is started (after its own confirmation), never during the transfer.
+    void otherReleaseStartsAfterTheTransfer_data()
+    {
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("leaving confirmed") << true;
+        QTest::newRow("leaving declined") << false;
+    }
+    void otherReleaseStartsAfterTheTransfer()
+    {
+        QFETCH(bool, leave);
+        Rig rig;
+        rig.tree.writeFile(u"Version.ini"_s,
+                           "[Version]\nCurrentVersion=Z100\nSoftVersionCount=2\n"
+                           "FirmVersionCount=2\n[Soft]\nVersion0=Z100\nVersion1=V101\n"
+                           "[Firm]\nFirm0=Z100Z100\nFirm1=V101V101\n");
+        rig.ws->Versions.load(rig.tree.path(u"Version.ini"_s));
+        rig.ws->BaseFolder = rig.tree.baseFolder();
+        rig.ws->ProgramFileName = u"qj6150"_s;
+        rig.tree.writeFile(u"V101/qj6150"_s, "#!/bin/sh\n");
+        QFile::setPermissions(rig.tree.path(u"V101/qj6150"_s),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QStringList steps;
+        rig.ws->Versions.setHooks({[&](const QString &) {
+                                       steps << u"start"_s;
+                                       return true;
+                                   },
+                                   [&] { steps << u"close port"_s; }, [&] { steps << u"exit"_s; },
+                                   [&] {
+                                       steps << (rig.ws->Transfer == TransferKind::Idle &&
+                                                         !rig.engine->isActive()
+                                                     ? u"asked when idle"_s
+                                                     : u"asked during the transfer"_s);
+                                       return leave;
+                                   }});
+        rig.radio.faults().firmware = "V101";
+        rig.prompts.queueAnswer(PromptAnswer::Yes);
+        QVERIFY(rig.start(TransferKind::Read));
+        QCOMPARE(rig.ended.size(), 1);
+        QStringList expected{u"asked when idle"_s};
+        if (leave)
+            expected << u"close port"_s << u"start"_s << u"exit"_s;
+        QCOMPARE(steps, expected);
+        QVERIFY(rig.idle());
     }
 
     void endRequestUnacknowledged_data()

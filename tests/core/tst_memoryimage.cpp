@@ -1,9 +1,12 @@
 #include "app/workspace.h"
 #include "data/configuration.h"
+#include "data/defaultdata.h"
+#include "editors/channels/frequencyplan.h"
 #include "link/imagelayout.h"
 #include "link/linkimage.h"
 #include "link/memoryimage.h"
 #include "link/readcompletion.h"
+#include "support/scriptedprompts.h"
 
 #include <QTest>
 
@@ -189,8 +192,9 @@ private Q_SLOTS:
         QCOMPARE(read.channels.at(0, 1, 2), expected);
     }
 
-    // The radio keeps CB group 3 ("UK") 50 Hz lower than the channel's frequency,
-    // on the eight-digit hertz value even when the text was typed shorter.
+    // The radio keeps CB group 3 ("UK") frequencies ending in 250 or 750 Hz
+    // 50 Hz lower, on the eight-digit hertz value even when the text was typed
+    // shorter; every other frequency goes in 100 Hz steps as it is.
     void ukGroupCorrection_data()
     {
         QTest::addColumn<QByteArray>("stored");
@@ -198,10 +202,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("readBack");
         QTest::newRow("eight digits")
             << QByteArray("27601250") << QByteArray("\x12\x60\x27", 3) << u"27601250"_s;
-        QTest::newRow("typed short")
-            << QByteArray("276012  ") << QByteArray("\x11\x60\x27", 3) << u"27601150"_s;
-        QTest::newRow("typed shorter")
-            << QByteArray("27605   ") << QByteArray("\x49\x60\x27", 3) << u"27604950"_s;
+        QTest::newRow("UK channel typed short")
+            << QByteArray("2760125 ") << QByteArray("\x12\x60\x27", 3) << u"27601250"_s;
+        QTest::newRow("750 Hz ending")
+            << QByteArray("27606750") << QByteArray("\x67\x60\x27", 3) << u"27606750"_s;
+        QTest::newRow("common plan typed short")
+            << QByteArray("270650  ") << QByteArray("\x50\x06\x27", 3) << u"27065000"_s;
+        QTest::newRow("off every raster: 100 Hz steps")
+            << QByteArray("276012  ") << QByteArray("\x12\x60\x27", 3) << u"27601250"_s;
         QTest::newRow("erased stays erased")
             << QByteArray("FFFFFFFF") << QByteArray("\xFF\xFF\xFF", 3) << QString();
     }
@@ -226,6 +234,45 @@ private Q_SLOTS:
         addChannel(other, 0, 4, 1, "27601250");
         QCOMPARE(bytesAt(packed(other), ImageLayout::recordAddress(0, 4, 1), 3),
                  QByteArray("\x12\x60\x27", 3));
+    }
+
+    // Write then read gives back, to the hertz, every frequency the channel
+    // editor accepts in every group the radio has.
+    void everyAcceptedFrequencySurvivesPackAndUnpack()
+    {
+        ScriptedPrompts prompts;
+        for (int band = 0; band < Model::kBands; ++band) {
+            for (int group = 1; group <= Model::radioGroups(band); ++group) {
+                const FrequencyPlan::Rules rules(FrequencyPlan::PlanOf(band, group), prompts,
+                                                 Language::English);
+                QList<qint64> pending;
+                const auto roundTrip = [&] {
+                    Configuration config;
+                    for (int i = 0; i < pending.size(); ++i) {
+                        const QString entry = rules.FormatFrequencyEntry(
+                            QString::number(double(pending[i]) / 1e6, 'f', 5));
+                        DefaultData::AppendChannel(config, i + 1, band, group, entry);
+                    }
+                    Configuration read;
+                    MemoryImage::Unpack(packed(config), read);
+                    QCOMPARE(read.channelCount(band, group), int(pending.size()));
+                    for (int i = 0; i < pending.size(); ++i)
+                        QCOMPARE(read.channels.at(band, i + 1, group).Frequency.text(),
+                                 QString::number(pending[i]));
+                    pending.clear();
+                };
+                for (const PlanSegment &segment : FrequencyPlan::PlanOf(band, group)) {
+                    for (qint64 hz = segment.lowerHz; hz <= segment.upperHz; hz += segment.stepHz) {
+                        pending << hz;
+                        if (pending.size() == 40)
+                            roundTrip();
+                    }
+                }
+                if (!pending.isEmpty())
+                    roundTrip();
+            }
+        }
+        QVERIFY(prompts.texts().isEmpty());
     }
 
     void presentChannelsWithoutFrequencyAreDropped()

@@ -1,12 +1,9 @@
 #include "data/defaultdata.h"
 #include "data/radiosettings.h"
-#include "editors/features/eventlooppacer.h"
 #include "editors/features/recordingtoneoutput.h"
 #include "editors/features/toneplayer.h"
 
-#include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
 
 using Step = RecordingToneOutput::Step;
 using Steps = std::vector<Step>;
@@ -28,6 +25,7 @@ struct Playback
         if (!player.PrepareTonePlay(settings.toneSet(set)))
             return false;
         player.PlayToneSet(settings);
+        recorder.runPending();
         return true;
     }
 
@@ -191,21 +189,28 @@ private Q_SLOTS:
         QCOMPARE(p.recorder.steps(), (Steps{tone(1000, 10), wait(0)}));
     }
 
-    void waitingKeepsEventsFlowing()
+    // A playback only starts: each later step waits for its turn on the clock,
+    // so nothing else can run inside it, and stopping ends it at once.
+    void playbackIsScheduledNotRunInALoop()
     {
-        EventLoopPacer pacer;
-        bool fired = false;
-        QTimer::singleShot(10, this, [&fired] { fired = true; });
-        QElapsedTimer clock;
-        clock.start();
-        pacer.WaitTime(0.06);
-        QVERIFY(clock.elapsed() >= 60);
-        QVERIFY(fired);
+        Playback p;
+        int finished = 0;
+        p.player.setFinishedHandler([&finished] { ++finished; });
+        p.player.setShownSet(1);
+        QVERIFY(p.player.PrepareTonePlay(p.settings.toneSet(1)));
+        p.player.PlayToneSet(p.settings);
+        QCOMPARE(p.recorder.steps(), Steps{tone(2100, 100)});
+        QVERIFY(p.player.isPlaying());
+        QVERIFY(p.recorder.hasPending());
+        p.player.PlayToneSet(p.settings); // no second playback beside the first
+        QCOMPARE(p.recorder.steps().size(), 1u);
 
-        clock.restart();
-        pacer.WaitTime(0);
-        pacer.WaitTime(-1);
-        QVERIFY(clock.elapsed() < 50);
+        p.player.stopNow();
+        QVERIFY(!p.player.isPlaying());
+        QVERIFY(!p.recorder.hasPending());
+        QCOMPARE(finished, 1);
+        p.recorder.runPending();
+        QCOMPARE(p.recorder.steps().size(), 1u);
     }
 };
 

@@ -39,9 +39,8 @@ struct LaunchRecorder
                                return startSucceeds;
                            },
                            [this] { ++portsClosed; },
-                           [this] {
-                               ++exits;
-                           }});
+                           [this] { ++exits; },
+                           nullptr});
     }
 };
 

@@ -495,7 +495,9 @@ private Q_SLOTS:
         QVERIFY(t.s.prompts.texts().isEmpty());
     }
 
-    void outOfBandIsWarnedAboutAndClears()
+    // A typo is warned about and the channel keeps its frequency; a national
+    // plan's own channel retypes unchanged.
+    void outOfPlanIsWarnedAboutAndKept()
     {
         Session t;
         t.selectBand(kCb);
@@ -503,9 +505,34 @@ private Q_SLOTS:
         QCOMPARE(t.s.prompts.texts(), QStringList{kOutOfRange});
         QCOMPARE(t.s.prompts.prompts().front().icon, PromptIcon::Exclamation);
         QCOMPARE(t.s.prompts.prompts().front().buttons, PromptButtons::Ok);
-        QVERIFY(!t.channel(kCb, 1, 12));
-        QCOMPARE(t.cell(12), QString());
+        QVERIFY(t.channel(kCb, 1, 12));
+        QCOMPARE(t.channel(kCb, 1, 12)->Frequency.text(), u"27105000"_s);
+        QCOMPARE(t.cell(12), u"27.10500"_s);
         QCOMPARE(t.currentRow(), 13);
+
+        t.s.prompts.clear();
+        t.selectGroup(u"DE"_s);
+        t.enter(53, u"26.685"_s);
+        t.enter(54, u"26.7"_s);
+        QVERIFY(t.s.prompts.texts().isEmpty());
+        QCOMPARE(t.channel(kCb, 6, 53)->Frequency.text().trimmed(), u"266850"_s);
+        QCOMPARE(t.cell(54), u"26.70000"_s);
+    }
+
+    // A channel stored without a frequency shows an empty cell; Enter on it clears it.
+    void blankChannelIsClearedByEnter()
+    {
+        Session t;
+        t.selectBand(kCb);
+        t.data().channels.at(kCb, 5, 1).Frequency.set("FFFFFFFF");
+        t.showGroup(u"EU"_s);
+        QCOMPARE(t.cell(5), QString());
+        QLineEdit *line = t.edit(5);
+        QVERIFY(line);
+        QCOMPARE(line->text(), QString());
+        QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY(!t.channel(kCb, 1, 5));
+        QVERIFY(t.s.prompts.texts().isEmpty());
     }
 
     void handingTheEditOverStoresItOnce_data()
@@ -547,10 +574,10 @@ private Q_SLOTS:
             break;
         }
         QCOMPARE(t.s.prompts.texts(), QStringList{kOutOfRange});
-        QVERIFY(!t.channel(kCb, 1, 12));
+        QCOMPARE(t.channel(kCb, 1, 12)->Frequency.text(), u"27105000"_s);
         if (window) {
             QVERIFY(!t.editing());
-            QCOMPARE(t.cell(12), QString());
+            QCOMPARE(t.cell(12), u"27.10500"_s);
             t.s.window->commitPendingEdits();
             t.grid->setFocus();
         }
@@ -666,6 +693,26 @@ private Q_SLOTS:
 
         t.enter(12, u"29"_s);
         QCOMPARE(t.s.prompts.texts(), QStringList{u"频率超出范围。"_s});
+    }
+
+    // The grid fits its frame in both languages: no column reaches past the
+    // view, as many rows show in Chinese as in English, and showing the
+    // work-group selector (CB) does not widen the window.
+    void gridFitsItsFrameInBothLanguages()
+    {
+        QList<int> rowsShown;
+        for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                      QLocale(QLocale::Chinese, QLocale::China)}) {
+            Session t(locale);
+            QWidget *frame = t.window->parentWidget();
+            const int width = frame->width();
+            t.selectBand(kCb);
+            QCOMPARE(frame->width(), width);
+            t.selectGroup(u"DE"_s);
+            QVERIFY(t.grid->columnWidth(0) + t.grid->columnWidth(1) <= t.grid->viewport()->width());
+            rowsShown << t.grid->viewport()->height() / t.grid->rowHeight(0);
+        }
+        QCOMPARE(rowsShown.at(1), rowsShown.at(0));
     }
 
     void faultyStoredChannels()

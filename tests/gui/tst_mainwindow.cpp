@@ -6,13 +6,18 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
     }
 
-    void fileNewAsksButTheToolButtonDoesNot()
+    void fileNewAsksAndSoDoesTheToolButton()
     {
         GuiSession s;
         editSomething(*s.ws);
@@ -82,11 +87,20 @@ private Q_SLOTS:
         s.window->action(Entry::New)->trigger();
         QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
 
+        // The tool button asks about unsaved edits as File Open does.
+        s.prompts.clear();
         editSomething(*s.ws);
+        s.window->toolButton(u"新建"_s)->trigger(); // Cancel by default
+        QCOMPARE(s.prompts.texts(), QStringList{kUnsaved});
+        QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::YesNoCancel);
+        QVERIFY(DataFiles(*s.ws).HasUnsavedChanges());
+        s.prompts.queueAnswer(PromptAnswer::No);
         s.window->toolButton(u"新建"_s)->trigger();
-        QCOMPARE(s.prompts.prompts().size(), 2u);
         QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
         QCOMPARE(s.window->openEditors().size(), 1);
+        // Without edits nothing is asked.
+        s.window->toolButton(u"新建"_s)->trigger();
+        QCOMPARE(s.prompts.texts().size(), 2);
     }
 
     void exitWithUnsavedChanges_data()
@@ -185,15 +199,83 @@ private Q_SLOTS:
         QCOMPARE(s.ws->CurrentFilePath, u"new.dat"_s);
     }
 
-    void failedOpenLeavesEditorsClosed()
+    // The configuration held still belongs to its file: the path, the title
+    // and Save stay on it.
+    void failedOpenKeepsThePathAndTitle()
     {
         GuiSession s;
+        const QString held = s.tree.path(u"a.dat"_s);
+        s.ws->CurrentFilePath = held;
+        QVERIFY(DataFiles(*s.ws).SaveDataFile(s.prompts));
+        Q_EMIT s.ws->titleChanged();
+        const QString title = s.window->windowTitle();
+        QVERIFY(title.contains(u"a.dat"_s));
         s.tree.writeFile(u"broken.dat"_s, "X100");
         s.prompts.queueFile(s.tree.path(u"broken.dat"_s));
         s.window->action(Entry::Open)->trigger();
         QCOMPARE(s.prompts.texts(), QStringList{u"Unknown version Of DataFile!"_s});
-        QVERIFY(s.window->openEditors().isEmpty());
-        QCOMPARE(s.ws->CurrentFilePath, s.tree.path(u"broken.dat"_s));
+        QCOMPARE(s.ws->CurrentFilePath, held);
+        QCOMPARE(s.window->windowTitle(), title);
+        QCOMPARE(s.window->openEditors().size(), 1);
+        QCOMPARE(s.tree.readFile(u"broken.dat"_s), QByteArray("X100"));
+    }
+
+    // A data file of another release: Yes to the switch asks about the unsaved
+    // edits first (saved to the file they came from); Cancel stays here.
+    void switchingReleaseAsksAboutUnsavedEdits_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("Cancel stays") << int(PromptAnswer::Cancel) << false;
+        QTest::newRow("Yes saves, then switches") << int(PromptAnswer::Yes) << true;
+    }
+    void switchingReleaseAsksAboutUnsavedEdits()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, switched);
+        GuiSession s;
+        s.window->show();
+        s.tree.writeFile(u"Version.ini"_s,
+                         "[Version]\nCurrentVersion=Z100\nSoftVersionCount=2\n"
+                         "FirmVersionCount=2\n[Soft]\nVersion0=Z100\nVersion1=V101\n"
+                         "[Firm]\nFirm0=Z100Z100\nFirm1=V101V101\n");
+        s.ws->Versions.load(s.tree.path(u"Version.ini"_s));
+        s.ws->ProgramFileName = u"qj6150"_s;
+        s.tree.writeFile(u"V101/qj6150"_s, "#!/bin/sh\n");
+        QFile::setPermissions(s.tree.path(u"V101/qj6150"_s),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QStringList started;
+        s.ws->Versions.hooks().startProgram = [&](const QString &program) {
+            started << program;
+            return true;
+        };
+        const QString held = s.tree.path(u"current.dat"_s);
+        s.ws->CurrentFilePath = held;
+        const int savedVox = s.ws->WorkingData.settings.VoxLevel == 7 ? 6 : 5;
+        s.ws->WorkingData.settings.VoxLevel = qint16(savedVox);
+        QVERIFY(DataFiles(*s.ws).SaveDataFile(s.prompts));
+        s.ws->WorkingData.settings.VoxLevel = 7;
+        s.tree.writeFile(u"old.dat"_s, "V101");
+
+        s.prompts.queueAnswer(PromptAnswer::No);  // before the open: keep the edit unsaved
+        s.prompts.queueAnswer(PromptAnswer::Yes); // start the other release
+        s.prompts.queueAnswer(PromptAnswer(answer));
+        s.prompts.queueFile(s.tree.path(u"old.dat"_s));
+        s.window->action(Entry::Open)->trigger();
+        const QStringList texts = s.prompts.texts();
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.at(0), kUnsaved);
+        QVERIFY(texts.at(1).contains(u"V1.01"_s));
+        QCOMPARE(texts.at(2), kUnsaved);
+        QCOMPARE(started.size(), switched ? 1 : 0);
+        QCOMPARE(s.ws->CurrentFilePath, held);
+        QCOMPARE(s.tree.readFile(u"old.dat"_s), QByteArray("V101"));
+        QCOMPARE(int(s.tree.readFile(u"current.dat"_s)[1224]), switched ? 7 : savedVox);
+        if (switched)
+            QTRY_VERIFY(!s.window->isVisible()); // closed as by the user, no question again
+        else
+            QVERIFY(s.window->isVisible());
+        QCOMPARE(s.prompts.texts().size(), 3);
     }
 
     void saveAsksBeforeOverwriting()
@@ -225,8 +307,11 @@ private Q_SLOTS:
         GuiSession s;
         QFile::remove(s.tree.path(u"Z100/Init/1_QJ615.dat"_s));
         editSomething(*s.ws);
+        s.window->action(Entry::InitialSetting)->trigger(); // Cancel by default
+        QCOMPARE(s.prompts.texts(), QStringList{kUnsaved});
+        QCOMPARE(s.window->openEditors().size(), 1);
+        s.prompts.queueAnswer(PromptAnswer::No);
         s.window->action(Entry::InitialSetting)->trigger();
-        QVERIFY(s.prompts.prompts().empty());
         // The Initial pair is missing in this tree: nothing was replaced.
         QCOMPARE(s.ws->WorkingData.channels.at(1, 1, 1).Busy, 1);
         QCOMPARE(s.window->openEditors().size(), 1);
@@ -291,6 +376,30 @@ private Q_SLOTS:
         QCOMPARE(w.openEditors().front()->windowTitle(), u"Channel Information"_s);
     }
 
+    // Qt's own texts (a message box's standard buttons) follow the interface
+    // language, at start and on a switch.
+    void qtStandardTextsFollowTheLanguage()
+    {
+        const QString qm =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_zh_CN.qm"_s;
+        if (!QFile::exists(qm))
+            QSKIP("Qt's Chinese translation is not installed (qt6-translations-l10n)");
+        const auto saveText = [] {
+            QDialogButtonBox box(QDialogButtonBox::Save);
+            return box.button(QDialogButtonBox::Save)->text();
+        };
+        GuiSession s(QLocale(QLocale::Chinese, QLocale::China));
+        QVERIFY(saveText().contains(u"保存"_s));
+        s.ws->LanguageIndex = Language::English;
+        s.window->applyLanguageChangeIfNeeded();
+        QCOMPARE(saveText(), u"Save"_s);
+        s.ws->LanguageIndex = Language::Chinese;
+        s.window->applyLanguageChangeIfNeeded();
+        QVERIFY(saveText().contains(u"保存"_s));
+        s.ws->LanguageIndex = Language::English;
+        s.window->applyLanguageChangeIfNeeded();
+    }
+
     void languageDialogOnAnEnglishSystem()
     {
         GuiSession s;
@@ -341,6 +450,44 @@ private Q_SLOTS:
         QVERIFY(w.treePanel()->isVisible());
         w.action(Entry::Toolbar)->trigger();
         QVERIFY(!w.action(Entry::Toolbar)->isChecked());
+        w.action(Entry::Toolbar)->trigger();
+
+        // The tool bar's right-click menu hides it with its own action.
+        auto *bar = w.findChild<QToolBar *>(u"Toolbar1"_s);
+        bar->toggleViewAction()->trigger();
+        QVERIFY(bar->isHidden());
+        QVERIFY(!w.action(Entry::Toolbar)->isChecked());
+        w.action(Entry::Toolbar)->trigger();
+        QVERIFY(bar->isVisible());
+        QVERIFY(w.action(Entry::Toolbar)->isChecked());
+
+        // Dragged as far as it goes, the panel keeps its minimum width, and
+        // after View -> Tree View off and on it is back at that width at least.
+        auto *splitter = qobject_cast<QSplitter *>(w.centralWidget());
+        splitter->setSizes({0, w.width()});
+        QCOMPARE(w.treePanel()->width(), w.treePanel()->minimumWidth());
+        w.action(Entry::TreeView)->trigger();
+        w.action(Entry::TreeView)->trigger();
+        QTRY_VERIFY(w.treePanel()->width() >= w.treePanel()->minimumWidth());
+        QVERIFY(w.action(Entry::TreeView)->isChecked());
+    }
+
+    // A window on a wide desktop or a second screen lies beyond 16-bit twips.
+    void widePositionIsRestored()
+    {
+        GuiSession s;
+        {
+            QSettings settings;
+            settings.setValue(u"Settings/MainLeft"_s, u"50000"_s);
+            settings.setValue(u"Settings/MainTop"_s, u"1500"_s);
+            settings.setValue(u"Settings/MainWidth"_s, u"40000"_s);
+            settings.setValue(u"Settings/MainHeight"_s, u"12000"_s);
+        }
+        s.window.reset();
+        s.window = std::make_unique<MainWindow>(*s.ws, s.prompts);
+        const MainWindow &w = *s.window;
+        QCOMPARE(w.pos().x(), (50000 * w.logicalDpiX() + 720) / 1440);
+        QCOMPARE(w.width(), (40000 * w.logicalDpiX() + 720) / 1440);
     }
 
     void positionIsKeptPerUser()

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -244,6 +245,17 @@ private Q_SLOTS:
         QCOMPARE(box->text(), u"1."_s);
         QTest::keyClicks(box, u"4"_s);
         QCOMPARE(box->text(), u"1.4"_s);
+
+        // Text that no key typed meets the same filter: a paste by the middle
+        // button or a drop inserts it, an input method commits it.
+        box->insert(u"16.0abcXYZ"_s);
+        QCOMPARE(box->text(), u"1.4"_s);
+        QInputMethodEvent composed;
+        composed.setCommitString(u"7x"_s);
+        QCoreApplication::sendEvent(box, &composed);
+        QCOMPARE(box->text(), u"1.4"_s);
+        w->list(OptionControl::FinMode)->setFocus();
+        QCOMPARE(int(settingsOf(s).OptionFeatures[OptionWord::SwrMax]), 14);
     }
 
     // The write command stores what is still being typed.

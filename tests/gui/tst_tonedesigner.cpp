@@ -282,11 +282,12 @@ private Q_SLOTS:
             playDisabledWhilePlaying &= !d.w->playButton()->isEnabled();
         };
         d.w->playButton()->click();
+        d.recorder.runPending();
         QCOMPARE(d.recorder.steps(), (Steps{tone(2100, 100), wait(100), tone(2100, 100), wait(100),
                                             tone(2100, 100), wait(100), tone(2100, 100), wait(0)}));
         QVERIFY(playDisabledWhilePlaying);
         QVERIFY(d.w->playButton()->isEnabled());
-        QVERIFY(d.player->stopRequested());
+        QVERIFY(!d.player->isPlaying());
     }
 
     void aSetWithoutLengthDoesNotPlay()
@@ -306,6 +307,7 @@ private Q_SLOTS:
             d.w->stopButton()->click();
         };
         d.w->playButton()->click();
+        d.recorder.runPending();
         QCOMPARE(d.recorder.steps(), Steps{tone(2100, 2550)});
         QVERIFY(d.w->playButton()->isEnabled());
     }
@@ -320,6 +322,7 @@ private Q_SLOTS:
                 d.w->tabs()->setCurrentIndex(4);
         };
         d.w->playButton()->click();
+        d.recorder.runPending();
         QCOMPARE(d.recorder.steps(),
                  (Steps{tone(2100, 100), tone(700, 200), tone(1500, 200), tone(700, 200),
                         tone(1500, 200), tone(700, 200), wait(0)}));
@@ -338,43 +341,63 @@ private Q_SLOTS:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };
         d.w->playButton()->click();
+        d.recorder.runPending();
         QCOMPARE(d.recorder.steps(), Steps{tone(2100, 100)});
         QVERIFY(d.player->stopRequested());
         QVERIFY(designer.isNull());
         QVERIFY(!d.s.window->findEditor(MainWindow::kToneDesigner));
     }
 
-    // A designer opened again while the closed one's tone still sounds does
-    // not start a second playback inside the first.
-    void noPlaybackInsideAnother()
+    // Playback runs from the clock, not inside the Play click: the commands
+    // that replace the data (New, Open, Read via Close All Windows) and the
+    // program's exit end it.
+    void playbackEndsWithTheCommandsThatReplaceTheData_data()
     {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Close All Windows") << 0;
+        QTest::newRow("New") << 1;
+        QTest::newRow("exit") << 2;
+    }
+    void playbackEndsWithTheCommandsThatReplaceTheData()
+    {
+        QFETCH(int, how);
         Designer d;
-        d.recorder.onStep = [&d](const Step &) {
-            d.recorder.onStep = nullptr;
-            qobject_cast<QMdiSubWindow *>(d.w->parentWidget())->close();
-            auto *again = qobject_cast<ToneDesignerWindow *>(
-                d.s.window->OpenOrFocusChild(MainWindow::kToneDesigner));
-            again->playButton()->click();
-        };
+        d.set(1).RecycleTimes = 200;
         d.w->playButton()->click();
         QCOMPARE(d.recorder.steps(), Steps{tone(2100, 100)});
+        QVERIFY(d.player->isPlaying());
+        switch (how) {
+        case 0:
+            d.s.window->CloseAllEditors();
+            break;
+        case 1:
+            d.s.prompts.queueAnswer(PromptAnswer::No);
+            d.s.window->toolButton(u"新建"_s)->trigger();
+            break;
+        case 2:
+            d.s.prompts.queueAnswer(PromptAnswer::No);
+            QVERIFY(d.s.window->close());
+            break;
+        }
+        QVERIFY(!d.player->isPlaying());
+        d.recorder.runPending();
+        QCOMPARE(d.recorder.steps().size(), 1u);
     }
 
     // Without a sound device a tone passes in silence; that is logged once.
     void soundOutputFailsSoftly()
     {
-        RecordingToneOutput clock;
-        QtToneOutput output(clock);
+        QtToneOutput output;
         const bool noDevice = QMediaDevices::defaultAudioOutput().isNull();
         if (noDevice)
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(u"roger-beep tones play silently"_s));
         output.Beep(1000, 30);
         output.Beep(1000, 20);
+        output.silence();
         if (!noDevice)
             QSKIP("an audio output is present");
         QVERIFY(output.reportedFailure());
-        QCOMPARE(clock.steps(), (Steps{wait(30), wait(20)}));
     }
 
     void sineWave()

@@ -13,9 +13,11 @@
 #include "link/transfercommands.h"
 #include "support/guisession.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -312,18 +314,77 @@ private Q_SLOTS:
         QVERIFY(s.progressWindow() == nullptr);
     }
 
-    void closedProgressWindowLetsTheTransferFinish()
+    // Esc and the title bar's close button leave the window up: the main
+    // window stays blocked and the read completes.
+    void progressWindowStaysUpUntilTheEnd()
     {
         RadioSession s;
         s.prompts().queueAnswer(PromptAnswer::Ok);
+        bool stayedUp = false;
         connect(&s.engine(), &LinkEngine::progressReported, &s.window(), [&](int percentage) {
-            if (percentage == 10 && s.progressWindow())
-                s.progressWindow()->close();
+            if (percentage != 10 || !s.progressWindow())
+                return;
+            QTimer::singleShot(0, &s.window(), [&] {
+                ProgressWindow *w = s.progressWindow();
+                QTest::keyClick(w, Qt::Key_Escape);
+                w->close();
+                stayedUp = w->isVisible() && QApplication::activeModalWidget() == w;
+            });
         });
         s.read();
-        QTRY_VERIFY_WITH_TIMEOUT(!s.engine().isActive(), 20000);
+        QVERIFY(stayedUp);
         QCOMPARE(s.prompts().texts().back(), kReadDone);
         QCOMPARE(s.ws().WorkingData.settings.Band, 0);
+    }
+
+    // Cancel asks first; No lets the transfer finish, Yes ends it: a read
+    // applies nothing, a stopped write says the radio needs writing again.
+    void cancelStopsTheTransferOnYes_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<QString>("lastText");
+        QTest::newRow("read, not stopped") << false << false << kReadDone;
+        QTest::newRow("read stopped")
+            << false << true << u"The read was stopped. Nothing has been changed."_s;
+        QTest::newRow("write stopped")
+            << true << true
+            << u"The write was stopped. The radio may now hold a partly written configuration: "
+               u"write it again."_s;
+    }
+    void cancelStopsTheTransferOnYes()
+    {
+        QFETCH(bool, write);
+        QFETCH(bool, stop);
+        QFETCH(QString, lastText);
+        RadioSession s;
+        const QByteArray before = jsonOf(s.ws().WorkingData);
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        connect(&s.engine(), &LinkEngine::progressReported, &s.window(), [&](int percentage) {
+            if (percentage != 10 || !s.progressWindow())
+                return;
+            QTimer::singleShot(0, &s.window(), [&] {
+                s.prompts().queueAnswer(stop ? PromptAnswer::Yes : PromptAnswer::No);
+                QCOMPARE(s.progressWindow()->cancelButton()->text(), u"&Cancel"_s);
+                s.progressWindow()->cancelButton()->click();
+            });
+        });
+        if (write)
+            s.write();
+        else
+            s.read();
+        QTRY_VERIFY_WITH_TIMEOUT(!s.engine().isActive(), 20000);
+        const QStringList texts = s.prompts().texts();
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.at(1), u"Stop the transfer?"_s);
+        QCOMPARE(s.prompts().prompts().at(1).buttons, PromptButtons::YesNo);
+        QCOMPARE(texts.back(), lastText);
+        QVERIFY(!s.progressWindow());
+        QVERIFY(!s.window().radioLink().port().isOpen());
+        if (!write)
+            QCOMPARE(jsonOf(s.ws().WorkingData) == before, stop);
+        if (write && stop)
+            QVERIFY(s.radio().counters().writtenBlocks < 592);
     }
 };
 

@@ -5,14 +5,20 @@
 #include "editors/channels/channelgroups.h"
 #include "editors/channels/groupsettings.h"
 #include "editors/channels/workchannels.h"
+#include "i18n/safetymessages.h"
+#include "support/promptservice.h"
 
 CellStore ChannelStore::StoreChannelCell(int band, int group, int row, const QString &value)
 {
     if (!Model::isBand(band) || !Model::isGroup(group))
         return CellStore::Unchanged;
     QString entry = value;
-    if (!entry.isEmpty())
-        entry = m_ws.frequencyRules(m_prompts).FormatFrequencyEntry(entry);
+    if (!entry.isEmpty()) {
+        entry = m_ws.frequencyRules(m_prompts, band, group).FormatFrequencyEntry(entry);
+        // A rejected entry was warned about; the channel keeps what it had.
+        if (entry.isEmpty())
+            return CellStore::Rejected;
+    }
 
     const int position = ChannelGroups::findPosition(m_ws.WorkingData, band, group, row);
     if (position > 0 && entry.isEmpty())
@@ -21,8 +27,19 @@ CellStore ChannelStore::StoreChannelCell(int band, int group, int row, const QSt
         SetChannelFrequency(m_ws.WorkingData.channels.at(band, position, group), entry);
         return CellStore::Changed;
     }
-    if (entry.isEmpty() || !DefaultData::AppendChannel(m_ws.WorkingData, row, band, group, entry))
+    if (entry.isEmpty())
         return CellStore::Unchanged;
+    // A group holds no more entries than it has rows (40, or 80 in DE); the
+    // user is told, not just the log.
+    const int capacity = ChannelGroups::rowsOf(band, group - 1);
+    if (m_ws.WorkingData.channelCount(band, group) >= capacity ||
+        !DefaultData::AppendChannel(m_ws.WorkingData, row, band, group, entry)) {
+        m_prompts.ask(Prompt{SafetyMessages::text(SafetyMessage::GroupFull, m_ws.LanguageIndex),
+                             PromptButtons::Ok,
+                             PromptIcon::Exclamation,
+                             {}});
+        return CellStore::Full;
+    }
     WorkChannels::UpdateWorkCH(m_ws, band, group);
     return CellStore::Added;
 }

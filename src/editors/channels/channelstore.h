@@ -13,12 +13,14 @@ enum class CellStore {
     Added,
     Changed,
     Removed,
-    Kept, // the band's last low channel cannot be cleared
+    Kept,     // the band's last low channel cannot be cleared
+    Rejected, // a text outside the group's plan: warned about, nothing changed
+    Full,     // no room for another entry in the group: told, nothing changed
 };
 
 // Stores typed frequencies into the channel table: a frequency in an empty row
-// adds the channel, one in a used row changes it, an empty or rejected text
-// clears it. A group keeps at least one channel numbered 40 or less while it is
+// adds the channel, one in a used row changes it, an empty text clears it and
+// a rejected one changes nothing. A group keeps at least one channel numbered 40 or less while it is
 // valid; its last one goes only while another valid group of the band still has
 // a low channel, and the group then becomes invalid.
 class ChannelStore
@@ -28,8 +30,8 @@ public:
     {
     }
 
-    // Stores `value` as typed into row `row` of the shown band and group. An
-    // out-of-band or non-numeric text is warned about and treated as empty.
+    // Stores `value` as typed into row `row` of the shown band and group. A text
+    // outside the group's plan or not a number is warned about and stores nothing.
     CellStore StoreChannelCell(int band, int group, int row, const QString &value);
 
     // Removes the entry at `position` and closes the gap.

@@ -143,9 +143,14 @@ void ChannelWindow::buildControls()
     placeAt(*m_grid, kGrid);
     m_grid->setModel(m_model);
     m_grid->verticalHeader()->hide();
-    // Compact rows, so that a good part of the group is in view at once.
+    // Compact rows, so that a good part of the group is in view at once. The
+    // cells hold digits only: the digits' own height, not the line height of
+    // the font (taller for a Chinese font), sets the row, so both languages
+    // show as many rows.
     m_grid->verticalHeader()->setMinimumSectionSize(1);
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->verticalHeader()->setDefaultSectionSize(
+        m_grid->fontMetrics().tightBoundingRect(u"0123456789"_s).height() + 10);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_delegate = new FrequencyDelegate([this] { SaveShowGridData(); }, this);
     m_grid->setItemDelegateForColumn(ChannelGridModel::kFrequencyColumn, m_delegate);
 
@@ -221,14 +226,17 @@ void ChannelWindow::setCurrentRow(int row)
 
 void ChannelWindow::InitShowGrid()
 {
-    // The number column is at least wide enough for its heading; the
-    // frequency column takes the rest of the grid, so no sideways scrolling.
+    // The number column is wide enough for its heading in either language, so
+    // the layout is the same in both; the frequency column takes the rest of
+    // the grid, so no sideways scrolling.
     const QFontMetrics heading(m_grid->horizontalHeader()->font());
     const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_grid) + 4;
-    const int numberWidth = std::max(
-        Twips::toPixelsX(kNumberWidth, *this),
-        heading.horizontalAdvance(ChannelCaptions::text(Entry::NumberHeading, language())) +
-            margin);
+    int numberWidth = Twips::toPixelsX(kNumberWidth, *this);
+    for (Language lang : {Language::English, Language::Chinese}) {
+        numberWidth = std::max(
+            numberWidth,
+            heading.horizontalAdvance(ChannelCaptions::text(Entry::NumberHeading, lang)) + margin);
+    }
     const int available = m_grid->width() - 2 * m_grid->frameWidth() -
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
     m_grid->setColumnWidth(ChannelGridModel::kNumberColumn, numberWidth);
@@ -525,10 +533,10 @@ void ChannelWindow::SaveShowGridData()
     if (editor->hasFocus())
         m_grid->setFocus();
     editor->hide();
-    // Only an edit is stored. A cell opened and left as it was keeps the
-    // channel exactly as stored, even when its frequency lies outside the
-    // band's range (the UK group's channels do).
-    if (typed == m_openedText) {
+    // Only an edit is stored: a cell opened and left as it was keeps the
+    // channel exactly as stored. An empty cell left empty is still stored, so
+    // that a channel without a readable frequency can be cleared.
+    if (typed == m_openedText && !m_openedText.isEmpty()) {
         reShowGrid(m_editRow);
         return;
     }

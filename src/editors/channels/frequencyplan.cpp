@@ -1,10 +1,12 @@
 #include "editors/channels/frequencyplan.h"
 
+#include "data/bandgroup.h"
 #include "data/fixedtext.h"
 #include "i18n/messagetable.h"
 #include "support/numbertext.h"
 #include "support/promptservice.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -60,13 +62,56 @@ QString FrequencyToStored(QString entry)
     return entry.left(2) + entry.mid(point + 1);
 }
 
+namespace {
+
+qint64 toHertz(double mhz)
+{
+    return static_cast<qint64>(NumberText::roundHalfEven(mhz * 1'000'000.0));
+}
+
+// The national plans in hertz.
+constexpr PlanSegment kStandard{26'965'000, 27'405'000, 5'000};
+constexpr PlanSegment kGermany{26'565'000, 27'405'000, 5'000};
+constexpr PlanSegment kPoland{26'960'000, 27'405'000, 5'000};
+constexpr PlanSegment kUnitedKingdom{27'601'250, 27'991'250, 10'000};
+constexpr PlanSegment kHf{25'615'000, 28'305'000, 5'000};
+
+} // namespace
+
+GroupPlan PlanOf(int band, int group)
+{
+    if (band != Model::kCbBand)
+        return {kHf};
+    switch (group) {
+    case 3: // UK: its own plan and the common one
+        return {kStandard, kUnitedKingdom};
+    case 4: // PL
+        return {kPoland};
+    case 6: // DE
+        return {kGermany};
+    default:
+        return {kStandard};
+    }
+}
+
+std::optional<qint64> SnapToPlan(qint64 hertz, const GroupPlan &plan)
+{
+    for (const PlanSegment &segment : plan) {
+        if (hertz < segment.lowerHz || hertz > segment.upperHz || segment.stepHz <= 0)
+            continue;
+        const qint64 r = (hertz - segment.lowerHz) % segment.stepHz;
+        qint64 result = hertz - r;
+        if (r > segment.stepHz / 2)
+            result += segment.stepHz;
+        return std::min(result, segment.upperHz);
+    }
+    return std::nullopt;
+}
+
 double SnapToRaster(double mhz, const BandLimits &limits)
 {
-    const auto hertz = [](double value) {
-        return static_cast<qint64>(NumberText::roundHalfEven(value * 1'000'000.0));
-    };
-    const qint64 base = hertz(limits.lower);
-    const qint64 d = hertz(mhz);
+    const qint64 base = toHertz(limits.lower);
+    const qint64 d = toHertz(mhz);
     qint64 r = (d - base) % kRasterHz;
     if (r < 0) // below the band's first point: same raster, counted the other way
         r += kRasterHz;
@@ -76,6 +121,19 @@ double SnapToRaster(double mhz, const BandLimits &limits)
     else if (r > kRasterHz / 2)
         result = d - r + kRasterHz;
     return double(result) / 1'000'000.0;
+}
+
+Rules::Rules(const BandLimits &limits, PromptService &prompts, Language language)
+    : Rules(GroupPlan{PlanSegment{toHertz(limits.lower), toHertz(limits.upper), kRasterHz}},
+            prompts, language)
+{
+    m_displayLower = limits.lower;
+}
+
+Rules::Rules(GroupPlan plan, PromptService &prompts, Language language)
+    : m_plan(std::move(plan)), m_prompts(prompts), m_language(language)
+{
+    m_displayLower = m_plan.empty() ? 0.0 : double(m_plan.front().lowerHz) / 1'000'000.0;
 }
 
 QString Rules::StoredToDisplay(QStringView stored) const
@@ -89,30 +147,37 @@ QString Rules::StoredToDisplay(QStringView stored) const
             return NumberText::fixed(*value, 5);
     }
     m_prompts.tell(u"Not IsNumeric"_s);
-    return NumberText::shortest(m_limits.lower);
+    return NumberText::shortest(m_displayLower);
+}
+
+std::optional<qint64> Rules::snapped(double mhz) const
+{
+    // Far outside any plan (and NaN) never reaches the conversion to hertz.
+    if (!(mhz > 0.0 && mhz < 1000.0))
+        return std::nullopt;
+    return SnapToPlan(toHertz(mhz), m_plan);
 }
 
 double Rules::CheckFrequency(double mhz) const
 {
-    if (mhz < m_limits.lower || mhz > m_limits.upper || std::isnan(mhz)) {
+    const auto hertz = snapped(mhz);
+    if (!hertz) {
         warnOutOfRange();
         return 0.0;
     }
-    return SnapToRaster(mhz, m_limits);
+    return double(*hertz) / 1'000'000.0;
 }
 
 QString Rules::FormatFrequencyEntry(QStringView value) const
 {
-    double checked = 0.0;
-    if (const auto number = NumberText::toDouble(value)) {
-        checked = CheckFrequency(*number);
-    } else {
+    const auto number = NumberText::toDouble(value);
+    const auto hertz = number ? snapped(*number) : std::nullopt;
+    if (!hertz || *hertz == 0) {
         warnOutOfRange();
-    }
-    const QString text = NumberText::fixed(checked, 4);
-    if (NumberText::toDouble(text).value_or(0.0) == 0.0)
         return {};
-    return text;
+    }
+    // Four decimals as always; the UK plan's 10 Hz digit needs a fifth.
+    return NumberText::fixed(double(*hertz) / 1'000'000.0, *hertz % 100 == 0 ? 4 : 5);
 }
 
 void Rules::warnOutOfRange() const

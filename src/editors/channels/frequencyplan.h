@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
+#include <vector>
 
 class PromptService;
 
@@ -15,6 +17,20 @@ struct BandLimits
 
     friend bool operator==(const BandLimits &, const BandLimits &) = default;
 };
+
+// One stretch of a channel plan: every frequency lowerHz + k x stepHz up to
+// upperHz (both ends on the raster).
+struct PlanSegment
+{
+    qint64 lowerHz = 0;
+    qint64 upperHz = 0;
+    qint64 stepHz = 5000;
+
+    friend bool operator==(const PlanSegment &, const PlanSegment &) = default;
+};
+
+// The frequencies a group accepts: the union of its segments.
+using GroupPlan = std::vector<PlanSegment>;
 
 // Frequency texts and the band rules. Three text forms exist: stored (MHz
 // digits without the point in an 8-character field, "270650  "), display
@@ -36,6 +52,15 @@ BandLimits ParseBandLimits(const QString &bandText);
 // A typed entry ("27.0650") to the stored digits ("270650"); "" stays "".
 QString FrequencyToStored(QString entry);
 
+// The plan of a band's group. CB groups follow their national plans (DE adds
+// 26.565-26.955, UK adds 27.60125 + k x 10 kHz, PL starts 5 kHz lower); HF
+// groups and any group number the radio does not have get their band's range.
+GroupPlan PlanOf(int band, int group);
+
+// The segment's raster point nearest to `hertz`, a half step going down;
+// nothing when `hertz` lies outside every segment.
+std::optional<qint64> SnapToPlan(qint64 hertz, const GroupPlan &plan);
+
 // Nearest raster point (BandLower + k x 5 kHz); an exact half step goes down.
 double SnapToRaster(double mhz, const BandLimits &limits);
 
@@ -43,26 +68,29 @@ double SnapToRaster(double mhz, const BandLimits &limits);
 class Rules
 {
 public:
-    Rules(const BandLimits &limits, PromptService &prompts, Language language)
-        : m_limits(limits), m_prompts(prompts), m_language(language)
-    {
-    }
+    // The band's whole range on the 5 kHz raster counted from its lower limit.
+    Rules(const BandLimits &limits, PromptService &prompts, Language language);
+    Rules(GroupPlan plan, PromptService &prompts, Language language);
 
     // Display text of a stored text; "" for no frequency. A stored text that is
     // not a number shows "Not IsNumeric" and gives the lower band limit.
     QString StoredToDisplay(QStringView stored) const;
 
-    // The raster frequency for an in-band value; 0 after warning for any other.
+    // The raster frequency for a value inside the plan; 0 after warning for any other.
     double CheckFrequency(double mhz) const;
 
-    // A typed value as an entry text with four decimals, or "" after a warning
-    // when it is outside the band or not a number.
+    // A typed value as an entry text with four decimals (five where the plan's
+    // frequency needs them, 27.60125), or "" after a warning when it is outside
+    // the plan or not a number.
     QString FormatFrequencyEntry(QStringView value) const;
 
 private:
     void warnOutOfRange() const;
 
-    BandLimits m_limits;
+    std::optional<qint64> snapped(double mhz) const;
+
+    GroupPlan m_plan;
+    double m_displayLower = 0.0; // shown for a stored text that is not a number
     PromptService &m_prompts;
     Language m_language;
 };

@@ -11,7 +11,8 @@ namespace GroupSettings {
 
 bool otherGroupValid(const Configuration &config, int band, int group)
 {
-    for (int g = 1; g <= Model::kGroups; ++g) {
+    // Hidden groups may be marked valid, but the radio has no use for them.
+    for (int g = 1; g <= Model::radioGroups(band); ++g) {
         if (g != group && config.settings.OptionFeatures.GroupValid(band, g) > 0)
             return true;
     }

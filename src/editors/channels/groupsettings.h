@@ -9,7 +9,7 @@ struct Configuration;
 // band's work group, which must be one of the band's valid groups.
 namespace GroupSettings {
 
-// Whether a group of the band other than `group` (1..12) is valid.
+// Whether a group the radio has (CB 1..7, HF 1..6), other than `group`, is valid.
 bool otherGroupValid(const Configuration &config, int band, int group);
 
 // The names of the valid groups of the band's group list, in list order.

@@ -64,7 +64,7 @@ int CountOtherLowCH(const Configuration &config, int band, int group, int number
         return 0;
     int count = 0;
     bool leftOut = false;
-    for (int g = 1; g <= Model::kGroups; ++g) {
+    for (int g = 1; g <= Model::radioGroups(band); ++g) {
         if (config.settings.OptionFeatures.GroupValid(band, g) != 1)
             continue;
         for (int n : numbersOf(config, band, g)) {

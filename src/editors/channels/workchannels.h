@@ -21,7 +21,7 @@ int CountLowCH(const Configuration &config, int band, int group);
 // Channels of the group in the same half as `number`.
 int CountSameHalfCH(const Configuration &config, int band, int group, int number);
 
-// Channels numbered below 40 (not 40 itself) in every valid group of the band,
+// Channels numbered below 40 (not 40 itself) in every valid group the radio has,
 // leaving out the one channel `number` of `group`.
 int CountOtherLowCH(const Configuration &config, int band, int group, int number);
 

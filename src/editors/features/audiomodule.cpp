@@ -3,7 +3,7 @@
 // libraries are not loaded at start-up.
 #include "editors/features/qttoneoutput.h"
 
-extern "C" Q_DECL_EXPORT ToneOutput *qj6150CreateToneOutput(PlaybackPacer *pacer)
+extern "C" Q_DECL_EXPORT ToneOutput *qj6150CreateToneOutput()
 {
-    return new QtToneOutput(*pacer);
+    return new QtToneOutput();
 }

@@ -1,35 +1,28 @@
 #include "editors/features/eventlooppacer.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
-namespace {
-// The loop wakes at least this often, whatever the wait.
-constexpr qint64 kLongestSleepMs = 60000;
-} // namespace
-
-void EventLoopPacer::WaitTime(double seconds)
+EventLoopPacer::EventLoopPacer()
 {
-    if (!(seconds > 0))
-        return;
-    const qint64 target = qint64(std::ceil(seconds * 1000));
-    QElapsedTimer clock;
-    clock.start();
-    // The timer only wakes the loop at the deadline; events that arrive sooner
-    // are handled as they come.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    for (qint64 left = target; left > 0; left = target - clock.elapsed()) {
-        wake.start(std::chrono::milliseconds(std::min<qint64>(left, kLongestSleepMs)));
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        // Taken out first: the step may schedule the next one.
+        const std::function<void()> next = std::exchange(m_next, nullptr);
+        if (next)
+            next();
+    });
 }
 
-void EventLoopPacer::processPendingEvents()
+void EventLoopPacer::schedule(int ms, Span, std::function<void()> next)
 {
-    QCoreApplication::processEvents();
+    m_next = std::move(next);
+    m_timer.start(std::max(ms, 0));
+}
+
+void EventLoopPacer::cancel()
+{
+    m_timer.stop();
+    m_next = nullptr;
 }

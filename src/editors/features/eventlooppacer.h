@@ -2,10 +2,18 @@
 
 #include "editors/features/playbackpacer.h"
 
-// Waits on a monotonic clock and handles the application's events meanwhile.
+#include <QTimer>
+
+// Schedules the playback's steps on a single-shot timer of the event loop.
 class EventLoopPacer : public PlaybackPacer
 {
 public:
-    void WaitTime(double seconds) override;
-    void processPendingEvents() override;
+    EventLoopPacer();
+
+    void schedule(int ms, Span span, std::function<void()> next) override;
+    void cancel() override;
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_next;
 };

@@ -4,8 +4,26 @@
 
 #include <QKeyEvent>
 #include <QTimer>
+#include <QValidator>
 
 namespace {
+
+// The key filter's rule for text that arrives any other way: a paste, the
+// middle button's selection, a drop or an input method's commit.
+class NumericTextValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        for (QChar c : std::as_const(input)) {
+            if (c.unicode() < 32 || !NumericKeyFilter::passes(c.unicode()))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
 
 // The character code a key press types: its text, or Ctrl plus a letter as
 // the control code it stands for. Keys that type nothing (arrows, Delete)
@@ -27,6 +45,7 @@ NumericEntryBox::NumericEntryBox(QWidget *parent) : QLineEdit(parent)
     // Dropped text would bypass the key filter as pasting would.
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    setValidator(new NumericTextValidator(this));
 }
 
 void NumericEntryBox::keyPressEvent(QKeyEvent *event)

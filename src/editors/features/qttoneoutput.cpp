@@ -1,12 +1,9 @@
 #include "editors/features/qttoneoutput.h"
 
-#include "editors/features/playbackpacer.h"
 #include <QLoggingCategory>
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
-#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QtEndian>
 #include <algorithm>
@@ -23,9 +20,6 @@ Q_LOGGING_CATEGORY(lcAudio, "qj6150.editors.audio", QtWarningMsg)
 constexpr int kSampleRate = 44100;
 constexpr double kAmplitude = 0.5;
 constexpr int kFadeMs = 5;
-// How much later than its length a tone may end (the output's start-up delay).
-constexpr int kLatencyAllowanceMs = 500;
-constexpr double kPollSeconds = 0.01;
 
 QAudioFormat toneFormat(const QAudioDevice &device)
 {
@@ -41,7 +35,12 @@ QAudioFormat toneFormat(const QAudioDevice &device)
 
 } // namespace
 
-QtToneOutput::QtToneOutput(PlaybackPacer &pacer) : m_pacer(pacer) {}
+QtToneOutput::QtToneOutput() = default;
+
+QtToneOutput::~QtToneOutput()
+{
+    silence();
+}
 
 QByteArray QtToneOutput::sineWave(const QAudioFormat &format, int frequencyHz, int durationMs)
 {
@@ -71,42 +70,41 @@ QByteArray QtToneOutput::sineWave(const QAudioFormat &format, int frequencyHz, i
 
 void QtToneOutput::Beep(int frequencyHz, int durationMs)
 {
+    silence();
     if (durationMs <= 0)
         return;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         failSoftly(u"no audio output device"_s);
-        m_pacer.WaitTime(durationMs / 1000.0);
         return;
     }
     const QAudioFormat format = toneFormat(device);
     if (format.sampleFormat() != QAudioFormat::Int16 &&
         format.sampleFormat() != QAudioFormat::Float) {
         failSoftly(u"the audio output takes neither 16-bit nor float samples"_s);
-        m_pacer.WaitTime(durationMs / 1000.0);
         return;
     }
-
-    QByteArray pcm = sineWave(format, frequencyHz, durationMs);
-    QBuffer source(&pcm);
-    source.open(QIODevice::ReadOnly);
-    QAudioSink sink(device, format);
-    QElapsedTimer clock;
-    clock.start();
-    sink.start(&source);
-    if (sink.error() != QAudio::NoError) {
+    m_pcm = sineWave(format, frequencyHz, durationMs);
+    m_source.setBuffer(&m_pcm);
+    m_source.open(QIODevice::ReadOnly);
+    m_sink = std::make_unique<QAudioSink>(device, format);
+    // The sink plays the buffer to its end on its own; the playback's clock
+    // starts the next step.
+    m_sink->start(&m_source);
+    if (m_sink->error() != QAudio::NoError) {
         failSoftly(u"the audio output could not be opened"_s);
-        m_pacer.WaitTime(durationMs / 1000.0);
-        return;
+        silence();
     }
-    // The call lasts at least the tone's length, and longer while the output
-    // still plays it; the window stays responsive meanwhile.
-    while (clock.elapsed() < durationMs + kLatencyAllowanceMs) {
-        if (clock.elapsed() >= durationMs && sink.state() != QAudio::ActiveState)
-            break;
-        m_pacer.WaitTime(kPollSeconds);
+}
+
+void QtToneOutput::silence()
+{
+    if (m_sink) {
+        m_sink->stop();
+        m_sink.reset();
     }
-    sink.stop();
+    if (m_source.isOpen())
+        m_source.close();
 }
 
 void QtToneOutput::failSoftly(const QString &reason)

@@ -3,19 +3,24 @@
 #include "editors/features/toneoutput.h"
 
 #include <QAudioFormat>
+#include <QBuffer>
 #include <QByteArray>
+#include <memory>
 
-class PlaybackPacer;
+class QAudioSink;
 class QString;
 
-// Sounds a sine tone on the default audio output. Without a usable output the
-// tone's time passes in silence; that is reported once, in the log.
+// Sounds a sine tone on the default audio output, started and left to play
+// while the program goes on. Without a usable output the tone's time passes in
+// silence; that is reported once, in the log.
 class QtToneOutput : public ToneOutput
 {
 public:
-    explicit QtToneOutput(PlaybackPacer &pacer);
+    QtToneOutput();
+    ~QtToneOutput() override;
 
     void Beep(int frequencyHz, int durationMs) override;
+    void silence() override;
 
     // 16-bit (or float) PCM of a sine tone with short fades, so it starts and
     // ends without a click.
@@ -26,6 +31,8 @@ public:
 private:
     void failSoftly(const QString &reason);
 
-    PlaybackPacer &m_pacer;
+    std::unique_ptr<QAudioSink> m_sink;
+    QByteArray m_pcm;
+    QBuffer m_source;
     bool m_reported = false;
 };

@@ -1,9 +1,7 @@
 #include "editors/features/recordingtoneoutput.h"
 
-#include "support/numbertext.h"
-
-#include <QCoreApplication>
 #include <QStringList>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -12,14 +10,25 @@ void RecordingToneOutput::Beep(int frequencyHz, int durationMs)
     record(tone(frequencyHz, durationMs));
 }
 
-void RecordingToneOutput::WaitTime(double seconds)
+void RecordingToneOutput::schedule(int ms, Span span, std::function<void()> next)
 {
-    record(wait(int(NumberText::roundHalfEven(seconds * 1000))));
+    // A tone's time was recorded with the tone; a silence is a step of its own.
+    if (span == Span::Silence)
+        record(wait(ms));
+    m_next = std::move(next);
 }
 
-void RecordingToneOutput::processPendingEvents()
+void RecordingToneOutput::cancel()
 {
-    QCoreApplication::processEvents();
+    m_next = nullptr;
+}
+
+void RecordingToneOutput::runPending()
+{
+    while (m_next) {
+        const std::function<void()> next = std::exchange(m_next, nullptr);
+        next();
+    }
 }
 
 void RecordingToneOutput::record(const Step &step)
@@ -27,7 +36,6 @@ void RecordingToneOutput::record(const Step &step)
     m_steps.push_back(step);
     if (onStep)
         onStep(step);
-    QCoreApplication::processEvents();
 }
 
 QString RecordingToneOutput::describe(const std::vector<Step> &steps)

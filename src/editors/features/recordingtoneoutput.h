@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-// Stands in for the sound card and the clock: records every tone and wait of a
-// playback instead of sounding or sleeping, and still hands pending events to
-// the application so a test can act while a set "plays".
+// Stands in for the sound card and the clock: records every tone and silence
+// of a playback instead of sounding it, and keeps the step scheduled until the
+// test runs it, so a test can act while a set "plays" without waiting.
 class RecordingToneOutput : public ToneOutput, public PlaybackPacer
 {
 public:
@@ -38,11 +38,16 @@ public:
     void clear() { m_steps.clear(); }
 
     void Beep(int frequencyHz, int durationMs) override;
-    void WaitTime(double seconds) override;
-    void processPendingEvents() override;
+    void schedule(int ms, Span span, std::function<void()> next) override;
+    void cancel() override;
+
+    bool hasPending() const { return bool(m_next); }
+    // Runs the scheduled steps, each scheduling the next, until none is left.
+    void runPending();
 
 private:
     void record(const Step &step);
 
     std::vector<Step> m_steps;
+    std::function<void()> m_next;
 };

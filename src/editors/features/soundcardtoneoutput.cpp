@@ -1,16 +1,15 @@
 #include "editors/features/soundcardtoneoutput.h"
 
-#include "editors/features/playbackpacer.h"
 #include "support/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 
-using CreateToneOutput = ToneOutput *(*)(PlaybackPacer *);
+using CreateToneOutput = ToneOutput *(*)();
 
-SoundCardToneOutput::SoundCardToneOutput(PlaybackPacer &pacer, QString moduleFolder)
-    : m_pacer(pacer), m_moduleFolder(std::move(moduleFolder))
+SoundCardToneOutput::SoundCardToneOutput(QString moduleFolder)
+    : m_moduleFolder(std::move(moduleFolder))
 {
 }
 
@@ -32,14 +31,19 @@ bool SoundCardToneOutput::load()
             << "roger-beep tones play silently: no sound module:" << module.errorString();
         return false;
     }
-    m_output.reset(create(&m_pacer));
+    m_output.reset(create());
     return m_output != nullptr;
 }
 
 void SoundCardToneOutput::Beep(int frequencyHz, int durationMs)
 {
+    // Without the module the tone's time passes in silence.
     if (load())
         m_output->Beep(frequencyHz, durationMs);
-    else
-        m_pacer.WaitTime(durationMs / 1000.0);
+}
+
+void SoundCardToneOutput::silence()
+{
+    if (m_output)
+        m_output->silence();
 }

@@ -5,8 +5,6 @@
 #include <QString>
 #include <memory>
 
-class PlaybackPacer;
-
 // The tone output of the program: the sound-card module, loaded on the first
 // tone. Without the module the tone's time passes in silence (logged once).
 class SoundCardToneOutput : public ToneOutput
@@ -15,16 +13,16 @@ public:
     static constexpr auto kModuleName = "qj6150audio";
 
     // The module is looked for in `moduleFolder` (the program's folder when empty).
-    explicit SoundCardToneOutput(PlaybackPacer &pacer, QString moduleFolder = {});
+    explicit SoundCardToneOutput(QString moduleFolder = {});
     ~SoundCardToneOutput() override;
 
     void Beep(int frequencyHz, int durationMs) override;
+    void silence() override;
 
     // Loads the module if that has not been tried yet; true when it is loaded.
     bool load();
 
 private:
-    PlaybackPacer &m_pacer;
     QString m_moduleFolder;
     bool m_tried = false;
     std::unique_ptr<ToneOutput> m_output;

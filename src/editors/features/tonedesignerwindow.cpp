@@ -55,7 +55,15 @@ ToneDesignerWindow::ToneDesignerWindow(Workspace &workspace, MainWindow &mainWin
         m_player.setShownSet(index + 1);
         showSet();
     });
+    m_player.setFinishedHandler([this] { m_play->setEnabled(true); });
     resize(sizeHint());
+}
+
+ToneDesignerWindow::~ToneDesignerWindow()
+{
+    // The player outlives the window: no playback goes on without it.
+    m_player.setFinishedHandler(nullptr);
+    m_player.stopNow();
 }
 
 QSize ToneDesignerWindow::sizeHint() const
@@ -281,23 +289,16 @@ void ToneDesignerWindow::UpdateRBTones()
 
 void ToneDesignerWindow::play()
 {
-    // A playback still sounding from a closed designer finishes first.
     if (m_player.isPlaying() || !m_player.PrepareTonePlay(shownSet()))
         return;
-    // Closing the designer during playback may delete it meanwhile: after the
-    // playback only what outlives the window is used unless it is still there.
-    const QPointer<ToneDesignerWindow> alive(this);
-    TonePlayer &player = m_player;
     m_play->setEnabled(false);
-    player.PlayToneSet(settings());
-    player.requestStop();
-    if (alive)
-        m_play->setEnabled(true);
+    // Returns at once; the player re-enables Play when the playback ends.
+    m_player.PlayToneSet(settings());
 }
 
 void ToneDesignerWindow::stop()
 {
-    m_player.requestStop();
+    m_player.stopNow();
     m_play->setEnabled(true);
 }
 

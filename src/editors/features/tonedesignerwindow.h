@@ -26,6 +26,7 @@ class ToneDesignerWindow : public QWidget, public EditorHooks
 public:
     ToneDesignerWindow(Workspace &workspace, MainWindow &mainWindow, TonePlayer &player,
                        QWidget *parent = nullptr);
+    ~ToneDesignerWindow() override;
 
     QTabBar *tabs() const { return m_tabs; }
     QComboBox *recycleList() const { return m_recycle; }

@@ -1,10 +1,14 @@
 #pragma once
 
-// Where a roger-beep tone is sounded: returns once the tone has ended.
+// Where a roger-beep tone is sounded. A tone is started and the call returns
+// at once; the playback's clock decides when the next step comes.
 class ToneOutput
 {
 public:
     virtual ~ToneOutput() = default;
 
+    // Starts a tone of `durationMs`; a tone still sounding ends first.
     virtual void Beep(int frequencyHz, int durationMs) = 0;
+    // Ends the tone sounding, if any.
+    virtual void silence() {}
 };

@@ -19,6 +19,6 @@ public:
 
 private:
     EventLoopPacer m_pacer;
-    SoundCardToneOutput m_output{m_pacer};
+    SoundCardToneOutput m_output;
     TonePlayer m_player{m_output, m_pacer};
 };

@@ -43,37 +43,73 @@ bool TonePlayer::PrepareTonePlay(const RogerToneSet &set)
 
 void TonePlayer::PlayToneSet(const RadioSettings &settings)
 {
-    if (m_passCount <= 0)
+    if (m_playing || m_passCount <= 0)
         return;
+    m_settings = &settings;
     m_playing = true;
-    int pass = 0;
-    do {
-        // A stop is also honoured between passes: a set with nothing left to
-        // sound would otherwise never see it and play on without end.
-        if (m_stopRequested || !playPass(settings))
-            break;
-        m_pacer->WaitTime(m_gapMs / 1000.0);
-        if (++pass > kPassWrap)
-            pass = 0;
-    } while (pass < m_passCount);
-    m_playing = false;
+    m_pass = 0;
+    m_nextTone = 0;
+    m_inGap = false;
+    advance();
 }
 
-bool TonePlayer::playPass(const RadioSettings &settings)
+void TonePlayer::advance()
 {
-    for (int i = 0; i < RogerToneSet::kTones; ++i) {
-        const RogerTone tone = settings.toneSet(m_shownSet).Tones[std::size_t(i)];
+    if (!m_playing)
+        return;
+    const auto next = [this] {
+        advance();
+    };
+    for (;;) {
+        if (m_inGap) {
+            m_inGap = false;
+            m_nextTone = 0;
+            if (++m_pass > kPassWrap)
+                m_pass = 0;
+            if (m_pass >= m_passCount)
+                break;
+        }
+        // A stop is also honoured between passes: a set with nothing left to
+        // sound would otherwise never see it and play on without end.
+        if (m_nextTone == 0 && m_stopRequested)
+            break;
+        if (m_nextTone >= RogerToneSet::kTones) {
+            m_inGap = true;
+            m_pacer->schedule(m_gapMs, PlaybackPacer::Span::Silence, next);
+            return;
+        }
+        const RogerTone tone = m_settings->toneSet(m_shownSet).Tones[std::size_t(m_nextTone++)];
         const int durationMs = tone.LengthCode * 10;
         if (durationMs <= kShortestMs)
             continue;
         if (m_stopRequested)
-            return false;
+            break;
         const int frequencyHz = tone.FrequencyCode * 10;
-        if (frequencyHz > kLowestAudibleHz)
+        if (frequencyHz > kLowestAudibleHz) {
             m_output->Beep(frequencyHz, durationMs);
-        else
-            m_pacer->WaitTime(tone.LengthCode / 100.0);
-        m_pacer->processPendingEvents();
+            m_pacer->schedule(durationMs, PlaybackPacer::Span::Tone, next);
+        } else {
+            m_pacer->schedule(durationMs, PlaybackPacer::Span::Silence, next);
+        }
+        return;
     }
-    return true;
+    finish();
+}
+
+void TonePlayer::stopNow()
+{
+    m_stopRequested = true;
+    if (!m_playing)
+        return;
+    m_pacer->cancel();
+    m_output->silence();
+    finish();
+}
+
+void TonePlayer::finish()
+{
+    m_playing = false;
+    m_settings = nullptr;
+    if (m_finished)
+        m_finished();
 }
