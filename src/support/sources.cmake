@@ -6,6 +6,7 @@ target_sources(qj6150core PRIVATE
     support/numbertext.cpp support/numbertext.h
     support/promptservice.cpp support/promptservice.h
     support/scriptedprompts.cpp support/scriptedprompts.h
+    support/statelocation.cpp support/statelocation.h
 )
 target_sources(qj6150gui PRIVATE
     support/twips.h
