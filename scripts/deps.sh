@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libxkbcommon-dev libgl-dev libvulkan-dev
     fonts-noto-cjk fonts-dejavu-core
     locales xvfb xauth
+    dpkg-dev file lintian
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang libclang-rt-14-dev)
