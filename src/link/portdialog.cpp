@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +26,6 @@ PortDialog::PortDialog(Workspace &workspace, QWidget *parent) : QDialog(parent),
     label->setObjectName(u"Label1"_s);
     m_list = new QComboBox(this);
     m_list->setObjectName(u"Combo1"_s);
-    m_list->setMinimumWidth(120);
     m_list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_list, &QComboBox::activated, this, &PortDialog::onPicked);
 
@@ -87,6 +87,8 @@ void PortDialog::showPort(const PortList::Listing &listing, int number)
             m_portId = listing.items.at(size_t(index)).number;
         }
     }
+    // The whole entry stays readable: the word-wrapped note must not squeeze the list.
+    m_list->setMinimumWidth(std::max(120, m_list->sizeHint().width()));
     showNote(m_list->currentIndex());
 }
 
