@@ -9,6 +9,7 @@ packages=(
     qt6-translations-l10n
     fonts-noto-cjk fonts-dejavu-core
     locales xvfb xauth
+    dpkg-dev file lintian
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang libclang-rt-14-dev)

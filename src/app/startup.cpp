@@ -5,6 +5,7 @@
 #include "i18n/language.h"
 #include "support/logging.h"
 #include "support/numbertext.h"
+#include "support/statelocation.h"
 
 #include <QDir>
 
@@ -45,9 +46,13 @@ std::unique_ptr<Workspace> startWorkspace(const StartOptions &options)
     auto ws = std::make_unique<Workspace>();
     ws->ProgramFolder = QDir::toNativeSeparators(options.programFolder);
     ws->BaseFolder = baseFolderOf(ws->ProgramFolder);
-    ws->settingsIni = IniFile(QDir(ws->BaseFolder).filePath(u"language/mysetup.ini"_s));
+    // Settings and logs stay in the run tree when it can be written, else per user.
+    const StateLocation state = StateLocation::resolve(ws->BaseFolder, ws->ProgramFolder);
+    state.prepare();
+    qCInfo(lcApp).noquote() << state.description();
+    ws->settingsIni = IniFile(state.settingsPath());
     ws->ProgramFileName = options.programFileName;
-    ws->dailyLog = DailyLog(ws->ProgramFolder, options.clock);
+    ws->dailyLog = DailyLog(state.logFolder(), options.clock);
 
     ws->WorkingData.settings.DataVersion.set(VersionManager::softwareVersion().toLatin1());
     ws->Versions.load(QDir(ws->BaseFolder).filePath(u"Version.ini"_s));

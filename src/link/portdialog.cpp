@@ -3,8 +3,6 @@
 #include "app/workspace.h"
 #include "i18n/messagetable.h"
 #include "link/portlist.h"
-#include "support/listtext.h"
-#include "support/numbertext.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +26,7 @@ PortDialog::PortDialog(Workspace &workspace, QWidget *parent) : QDialog(parent),
     label->setObjectName(u"Label1"_s);
     m_list = new QComboBox(this);
     m_list->setObjectName(u"Combo1"_s);
-    m_list->setMinimumWidth(120);
+    m_list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_list, &QComboBox::activated, this, &PortDialog::onPicked);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -41,6 +40,13 @@ PortDialog::PortDialog(Workspace &workspace, QWidget *parent) : QDialog(parent),
     connect(buttons, &QDialogButtonBox::accepted, this, &PortDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    m_note = new QLabel(this);
+    m_note->setObjectName(u"PermissionNote"_s);
+    m_note->setWordWrap(true);
+    m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_note->hide();
+    connect(m_list, &QComboBox::currentIndexChanged, this, &PortDialog::showNote);
+
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(label);
@@ -48,11 +54,12 @@ PortDialog::PortDialog(Workspace &workspace, QWidget *parent) : QDialog(parent),
     row->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
+    layout->addWidget(m_note);
     layout->addWidget(buttons);
 
     const PortList::Listing listing = PortList::ListSerialPorts(m_ws);
     m_portId = listing.first;
-    showPort(m_ws.Ports.portNumber);
+    showPort(listing, m_ws.Ports.portNumber);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"ReShowComPortTimer"_s);
@@ -61,31 +68,55 @@ PortDialog::PortDialog(Workspace &workspace, QWidget *parent) : QDialog(parent),
     m_timer->start();
 }
 
-void PortDialog::showPort(int number)
+void PortDialog::showPort(const PortList::Listing &listing, int number)
 {
-    const PortList::Listing listing = PortList::ListSerialPorts(m_ws);
-    const QSignalBlocker quiet(m_list);
-    m_list->clear();
-    m_list->addItems(listing.entries);
-    if (listing.first < 1) {
-        m_portId = 0;
-        m_list->setCurrentIndex(-1);
-        return;
+    m_shown = listing;
+    {
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
+        for (const PortList::Item &item : listing.items)
+            m_list->addItem(item.text, item.number);
+        if (listing.first < 1) {
+            m_portId = 0;
+            m_list->setCurrentIndex(-1);
+        } else {
+            int index = m_list->findData(number);
+            if (index < 0)
+                index = 0;
+            m_list->setCurrentIndex(index);
+            m_portId = listing.items.at(size_t(index)).number;
+        }
     }
-    const QString shown =
-        ListText::FindListEntry(listing.entries, u"COM"_s + QString::number(number));
-    m_list->setCurrentIndex(m_list->findText(shown));
-    m_portId = PortList::numberOf(shown);
+    // The whole entry stays readable: the word-wrapped note must not squeeze the list.
+    m_list->setMinimumWidth(std::max(120, m_list->sizeHint().width()));
+    showNote(m_list->currentIndex());
 }
 
 void PortDialog::refreshList()
 {
-    showPort(m_portId);
+    PortList::Listing listing = PortList::ListSerialPorts(m_ws);
+    // An unchanged list is left alone: rebuilding it would drop the highlight
+    // of the open list under the user's keys.
+    if (listing == m_shown)
+        return;
+    showPort(listing, m_portId);
 }
 
 void PortDialog::onPicked(int index)
 {
-    m_portId = index < 0 ? 0 : PortList::numberOf(m_list->itemText(index));
+    m_portId = index < 0 ? 0 : m_list->itemData(index).toInt();
+}
+
+void PortDialog::showNote(int index)
+{
+    const QString help =
+        index < 0 || size_t(index) >= m_shown.items.size()
+            ? QString()
+            : PortList::permissionHelp(m_shown.items.at(size_t(index)), m_ws.LanguageIndex);
+    m_note->setText(help);
+    m_note->setVisible(!help.isEmpty());
+    if (isVisible())
+        adjustSize();
 }
 
 void PortDialog::accept()
@@ -93,9 +124,9 @@ void PortDialog::accept()
     if (m_list->currentIndex() < 0) {
         // Nothing chosen: no port for the transfers, and the file is left alone.
         m_ws.Ports.portNumber = 0;
-    } else if (const auto number = NumberText::toInt16(m_list->currentText().mid(3))) {
-        m_ws.Ports.portNumber = *number;
-        m_ws.writeSetting(u"comPort"_s, QString::number(*number));
+    } else if (const int number = m_list->currentData().toInt(); number > 0) {
+        m_ws.Ports.portNumber = qint16(number);
+        m_ws.writeSetting(u"comPort"_s, QString::number(number));
     }
     QDialog::accept();
 }

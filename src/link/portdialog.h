@@ -1,13 +1,19 @@
 #pragma once
 
+#include "link/portlist.h"
+
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QTimer;
 class Workspace;
 
-// The port dialog: picks the COM port of the transfers. The list is rebuilt
-// every second so adapters plugged in or pulled out show up while it is open.
+// The port dialog: picks the COM port of the transfers. Each entry explains its
+// port (device, adapter, missing permission); below the list a note says how to
+// get access to a port the user may not open. The system is asked every second,
+// and the list is rebuilt only when its ports changed, keeping the selection and
+// the keyboard highlight of the open list.
 class PortDialog : public QDialog
 {
     Q_OBJECT
@@ -18,8 +24,9 @@ public:
     QComboBox *list() const { return m_list; }
     int PortID() const { return m_portId; }
     QTimer *refreshTimer() const { return m_timer; }
+    QLabel *permissionNote() const { return m_note; }
 
-    // Rebuilds the list; run by the dialog's timer.
+    // Rebuilds the list when the ports changed; run by the dialog's timer.
     void refreshList();
 
     void accept() override;
@@ -27,11 +34,15 @@ public:
 
 private:
     // Rebuilds the list and shows the entry of `number`, or the first entry.
-    void showPort(int number);
+    void showPort(const PortList::Listing &listing, int number);
     void onPicked(int index);
+    // Shows the permission note of the entry at `index`, or hides it.
+    void showNote(int index);
 
     Workspace &m_ws;
     QComboBox *m_list = nullptr;
+    QLabel *m_note = nullptr;
     QTimer *m_timer = nullptr;
+    PortList::Listing m_shown;
     int m_portId = 0;
 };

@@ -1,19 +1,47 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
-// The serial devices the system offers right now ("/dev/ttyUSB0", "COM3").
-// Behind an interface so tests can plug adapters in and out.
+// What the system tells about one serial device. The USB fields are empty (and
+// the identifiers -1) for a port that is not behind a USB adapter.
+struct SerialPortDetails
+{
+    QString device; // "/dev/ttyUSB0", "COM3"
+    QString manufacturer;
+    QString description;
+    int vendorId = -1;
+    int productId = -1;
+
+    friend bool operator==(const SerialPortDetails &, const SerialPortDetails &) = default;
+};
+
+// Whether the current user may open a device for reading and writing.
+struct PortAccess
+{
+    bool allowed = true;
+    QString group; // the device's group when access is denied ("dialout"), else empty
+
+    friend bool operator==(const PortAccess &, const PortAccess &) = default;
+};
+
+// The serial devices the system offers right now. Behind an interface so tests
+// can plug adapters in and out and take permissions away.
 class SerialPortSource
 {
 public:
     virtual ~SerialPortSource() = default;
-    virtual QStringList devices() const = 0;
+    virtual std::vector<SerialPortDetails> ports() const = 0;
+    // Checked without opening the device: opening would raise its control lines.
+    virtual PortAccess access(const QString &device) const = 0;
+
+    QStringList devices() const;
 };
 
-// The platform's list, from QSerialPortInfo.
+// The platform's list, from QSerialPortInfo; access from the file permissions.
 class SystemSerialPortSource : public SerialPortSource
 {
 public:
-    QStringList devices() const override;
+    std::vector<SerialPortDetails> ports() const override;
+    PortAccess access(const QString &device) const override;
 };

@@ -9,6 +9,7 @@ target_sources(qj6150core PRIVATE
     support/promptservice.cpp support/promptservice.h
     support/safefile.cpp support/safefile.h
     support/scriptedprompts.cpp support/scriptedprompts.h
+    support/statelocation.cpp support/statelocation.h
 )
 target_sources(qj6150gui PRIVATE
     support/twips.h

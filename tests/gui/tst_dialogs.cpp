@@ -4,6 +4,7 @@
 #include "support/fakeportsource.h"
 #include "support/guisession.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -72,29 +73,77 @@ private Q_SLOTS:
         QVERIFY(!dialog.refreshTimer()->isActive());
     }
 
-    void unpluggedAdapterDisappearsWithinASecond()
+    // The timer's tick is run by hand: its wiring is checked above.
+    void pluggingAdaptersKeepsTheSelection()
     {
         PortFixture f({u"/dev/ttyUSB0"_s, u"/dev/ttyUSB1"_s}, 34);
         PortDialog dialog(*f.session.ws);
         dialog.show();
-        QCOMPARE(dialog.list()->currentText(), u"COM34"_s);
+        QCOMPARE(dialog.list()->currentText(), u"COM34 — /dev/ttyUSB1"_s);
+        f.ports->setDevices({u"/dev/ttyS0"_s, u"/dev/ttyUSB0"_s, u"/dev/ttyUSB1"_s});
+        dialog.refreshList();
+        QCOMPARE(dialog.list()->count(), 3);
+        QCOMPARE(dialog.list()->currentText(), u"COM34 — /dev/ttyUSB1"_s);
+        QCOMPARE(dialog.PortID(), 34);
         f.ports->setDevices({u"/dev/ttyUSB0"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(entries(dialog.list()), QStringList{u"COM33"_s}, 1500);
-        QCOMPARE(dialog.list()->currentText(), u"COM33"_s);
+        dialog.refreshList();
+        QCOMPARE(entries(dialog.list()), QStringList{u"COM33 — /dev/ttyUSB0"_s});
         QCOMPARE(dialog.PortID(), 33);
         f.ports->setDevices({});
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.list()->count(), 0, 1500);
+        dialog.refreshList();
+        QCOMPARE(dialog.list()->count(), 0);
         QCOMPARE(dialog.PortID(), 0);
         f.ports->setDevices({u"/dev/ttyACM0"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.list()->currentText(), u"COM65"_s, 1500);
-        dialog.reject();
+        dialog.refreshList();
+        QCOMPARE(dialog.list()->currentText(), u"COM65 — /dev/ttyACM0"_s);
+        dialog.accept();
+        QCOMPARE(f.session.ws->Ports.portNumber, 65);
+    }
+
+    // Ticks between key presses in the open list must not reset its highlight.
+    void keysWorkInTheOpenListWhileItRefreshes()
+    {
+        PortFixture f({u"/dev/ttyS0"_s, u"/dev/ttyS1"_s, u"/dev/ttyS2"_s}, 1);
+        PortDialog dialog(*f.session.ws);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.list()->showPopup();
+        QAbstractItemView *view = dialog.list()->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::keyClick(view, Qt::Key_Down);
+        dialog.refreshList();
+        QTest::keyClick(view, Qt::Key_Down);
+        dialog.refreshList();
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(dialog.list()->currentText(), u"COM3 — /dev/ttyS2"_s);
+        QCOMPARE(dialog.PortID(), 3);
+    }
+
+    void portWithoutPermissionIsExplainedInTheDialog()
+    {
+        PortFixture f({u"/dev/ttyS0"_s, u"/dev/ttyUSB0"_s}, 33);
+        f.ports->deny({u"/dev/ttyUSB0"_s});
+        PortDialog dialog(*f.session.ws);
+        QCOMPARE(dialog.list()->currentText(), u"COM33 — /dev/ttyUSB0 (no permission)"_s);
+        QVERIFY(!dialog.permissionNote()->isHidden());
+        QVERIFY(dialog.permissionNote()->text().contains(u"sudo adduser $USER dialout"_s));
+        dialog.list()->setCurrentIndex(0);
+        QVERIFY(dialog.permissionNote()->isHidden());
+        // Permission granted (the user logged in again in the dialout group).
+        dialog.list()->setCurrentIndex(1);
+        f.ports->deny({});
+        dialog.refreshList();
+        QCOMPARE(dialog.list()->currentText(), u"COM33 — /dev/ttyUSB0"_s);
+        QVERIFY(dialog.permissionNote()->isHidden());
     }
 
     void longPortNamesKeepThreeDigits()
     {
         PortFixture f({u"COM1234"_s}, 1);
         PortDialog dialog(*f.session.ws);
-        QCOMPARE(entries(dialog.list()), QStringList{u"COM123"_s});
+        QCOMPARE(entries(dialog.list()), QStringList{u"COM123 — COM1234"_s});
+        dialog.accept();
+        QCOMPARE(f.session.ws->Ports.portNumber, 123);
     }
 
     void okWithoutSelectionLeavesTheIniAlone()
