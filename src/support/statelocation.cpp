@@ -1,11 +1,10 @@
 #include "support/statelocation.h"
 
 #include "support/logging.h"
+#include "support/safefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -66,21 +65,14 @@ bool StateLocation::prepare() const
     if (QFileInfo::exists(m_settingsPath) || !QFileInfo(m_runTreeSettingsPath).isFile())
         return ok;
 
-    QFile source(m_runTreeSettingsPath);
-    if (!source.open(QIODevice::ReadOnly) || source.size() > kMaxSettingsBytes) {
-        qCWarning(lcSupport) << "not copying the run tree's settings" << m_runTreeSettingsPath;
-        return false;
-    }
-    const QByteArray content = source.read(kMaxSettingsBytes + 1);
-    if (content.size() > kMaxSettingsBytes || source.error() != QFileDevice::NoError) {
+    const SafeFile::ReadResult source = SafeFile::read(m_runTreeSettingsPath, kMaxSettingsBytes);
+    if (!source.ok() || source.size > kMaxSettingsBytes) {
         qCWarning(lcSupport) << "not copying the run tree's settings" << m_runTreeSettingsPath;
         return false;
     }
     QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
-    QSaveFile target(m_settingsPath);
-    if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() ||
-        !target.commit()) {
-        qCWarning(lcSupport) << "cannot create" << m_settingsPath << ":" << target.errorString();
+    if (const auto failure = SafeFile::write(m_settingsPath, source.bytes)) {
+        qCWarning(lcSupport) << "cannot create" << failure->text();
         return false;
     }
     return ok;
