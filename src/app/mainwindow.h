@@ -18,6 +18,7 @@ class QToolBar;
 class QWidget;
 class PromptService;
 class RadioLink;
+class ReportCommands;
 class TransferCommands;
 class Workspace;
 
@@ -61,6 +62,7 @@ public:
     DocumentCommands &documents() { return m_documents; }
     RadioLink &radioLink() { return *m_link; }
     TransferCommands &transfers() { return *m_transfers; }
+    ReportCommands &reports() { return *m_reports; }
 
     // Runs a tool bar button by its key; unknown keys do nothing.
     void dispatchToolButton(const QString &key);
@@ -103,6 +105,7 @@ private:
     DocumentCommands m_documents;
     RadioLink *m_link = nullptr;
     TransferCommands *m_transfers = nullptr;
+    std::unique_ptr<ReportCommands> m_reports;
     std::map<QString, EditorFactory> m_factories;
     std::map<MainCaptions::Entry, QAction *> m_actions;
     std::map<MainCaptions::Entry, QMenu *> m_menus;
