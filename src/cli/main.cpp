@@ -2,6 +2,7 @@
 #include "cli/filecommands.h"
 #include "cli/imagecommands.h"
 #include "cli/radiocommands.h"
+#include "cli/reportcommand.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -18,6 +19,7 @@ const std::map<QString, Command> &commands()
     static const std::map<QString, Command> table{
         {u"dump"_s, runDump}, {u"new"_s, runNew},       {u"pack"_s, runPack},
         {u"read"_s, runRead}, {u"unpack"_s, runUnpack}, {u"write"_s, runWrite},
+        {u"report"_s, runReport},
     };
     return table;
 }
@@ -34,6 +36,7 @@ int usage()
                       "                                 read the radio into a data file\n"
                       "  write (--port COMn | --device PATH) FILE.dat\n"
                       "                                 write a data file to the radio\n"
+                      "  report FILE.dat [-o OUT.html|-] the printable report of a data file as HTML\n"
                       "  --demo-radio (read, write)     start the built-in demo radio as COM200"_s);
     return kUsage;
 }
