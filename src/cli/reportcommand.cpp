@@ -61,9 +61,9 @@ int runReport(CliContext &context, const QStringList &arguments)
         ReportContent::html(ws.WorkingData, ReportContent::Heading::of(ws), ws.LanguageIndex)
             .toUtf8();
     if (target == u"-"_s) {
-        const bool written = std::fwrite(html.constData(), 1, size_t(html.size()), stdout) ==
-                                 size_t(html.size()) &&
-                             std::fflush(stdout) == 0;
+        const bool written =
+            std::fwrite(html.constData(), 1, size_t(html.size()), stdout) == size_t(html.size()) &&
+            std::fflush(stdout) == 0;
         return written ? kSuccess : kFailure;
     }
     return writeWhole(target, html) ? kSuccess : kFailure;

@@ -4,8 +4,8 @@
 #include "data/fixedtext.h"
 #include "i18n/messagetable.h"
 #include "link/linkframes.h"
-#include "link/memoryimage.h"
 #include "link/linktransport.h"
+#include "link/memoryimage.h"
 #include "support/logging.h"
 #include "support/numbertext.h"
 
@@ -336,7 +336,10 @@ void LinkEngine::ctcssDcsWarning()
 {
     if (m_identification.ctcssDcs())
         return;
-    ask(Prompt{ctcssDcsWarningText(MemoryImage::CountTonedChannels(m_image)), PromptButtons::Ok, PromptIcon::Exclamation, {}});
+    ask(Prompt{ctcssDcsWarningText(MemoryImage::CountTonedChannels(m_image)),
+               PromptButtons::Ok,
+               PromptIcon::Exclamation,
+               {}});
 }
 
 bool LinkEngine::IdentificationCheck()

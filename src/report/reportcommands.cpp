@@ -95,8 +95,9 @@ void ReportCommands::exportPdf()
         return;
     }
     const QFileInfo data(m_ws.CurrentFilePath);
-    const QString proposed =
-        m_ws.Untitled ? QString() : data.absolutePath() + u'/' + data.completeBaseName() + u".pdf"_s;
+    const QString proposed = m_ws.Untitled
+                                 ? QString()
+                                 : data.absolutePath() + u'/' + data.completeBaseName() + u".pdf"_s;
     auto path = m_prompts.chooseFile({FileRequest::Kind::Save, m_ws.text(pdfFilter()), proposed});
     if (!path)
         return;

@@ -124,8 +124,8 @@ QString table(const QStringList &headings, const QString &rows)
 
 QString headingSection(const Heading &heading, Language language)
 {
-    const QString file = heading.fileName.isEmpty() ? text(Text::Untitled, language)
-                                                    : heading.fileName;
+    const QString file =
+        heading.fileName.isEmpty() ? text(Text::Untitled, language) : heading.fileName;
     QString html = u"<h1>"_s + escaped(text(Text::Title, language)) + u"</h1>\n"_s;
     html += u"<table cellspacing=\"0\" cellpadding=\"2\">\n"_s;
     const std::pair<Text, QString> lines[] = {
@@ -147,10 +147,9 @@ QList<const ChannelEntry *> channelsOf(const Configuration &config, int band, in
     const int count = std::clamp(config.channelCount(band, group), 0, Model::kPositions);
     for (int p = 1; p <= count; ++p)
         entries << &config.channels.at(band, p, group);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ChannelEntry *a, const ChannelEntry *b) {
-                         return a->Number < b->Number;
-                     });
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const ChannelEntry *a, const ChannelEntry *b) { return a->Number < b->Number; });
     return entries;
 }
 
@@ -165,16 +164,15 @@ QString groupSection(const Configuration &config, int band, int group, Language 
     };
     const QList<const ChannelEntry *> entries = channelsOf(config, band, group);
     const QString bandName = ChannelGroups::bandList().at(band).section(u' ', 0, 0);
-    QString html = u"<h2 style=\"page-break-before: always\">"_s + escaped(bandName) + u" — "_s +
-                   escaped(caption(Entry::GroupLabel)) + u' ' +
-                   escaped(Groups::GroupNameOf(band, group)) + u"</h2>\n<p>"_s +
-                   escaped(caption(Entry::GroupValid)) + u": "_s +
-                   escaped(Vocabulary::onOffName(words.GroupValid(band, group) == 1 ? 2 : 1,
-                                                 language)) +
-                   u" &nbsp; "_s + escaped(caption(Entry::WorkChannel)) + u": "_s +
-                   QString::number(words.WorkChannel(band, group)) + u" &nbsp; "_s +
-                   QString::number(entries.size()) + u' ' +
-                   escaped(text(Text::Channels, language)) + u"</p>\n"_s;
+    QString html =
+        u"<h2 style=\"page-break-before: always\">"_s + escaped(bandName) + u" — "_s +
+        escaped(caption(Entry::GroupLabel)) + u' ' + escaped(Groups::GroupNameOf(band, group)) +
+        u"</h2>\n<p>"_s + escaped(caption(Entry::GroupValid)) + u": "_s +
+        escaped(Vocabulary::onOffName(words.GroupValid(band, group) == 1 ? 2 : 1, language)) +
+        u" &nbsp; "_s + escaped(caption(Entry::WorkChannel)) + u": "_s +
+        QString::number(words.WorkChannel(band, group)) + u" &nbsp; "_s +
+        QString::number(entries.size()) + u' ' + escaped(text(Text::Channels, language)) +
+        u"</p>\n"_s;
 
     QString rows;
     for (const ChannelEntry *entry : entries) {
@@ -188,9 +186,9 @@ QString groupSection(const Configuration &config, int band, int group, Language 
                      detail(*entry, Field::Power, settings, language)});
     }
     return html + table({caption(Entry::NumberHeading), caption(Entry::FrequencyHeading),
-                         caption(Entry::ToneType), text(Text::Tone, language),
-                         caption(Entry::Rep), caption(Entry::Public), caption(Entry::Busy),
-                         caption(Entry::HiCut), caption(Entry::Roger), caption(Entry::Power)},
+                         caption(Entry::ToneType), text(Text::Tone, language), caption(Entry::Rep),
+                         caption(Entry::Public), caption(Entry::Busy), caption(Entry::HiCut),
+                         caption(Entry::Roger), caption(Entry::Power)},
                         rows);
 }
 
@@ -206,12 +204,11 @@ QString optionSection(const RadioSettings &settings, Language language)
         const qint16 stored = storedValue(settings, int(control)).value_or(0);
         const QStringList entries = listEntries(control, language, settings);
         const int shown = listIndexFor(control, stored, int(entries.size()), settings);
-        const bool isPublic = control == OptionControl::PublicBusy ||
-                              control == OptionControl::PublicHiCut ||
-                              control == OptionControl::PublicRoger ||
-                              control == OptionControl::PublicPower;
-        rows += row({(isPublic ? publicPrefix : QString()) + captionOf(control),
-                     entries.value(shown)});
+        const bool isPublic =
+            control == OptionControl::PublicBusy || control == OptionControl::PublicHiCut ||
+            control == OptionControl::PublicRoger || control == OptionControl::PublicPower;
+        rows +=
+            row({(isPublic ? publicPrefix : QString()) + captionOf(control), entries.value(shown)});
     }
     for (OptionControl control : checkBoxes()) {
         const bool on = shownChecked(control, storedValue(settings, int(control)).value_or(0));
@@ -250,15 +247,14 @@ QString toneSetSection(const RadioSettings &settings, Language language)
         QString number = QString::number(set);
         if (RogerToneRules::ValidRBTone(settings, set) == 0)
             number += u" ("_s + Vocabulary::onOffName(1, language) + u')';
-        rows += row({number, recycle, QString::number(tones.InterTime * 10),
-                     steps.join(u", "_s)});
+        rows += row({number, recycle, QString::number(tones.InterTime * 10), steps.join(u", "_s)});
     }
     const QString heading = ToneTexts::ToneText(ToneTexts::kTitle, language);
     return u"<h2>"_s + escaped(heading) + u"</h2>\n"_s +
-           table({text(Text::Sets, language), ToneTexts::ToneText(ToneTexts::kRecycleTimes, language),
-                  ToneTexts::ToneText(ToneTexts::kInterTime, language),
-                  text(Text::Tones, language)},
-                 rows);
+           table(
+               {text(Text::Sets, language), ToneTexts::ToneText(ToneTexts::kRecycleTimes, language),
+                ToneTexts::ToneText(ToneTexts::kInterTime, language), text(Text::Tones, language)},
+               rows);
 }
 
 } // namespace

@@ -120,8 +120,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dir.filePath(u"mine.pdf"_s)));
 
         QVERIFY(QDir(dir.path()).mkdir(u"folder.html"_s));
-        const CliRun folder =
-            runCli({u"report"_s, data, u"-o"_s, dir.filePath(u"folder.html"_s)});
+        const CliRun folder = runCli({u"report"_s, data, u"-o"_s, dir.filePath(u"folder.html"_s)});
         QCOMPARE(folder.status, 1);
         QVERIFY2(folder.err.contains(u"not a regular file"_s), qPrintable(folder.err));
 

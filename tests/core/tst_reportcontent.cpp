@@ -67,9 +67,8 @@ private Q_SLOTS:
         QCOMPARE(html.count(u"<table border"_s), 5);
 
         const QString chinese = ReportContent::html(config, {}, Language::Chinese);
-        QCOMPARE(groupHeadings(chinese),
-                 (QStringList{u"CB — 组 UK"_s, u"HF — 组 A"_s, u"HF — 组 B"_s, u"可选功能"_s,
-                              u"RB音"_s}));
+        QCOMPARE(groupHeadings(chinese), (QStringList{u"CB — 组 UK"_s, u"HF — 组 A"_s,
+                                                      u"HF — 组 B"_s, u"可选功能"_s, u"RB音"_s}));
         QVERIFY(chinese.contains(u"（未保存）"_s));
     }
 
@@ -83,21 +82,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("roger");
         QTest::addColumn<int>("power");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("CTCSS")
-            << 1 << 8 << 0 << 2 << 2
-            << QStringList{u"CTCSS"_s, u"91.5"_s, u"-"_s, u"ON"_s, u"OFF"_s, u"ON"_s, u"2"_s,
-                           u"High"_s};
+        QTest::newRow("CTCSS") << 1 << 8 << 0 << 2 << 2
+                               << QStringList{u"CTCSS"_s, u"91.5"_s, u"-"_s, u"ON"_s,
+                                              u"OFF"_s,   u"ON"_s,   u"2"_s, u"High"_s};
         QTest::newRow("DCS") << 2 << 8 << 103 << 0 << 0
-                             << QStringList{u"DCS"_s, u"D754N"_s, u"-"_s, u"ON"_s, u"OFF"_s,
-                                            u"ON"_s, u"OFF"_s, u"Low"_s};
+                             << QStringList{u"DCS"_s, u"D754N"_s, u"-"_s,   u"ON"_s,
+                                            u"OFF"_s, u"ON"_s,    u"OFF"_s, u"Low"_s};
         QTest::newRow("out of range")
-            << 3 << 40 << 200 << 6 << 7
-            << QStringList{u"(3)"_s, QString(), u"-"_s, u"ON"_s, u"OFF"_s, u"ON"_s, u"(6)"_s,
-                           u"(7)"_s};
+            << 3 << 40 << 200 << 6 << 7 << QStringList{u"(3)"_s, QString(), u"-"_s,   u"ON"_s,
+                                                       u"OFF"_s, u"ON"_s,   u"(6)"_s, u"(7)"_s};
         QTest::newRow("index outside its list")
-            << 1 << 38 << 0 << 0 << 1
-            << QStringList{u"CTCSS"_s, u"(38)"_s, u"-"_s, u"ON"_s, u"OFF"_s, u"ON"_s, u"OFF"_s,
-                           u"Mid"_s};
+            << 1 << 38 << 0 << 0 << 1 << QStringList{u"CTCSS"_s, u"(38)"_s, u"-"_s,   u"ON"_s,
+                                                     u"OFF"_s,   u"ON"_s,   u"OFF"_s, u"Mid"_s};
     }
     void channelRows()
     {
@@ -124,8 +120,7 @@ private Q_SLOTS:
         three.Rep = 2;
         three.Public = 1;
         three.HiCut = 1;
-        const QList<QStringList> rows =
-            rowsOf(ReportContent::html(config, {}, Language::English));
+        const QList<QStringList> rows = rowsOf(ReportContent::html(config, {}, Language::English));
         const auto first = std::find(rows.begin(), rows.end(),
                                      QStringList{u"CH No."_s, u"Frequency"_s, u"Tone type"_s,
                                                  u"Tone"_s, u"REP"_s, u"Public"_s, u"BUSY"_s,
@@ -146,7 +141,9 @@ private Q_SLOTS:
         s.OptionFeatures[OptionWord::Tot] = 2;
         const QList<QStringList> rows = rowsOf(ReportContent::html(
             ws->WorkingData, ReportContent::Heading::of(*ws), Language::English));
-        const auto has = [&rows](const QStringList &row) { return rows.contains(row); };
+        const auto has = [&rows](const QStringList &row) {
+            return rows.contains(row);
+        };
         QVERIFY(has({u"Public: Roger beep"_s, u"2"_s}));
         QVERIFY(has({u"Public: Power"_s, u"Mid"_s}));
         QVERIFY(has({u"TOT"_s, u"60s"_s}));

@@ -220,9 +220,8 @@ private Q_SLOTS:
         Session t;
         t.selectBand(kCb);
         const int gap = Twips::toPixelsX(100, *t.window);
-        for (const QString &name :
-             {u"group"_s, u"workGroup"_s, u"groupValid"_s, u"workChannel"_s, u"rep"_s, u"busy"_s,
-              u"toneType"_s, u"power"_s}) {
+        for (const QString &name : {u"group"_s, u"workGroup"_s, u"groupValid"_s, u"workChannel"_s,
+                                    u"rep"_s, u"busy"_s, u"toneType"_s, u"power"_s}) {
             const QLabel *label = t.label(name + u"Label"_s);
             const QComboBox *selector = t.selector(name + u"Selector"_s);
             QVERIFY2(label, qPrintable(name));
@@ -766,9 +765,9 @@ private Q_SLOTS:
         QStringList panelLabels;
         for (const QLabel *label : t.panel()->findChildren<QLabel *>())
             panelLabels << label->text();
-        QCOMPARE(panelLabels, (QStringList{u"REP"_s, u"Public"_s, u"BUSY"_s, u"HI-CUT"_s,
-                                           u"亚音类型"_s, u"CTCSS"_s, u"DCS"_s, u"RB音"_s,
-                                           u"功率"_s}));
+        QCOMPARE(panelLabels,
+                 (QStringList{u"REP"_s, u"Public"_s, u"BUSY"_s, u"HI-CUT"_s, u"亚音类型"_s,
+                              u"CTCSS"_s, u"DCS"_s, u"RB音"_s, u"功率"_s}));
         QCOMPARE(t.entries(u"toneTypeSelector"_s), (QStringList{u"关"_s, u"CTCSS"_s, u"DCS"_s}));
         QCOMPARE(t.entries(u"powerSelector"_s), (QStringList{u"低"_s, u"中"_s, u"高"_s}));
         QCOMPARE(t.entries(u"rogerSelector"_s).front(), u"关"_s);

@@ -296,9 +296,9 @@ private Q_SLOTS:
         for (OptionControl c :
              {OptionControl::Mon, OptionControl::Tot, OptionControl::PublicBusy,
               OptionControl::PublicHiCut, OptionControl::PublicRoger, OptionControl::PublicPower,
-              OptionControl::VoxLevel, OptionControl::VoxTime,
-              OptionControl::MicType, OptionControl::RxNrBypass, OptionControl::TxNrBypass,
-              OptionControl::FinMode, OptionControl::CoarseMode})
+              OptionControl::VoxLevel, OptionControl::VoxTime, OptionControl::MicType,
+              OptionControl::RxNrBypass, OptionControl::TxNrBypass, OptionControl::FinMode,
+              OptionControl::CoarseMode})
             controls << w->list(c);
         for (const QWidget *control : controls) {
             const QLabel *label = w->labelOf(control);

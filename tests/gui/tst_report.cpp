@@ -33,8 +33,7 @@ QString runTool(const QString &program, const QStringList &arguments)
 // The text of every page of a PDF file, as pdftotext lays it out.
 QStringList pagesOf(const QString &pdf)
 {
-    const QRegularExpression pagesLine(u"^Pages:\\s+(\\d+)"_s,
-                                       QRegularExpression::MultilineOption);
+    const QRegularExpression pagesLine(u"^Pages:\\s+(\\d+)"_s, QRegularExpression::MultilineOption);
     const int pages = pagesLine.match(runTool(u"pdfinfo"_s, {pdf})).captured(1).toInt();
     QStringList texts;
     for (int page = 1; page <= pages; ++page) {
@@ -108,8 +107,8 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         GuiSession s(locale);
         const Workspace &ws = *s.ws;
-        const QString html = ReportContent::html(ws.WorkingData, ReportContent::Heading::of(ws),
-                                                 ws.LanguageIndex);
+        const QString html =
+            ReportContent::html(ws.WorkingData, ReportContent::Heading::of(ws), ws.LanguageIndex);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"report.pdf"_s);
         QFile file(pdf);
@@ -128,13 +127,20 @@ private Q_SLOTS:
         QVERIFY(pages[0].contains(title));
         QVERIFY(pages[0].contains(u"QJ615"_s));
         QVERIFY(pages[0].contains(u"25.6150 - 28.3050 MHz"_s));
-        const QStringList groups{u"CB — "_s + group + u" EU"_s, u"CB — "_s + group + u" CE"_s,
-                                 u"CB — "_s + group + u" UK"_s, u"CB — "_s + group + u" PL"_s,
-                                 u"CB — "_s + group + u" I2"_s, u"CB — "_s + group + u" DE"_s,
-                                 QString(),                     u"CB — "_s + group + u" IN"_s,
-                                 u"HF — "_s + group + u" A"_s,  u"HF — "_s + group + u" B"_s,
-                                 u"HF — "_s + group + u" C"_s,  u"HF — "_s + group + u" D"_s,
-                                 u"HF — "_s + group + u" E"_s,  u"HF — "_s + group + u" F"_s};
+        const QStringList groups{u"CB — "_s + group + u" EU"_s,
+                                 u"CB — "_s + group + u" CE"_s,
+                                 u"CB — "_s + group + u" UK"_s,
+                                 u"CB — "_s + group + u" PL"_s,
+                                 u"CB — "_s + group + u" I2"_s,
+                                 u"CB — "_s + group + u" DE"_s,
+                                 QString(),
+                                 u"CB — "_s + group + u" IN"_s,
+                                 u"HF — "_s + group + u" A"_s,
+                                 u"HF — "_s + group + u" B"_s,
+                                 u"HF — "_s + group + u" C"_s,
+                                 u"HF — "_s + group + u" D"_s,
+                                 u"HF — "_s + group + u" E"_s,
+                                 u"HF — "_s + group + u" F"_s};
         for (int i = 0; i < groups.size(); ++i) {
             const QString &page = pages[i + 1];
             QVERIFY2(page.contains(frequency), qPrintable(QString::number(i + 2)));

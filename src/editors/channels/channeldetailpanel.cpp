@@ -53,12 +53,14 @@ ChannelDetailPanel::ChannelDetailPanel(QWidget *parent) : QGroupBox(parent)
         r.label = new QLabel(this);
         r.selector = new QComboBox(this);
         r.selector->setObjectName(QString::fromLatin1(objectNameOf(field)));
-        r.label->setObjectName(r.selector->objectName().replace(QLatin1String("Selector"),
-                                                                QLatin1String("Label")));
+        r.label->setObjectName(
+            r.selector->objectName().replace(QLatin1String("Selector"), QLatin1String("Label")));
         // The tone lists are long: a short pop-up that scrolls.
         r.selector->setMaxVisibleItems(12);
         TwipsLayout::place(*r.selector, kSelectorLeft, top, kSelectorWidth, kSelectorHeight);
-        const auto report = [this, field](int position) { Q_EMIT selectorChanged(field, position); };
+        const auto report = [this, field](int position) {
+            Q_EMIT selectorChanged(field, position);
+        };
         connect(r.selector, &QComboBox::currentIndexChanged, this, report);
         // Picking the entry already shown stores it too: a stored value the
         // list lacks shows as the first entry and is replaced only by a pick.

@@ -15,9 +15,9 @@ struct RadioSettings;
 namespace ChannelDetails {
 
 enum class Field { Rep, Public, Busy, HiCut, Cdt, CtcIndex, DcsIndex, Roger, Power };
-inline constexpr std::array kFields{Field::Rep,   Field::Public,   Field::Busy,
-                                    Field::HiCut, Field::Cdt,      Field::CtcIndex,
-                                    Field::DcsIndex, Field::Roger, Field::Power};
+inline constexpr std::array kFields{Field::Rep,      Field::Public, Field::Busy,
+                                    Field::HiCut,    Field::Cdt,    Field::CtcIndex,
+                                    Field::DcsIndex, Field::Roger,  Field::Power};
 
 // "OFF", "ON" in the language: two-state settings, stored as their position.
 QStringList onOffEntries(Language language);

@@ -145,8 +145,7 @@ void OptionFeaturesWindow::fillLists()
 {
     for (const auto &[control, list] : m_lists) {
         list->clear();
-        list->addItems(
-            OptionFeatureRules::listEntries(control, m_ws.LanguageIndex, settings()));
+        list->addItems(OptionFeatureRules::listEntries(control, m_ws.LanguageIndex, settings()));
     }
 }
 
@@ -201,8 +200,8 @@ void OptionFeaturesWindow::SaveOptFeat(int id)
 {
     int value = 0;
     if (QComboBox *shown = list(OptionControl(id)))
-        value = OptionFeatureRules::listValueAt(OptionControl(id), shown->currentIndex(),
-                                                settings());
+        value =
+            OptionFeatureRules::listValueAt(OptionControl(id), shown->currentIndex(), settings());
     else if (QCheckBox *box = checkBox(OptionControl(id)))
         value = box->isChecked() ? 1 : 0;
     else
