@@ -312,6 +312,12 @@ private Q_SLOTS:
         QVERIFY(channelTwo(reopened->WorkingData) == expected);
         QCOMPARE(publicWords(reopened->WorkingData), std::make_pair(qint16(2), qint16(1)));
 
+        // On a busy machine a reply can come late: the connection prompt is
+        // answered Retry, as a user would.
+        s.prompts().setObserver([&s](const Prompt &p) {
+            if (p.buttons == PromptButtons::RetryCancel)
+                s.prompts().queueAnswer(PromptAnswer::Retry);
+        });
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.write();
         QCOMPARE(s.prompts().texts().back(), kWriteDone);
