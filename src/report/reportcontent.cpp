@@ -39,6 +39,8 @@ enum class Text {
     Sets,
     Tones,
     Silence,
+    Setting,
+    Value,
 };
 
 QString text(Text id, Language language)
@@ -55,6 +57,8 @@ QString text(Text id, Language language)
         {Text::Sets, {u"Set"_s, u"组"_s}},
         {Text::Tones, {u"Tones [Hz × ms]"_s, u"音 [Hz × ms]"_s}},
         {Text::Silence, {u"pause"_s, u"静音"_s}},
+        {Text::Setting, {u"Setting"_s, u"设置"_s}},
+        {Text::Value, {u"Value"_s, u"值"_s}},
     };
     return table.at(id).text(language);
 }
@@ -225,7 +229,7 @@ QString optionSection(const RadioSettings &settings, Language language)
                  EntryBoxRules::tenthsText(words[OptionWord::BatteryMax])});
     const QString heading = OptionFeatureCaptions::title().text(language);
     return u"<h2 style=\"page-break-before: always\">"_s + escaped(heading) + u"</h2>\n"_s +
-           table({heading, QString()}, rows);
+           table({text(Text::Setting, language), text(Text::Value, language)}, rows);
 }
 
 QString toneSetSection(const RadioSettings &settings, Language language)
