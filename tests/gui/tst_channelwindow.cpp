@@ -742,6 +742,38 @@ private Q_SLOTS:
         QCOMPARE(power->currentText(), u"High"_s);
     }
 
+    // A file whose tone, roger and power fields are out of range opens with
+    // the first entries shown, and saving it again keeps every channel byte.
+    void outOfRangeFieldsFromAFileStayAsStored()
+    {
+        Session t;
+        t.setChannels(kHf, 1, {3, 12}, u"28.0"_s);
+        ChannelEntry &twelve = t.data().channels.at(kHf, 2, 1);
+        twelve.Cdt = 7;
+        twelve.CtcIndex = 200;
+        twelve.DcsIndex = -4;
+        twelve.Roger = 12;
+        twelve.Power = 300;
+        t.s.ws->CurrentFilePath = t.s.tree.path(u"odd.dat"_s);
+        QVERIFY(DataFiles(*t.s.ws).SaveDataFile(t.s.prompts));
+        const QByteArray channels = t.s.tree.readFile(u"odd.fre"_s);
+
+        t.s.prompts.queueFile(t.s.tree.path(u"odd.dat"_s));
+        t.s.window->action(MainCaptions::Entry::Open)->trigger();
+        t.find();
+        t.pickRow(12);
+        QCOMPARE(t.shown(u"toneTypeSelector"_s), u"OFF"_s);
+        QCOMPARE(t.shown(u"ctcssSelector"_s), u"67.0"_s);
+        QCOMPARE(t.shown(u"dcsSelector"_s), u"D023N"_s);
+        QCOMPARE(t.shown(u"rogerSelector"_s), u"OFF"_s);
+        QCOMPARE(t.shown(u"powerSelector"_s), u"Low"_s);
+
+        t.s.prompts.queueFile(t.s.tree.path(u"again.dat"_s));
+        t.s.window->action(MainCaptions::Entry::SaveAs)->trigger();
+        QCOMPARE(t.s.tree.readFile(u"again.fre"_s), channels);
+        QVERIFY(t.s.prompts.prompts().empty());
+    }
+
     void chineseCaptions()
     {
         Session t(QLocale(QLocale::Chinese, QLocale::China));
