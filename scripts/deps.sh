@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libxkbcommon-dev libgl-dev libvulkan-dev
     qt6-translations-l10n
     fonts-noto-cjk fonts-dejavu-core
-    locales xvfb xauth
+    locales xvfb xauth poppler-utils
     dpkg-dev file lintian
 )
 if [[ "${1:-}" == "--fuzz" ]]; then

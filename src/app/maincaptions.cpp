@@ -36,7 +36,9 @@ const TextPair &caption(Entry entry)
         {Entry::About, {u"&About QJ6150"_s, u"关于 QJ6150(&A)"_s}},
         {Entry::WeatherChannel, {u"&Weather Channel"_s, u"气象信道(&W)"_s}},
         {Entry::RogerBeep, {u"&Roger Beep"_s, u"RB音(&R)"_s}},
-        {Entry::Print, {u"&Print"_s, u"打印(&P)"_s}},
+        {Entry::Print, {u"&Print..."_s, u"打印(&P)..."_s}},
+        {Entry::PrintPreview, {u"Print Pre&view..."_s, u"打印预览(&V)..."_s}},
+        {Entry::ExportPdf, {u"&Export PDF..."_s, u"导出 PDF(&E)..."_s}},
         {Entry::PortCaption, {u"COM"_s, u"通信口"_s}},
     };
     return table.at(entry);

@@ -34,6 +34,8 @@ enum class Entry {
     WeatherChannel,
     RogerBeep,
     Print,
+    PrintPreview,
+    ExportPdf,
     PortCaption, // status bar: "COM" + number
 };
 

@@ -12,6 +12,7 @@
 #include "link/progresswindow.h"
 #include "link/radiolink.h"
 #include "link/transfercommands.h"
+#include "report/reportcommands.h"
 #include "support/logging.h"
 #include "support/numbertext.h"
 #include "support/twips.h"
@@ -63,7 +64,7 @@ const std::vector<ToolButtonSpec> &toolButtons()
         {u"打开"_s, Entry::Open, QStyle::SP_DialogOpenButton, "open"},
         {u"保存"_s, Entry::Save, QStyle::SP_DialogSaveButton, "save"},
         {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
-        {u"打印"_s, Entry::Print, QStyle::SP_FileDialogDetailedView, "print"},
+        {u"打印"_s, Entry::PrintPreview, QStyle::SP_FileDialogDetailedView, "print"},
         {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
         {u"ReadRadio"_s, Entry::ReadFromRadio, QStyle::SP_ArrowDown, "read"},
         {u"CommSet"_s, Entry::CommunicationPort, QStyle::SP_ComputerIcon, "port"},
@@ -78,10 +79,13 @@ const std::vector<ToolButtonSpec> &toolButtons()
 
 QString withoutMnemonic(QString text)
 {
-    // "&New" and "新建(&N)" both become plain text for a tool tip.
+    // "&New" and "新建(&N)" both become plain text for a tool tip; so does
+    // "Print Pre&view...".
     const qsizetype marker = text.indexOf(u"(&"_s);
     if (marker >= 0 && text.mid(marker + 3, 1) == u")"_s)
         text.remove(marker, 4);
+    if (text.endsWith(u"..."_s))
+        text.chop(3);
     return text.remove(u'&');
 }
 
@@ -111,6 +115,7 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     m_link = new RadioLink(m_ws, m_prompts, this);
     m_transfers = new TransferCommands(m_ws, m_prompts, m_link->engine(), *this, this);
     installReleaseHooks();
+    m_reports = std::make_unique<ReportCommands>(m_ws, m_prompts, *this);
 
     buildMenus();
     buildToolBar();
@@ -180,17 +185,32 @@ void MainWindow::buildMenus()
     add(file, Entry::Save, [this] { m_documents.fileSave(); });
     add(file, Entry::SaveAs, [this] { m_documents.fileSaveAs(); });
     file->addSeparator();
+    // The report shows what the editors hold, an edit still open included.
+    add(file, Entry::Print, [this] {
+        commitPendingEdits();
+        m_reports->print();
+    })->setShortcut(QKeySequence::Print);
+    add(file, Entry::PrintPreview, [this] {
+        commitPendingEdits();
+        m_reports->preview();
+    });
+    add(file, Entry::ExportPdf, [this] {
+        commitPendingEdits();
+        m_reports->exportPdf();
+    });
+    file->addSeparator();
     add(file, Entry::Exit, &QWidget::close);
 
     QMenu *edit = menu(Entry::EditMenu);
     add(edit, Entry::ChannelInformation, [this] { OpenOrFocusChild(kChannelWindow); });
     edit->addSeparator();
     add(edit, Entry::OptionFeatures, [this] { OpenOrFocusChild(kOptionFeatures); });
-    // Present but never shown: reached through the tree's keys only.
+    add(edit, Entry::RogerBeep, [this] { OpenOrFocusChild(kToneDesigner); });
+    // Never shown: the radio's image carries no weather channels, so editing
+    // them would mislead.
     add(edit, Entry::WeatherChannel, [this] {
         OpenOrFocusChild(kWeatherChannels);
     })->setVisible(false);
-    add(edit, Entry::RogerBeep, [this] { OpenOrFocusChild(kToneDesigner); })->setVisible(false);
 
     QMenu *program = menu(Entry::ProgramMenu);
     add(program, Entry::ReadFromRadio, [this] { m_transfers->readFromRadio(); });
@@ -334,6 +354,7 @@ void MainWindow::buildTree()
     };
     child(u"N1"_s, Entry::ChannelInformation);
     child(u"N2"_s, Entry::OptionFeatures);
+    child(u"N13"_s, Entry::RogerBeep);
     root->setExpanded(true);
 }
 
@@ -508,7 +529,8 @@ void MainWindow::dispatchToolButton(const QString &key)
         m_transfers->writeToRadio();
     else if (key == u"About"_s)
         showAbout();
-    // "打印" (print) has no command.
+    else if (key == u"打印"_s)
+        m_actions.at(Entry::PrintPreview)->trigger();
 }
 
 void MainWindow::dispatchTreeKey(const QString &key)

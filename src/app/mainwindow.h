@@ -19,6 +19,7 @@ class QToolBar;
 class QWidget;
 class PromptService;
 class RadioLink;
+class ReportCommands;
 class TransferCommands;
 class Workspace;
 
@@ -62,6 +63,7 @@ public:
     DocumentCommands &documents() { return m_documents; }
     RadioLink &radioLink() { return *m_link; }
     TransferCommands &transfers() { return *m_transfers; }
+    ReportCommands &reports() { return *m_reports; }
 
     // Runs a tool bar button by its key; unknown keys do nothing.
     void dispatchToolButton(const QString &key);
@@ -107,6 +109,7 @@ private:
     DocumentCommands m_documents;
     RadioLink *m_link = nullptr;
     TransferCommands *m_transfers = nullptr;
+    std::unique_ptr<ReportCommands> m_reports;
     std::map<QString, EditorFactory> m_factories;
     std::map<MainCaptions::Entry, QAction *> m_actions;
     std::map<MainCaptions::Entry, QMenu *> m_menus;

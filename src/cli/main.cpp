@@ -3,6 +3,7 @@
 #include "cli/filecommands.h"
 #include "cli/imagecommands.h"
 #include "cli/radiocommands.h"
+#include "cli/reportcommand.h"
 #include "cli/safetycommands.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ const std::map<QString, Command> &commands()
         {u"pack"_s, {runPack, false}}, {u"read"_s, {runRead}},
         {u"unpack"_s, {runUnpack}},    {u"write"_s, {runWrite}},
         {u"diff"_s, {runDiff, false}}, {u"backups"_s, {runBackups, false}},
+        {u"report"_s, {runReport, false}},
     };
     return table;
 }
@@ -49,6 +51,7 @@ const QString kUsageText =
     "                                 identical, 1 when they differ, 2 on a usage or\n"
     "                                 file error (--all: also file-only fields)\n"
     "  backups                        the automatic backups of transfers, newest first\n"
+    "  report FILE.dat [-o OUT.html|-] the printable report of a data file as HTML\n"
     "  --demo-radio (read, write)     start the built-in demo radio as COM200\n"
     "  --help                         this text\n"
     "\n"

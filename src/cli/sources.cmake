@@ -6,5 +6,6 @@ target_sources(qj6150-cli PRIVATE
     cli/imagecommands.cpp cli/imagecommands.h
     cli/main.cpp
     cli/radiocommands.cpp cli/radiocommands.h
+    cli/reportcommand.cpp cli/reportcommand.h
     cli/safetycommands.cpp cli/safetycommands.h
 )

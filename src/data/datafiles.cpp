@@ -13,11 +13,11 @@ namespace {
 
 bool sameEntry(const ChannelEntry &a, const ChannelEntry &b)
 {
-    // Tone and power fields are left out on purpose: the file does not count
-    // them as changes.
+    // The tone and power fields are edited in the detail panel, so they count too.
     return a.Number == b.Number && a.InUse == b.InUse && a.Frequency == b.Frequency &&
            a.Busy == b.Busy && a.HiCut == b.HiCut && a.Rep == b.Rep && a.Public == b.Public &&
-           a.Roger == b.Roger;
+           a.Roger == b.Roger && a.Cdt == b.Cdt && a.CtcIndex == b.CtcIndex &&
+           a.DcsIndex == b.DcsIndex && a.Power == b.Power;
 }
 
 bool sameWeather(const WeatherChannel &a, const WeatherChannel &b)
@@ -387,7 +387,8 @@ bool DataFiles::HasUnsavedChanges() const
         if (wo.word(word) != fo.word(word))
             return true;
     }
-    for (int word = int(OptionWord::ShowSqlLevel); word <= int(OptionWord::SwrMax); ++word) {
+    // The public channel's roger beep and power (words 73, 74) are edited too.
+    for (int word = int(OptionWord::ShowSqlLevel); word <= int(OptionWord::PublicPower); ++word) {
         if (wo.word(word) != fo.word(word))
             return true;
     }

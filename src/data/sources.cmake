@@ -13,5 +13,6 @@ target_sources(qj6150core PRIVATE
     data/optionwords.h
     data/radiosettings.cpp data/radiosettings.h
     data/rogertoneset.cpp data/rogertoneset.h
+    data/tonecodes.cpp data/tonecodes.h
     data/weatherchannel.cpp data/weatherchannel.h
 )

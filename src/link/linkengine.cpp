@@ -6,6 +6,7 @@
 #include "i18n/safetymessages.h"
 #include "link/linkframes.h"
 #include "link/linktransport.h"
+#include "link/memoryimage.h"
 #include "support/logging.h"
 #include "support/numbertext.h"
 
@@ -45,9 +46,16 @@ LinkEngine::LinkEngine(Workspace &ws, LinkTransport &transport, PromptService &p
 
 LinkEngine::~LinkEngine() = default;
 
-QString LinkEngine::ctcssDcsWarningText()
+QString LinkEngine::ctcssDcsWarningText(int tonedChannels)
 {
-    return u"CTCSS/DCS Function is invalid,\r\nSome features will not work."_s;
+    QString count;
+    if (tonedChannels == 0)
+        count = u"No channel uses a CTCSS/DCS tone."_s;
+    else if (tonedChannels == 1)
+        count = u"1 channel uses a CTCSS/DCS tone."_s;
+    else
+        count = QString::number(tonedChannels) + u" channels use a CTCSS/DCS tone."_s;
+    return u"CTCSS/DCS Function is invalid,\r\nSome features will not work.\r\n"_s + count;
 }
 
 bool LinkEngine::isActive() const
@@ -337,7 +345,10 @@ void LinkEngine::ctcssDcsWarning()
 {
     if (m_identification.ctcssDcs())
         return;
-    ask(Prompt{ctcssDcsWarningText(), PromptButtons::Ok, PromptIcon::Exclamation, {}});
+    ask(Prompt{ctcssDcsWarningText(MemoryImage::CountTonedChannels(m_image)),
+               PromptButtons::Ok,
+               PromptIcon::Exclamation,
+               {}});
 }
 
 void LinkEngine::requestStop()

@@ -59,7 +59,8 @@ public:
     // The port broke down under the transfer and has been closed.
     void onPortFailure(const QString &reason);
 
-    static QString ctcssDcsWarningText(); // English only
+    // English only; says how many channels written use a tone.
+    static QString ctcssDcsWarningText(int tonedChannels);
 
 Q_SIGNALS:
     // Report progress decided to show `percentage` (last percentage already set).

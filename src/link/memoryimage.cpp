@@ -339,4 +339,21 @@ void Unpack(const LinkImage &image, Configuration &config)
     unpackToneSets(image, config.settings);
 }
 
+int CountTonedChannels(const LinkImage &image)
+{
+    int count = 0;
+    for (int b = 0; b < Model::kBands; ++b) {
+        for (int g = 1; g <= groupsOf(b); ++g) {
+            const int mask = presenceAddress(b, g);
+            for (int c = 1; c <= channelsOf(b, g); ++c) {
+                if ((image.at(mask + (c - 1) / 8) & (1 << ((c - 1) % 8))) == 0)
+                    continue;
+                const int type = bitsOf(image.at(recordAddress(b, g, c) + Record::kFlags), 2, 4);
+                count += type == 1 || type == 2 ? 1 : 0;
+            }
+        }
+    }
+    return count;
+}
+
 } // namespace MemoryImage

@@ -21,4 +21,7 @@ void Pack(const Configuration &config, LinkImage &image);
 // the model's ranges (see memoryimage.cpp); everything else is taken as read.
 void Unpack(const LinkImage &image, Configuration &config);
 
+// The channels present in the image whose tone type is CTCSS or DCS.
+int CountTonedChannels(const LinkImage &image);
+
 } // namespace MemoryImage

@@ -9,6 +9,7 @@
 #include "editors/channels/workchannels.h"
 #include "support/scriptedprompts.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,6 +21,8 @@ namespace {
 constexpr int kCb = 0;
 constexpr int kHf = 1;
 const QString kOutOfRange = u"Frequency is out of range."_s;
+
+using EntryField = qint16 ChannelEntry::*;
 
 // Lays out the channels of a band from a text such as "1:3,12,41 2:5" (group
 // 1 holds channels 3, 12 and 41 in that position order, group 2 channel 5);
@@ -57,6 +60,9 @@ std::unique_ptr<Workspace> cbWorkspace()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ChannelDetails::Field)
+Q_DECLARE_METATYPE(EntryField)
 
 class TstChannelRules : public QObject
 {
@@ -425,39 +431,163 @@ private Q_SLOTS:
         QCOMPARE(prompts.texts(), QStringList{u"Not IsNumeric"_s});
     }
 
+    // Each row of the detail panel stores its own field of the channel named
+    // by the row, as the value its list entry stands for, and nothing else.
+    void detailStore_data()
+    {
+        QTest::addColumn<ChannelDetails::Field>("field");
+        QTest::addColumn<EntryField>("member");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("stored");
+        using F = ChannelDetails::Field;
+        using E = ChannelEntry;
+        QTest::newRow("REP -") << F::Rep << &E::Rep << 2 << 2;
+        QTest::newRow("Public ON") << F::Public << &E::Public << 1 << 1;
+        QTest::newRow("BUSY ON") << F::Busy << &E::Busy << 1 << 1;
+        QTest::newRow("HI-CUT ON") << F::HiCut << &E::HiCut << 1 << 1;
+        QTest::newRow("tone type CTCSS") << F::Cdt << &E::Cdt << 1 << 1;
+        QTest::newRow("tone type OFF") << F::Cdt << &E::Cdt << 0 << 0;
+        QTest::newRow("CTCSS 250.3") << F::CtcIndex << &E::CtcIndex << 37 << 37;
+        QTest::newRow("DCS D754N") << F::DcsIndex << &E::DcsIndex << 103 << 103;
+        // Sets 1, 2 and 5 are usable: the list reads OFF, 1, 2, 5.
+        QTest::newRow("roger, third set listed") << F::Roger << &E::Roger << 3 << 5;
+        QTest::newRow("roger OFF") << F::Roger << &E::Roger << 0 << 0;
+        QTest::newRow("power High") << F::Power << &E::Power << 2 << 2;
+    }
     void detailStore()
     {
+        QFETCH(ChannelDetails::Field, field);
+        QFETCH(EntryField, member);
+        QFETCH(int, position);
+        QFETCH(int, stored);
         Configuration config;
         layOut(config, kHf, u"1:4,9"_s, {1});
+        for (int set : {1, 2, 5}) {
+            config.settings.toneSet(set).RecycleTimes = 1;
+            config.settings.toneSet(set).Tones[0].LengthCode = 10;
+        }
         ChannelEntry &nine = config.channels.at(kHf, 2, 1);
         nine.Cdt = 2;
         nine.CtcIndex = 17;
         nine.DcsIndex = 80;
-        nine.Roger = 5;
+        nine.Roger = 2;
         nine.Power = 1;
-        const ChannelEntry before = nine;
-        QVERIFY(ChannelDetails::store(config, kHf, 1, 9, ChannelDetails::Field::Rep, 2));
-        QVERIFY(ChannelDetails::store(config, kHf, 1, 9, ChannelDetails::Field::Public, 1));
-        QVERIFY(ChannelDetails::store(config, kHf, 1, 9, ChannelDetails::Field::Busy, 1));
-        QVERIFY(ChannelDetails::store(config, kHf, 1, 9, ChannelDetails::Field::HiCut, 1));
-        QVERIFY(!ChannelDetails::store(config, kHf, 1, 10, ChannelDetails::Field::Rep, 1));
-        QCOMPARE(nine.Rep, 2);
-        QCOMPARE(nine.Public, 1);
-        QCOMPARE(nine.Busy, 1);
-        QCOMPARE(nine.HiCut, 1);
-        QCOMPARE(config.channels.at(kHf, 1, 1).Rep, 0);
-        ChannelEntry carried = nine;
-        carried.Rep = carried.Public = carried.Busy = carried.HiCut = 0;
-        QVERIFY(carried == before);
+        nine.Rep = 1;
+        const Configuration before = config;
 
-        QCOMPARE(ChannelDetails::entries(ChannelDetails::Field::Rep, Language::Chinese),
+        QVERIFY(ChannelDetails::store(config, kHf, 1, 9, field, position));
+        Configuration expected = before;
+        expected.channels.at(kHf, 2, 1).*member = qint16(stored);
+        QVERIFY(config.channels == expected.channels);
+        QVERIFY(config.settings == before.settings);
+
+        // No channel 10, no position past the list: nothing stored.
+        QVERIFY(!ChannelDetails::store(config, kHf, 1, 10, field, position));
+        QVERIFY(!ChannelDetails::store(config, kHf, 1, 9, field, 104));
+        QVERIFY(!ChannelDetails::store(config, kHf, 1, 9, field, -1));
+        QCOMPARE(int(ChannelDetails::value(nine, field)), stored);
+    }
+
+    // A stored value a list lacks shows as the list's first entry.
+    void detailShownPosition_data()
+    {
+        QTest::addColumn<ChannelDetails::Field>("field");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("position");
+        using F = ChannelDetails::Field;
+        QTest::newRow("BUSY 7") << F::Busy << 7 << 0;
+        QTest::newRow("tone type 3") << F::Cdt << 3 << 0;
+        QTest::newRow("CTCSS 38") << F::CtcIndex << 38 << 0;
+        QTest::newRow("CTCSS -1") << F::CtcIndex << -1 << 0;
+        QTest::newRow("DCS 104") << F::DcsIndex << 104 << 0;
+        QTest::newRow("DCS 0") << F::DcsIndex << 0 << 0;
+        QTest::newRow("power 3") << F::Power << 3 << 0;
+        QTest::newRow("roger 5, usable") << F::Roger << 5 << 2;
+        QTest::newRow("roger 3, unusable") << F::Roger << 3 << 0;
+        QTest::newRow("roger 9") << F::Roger << 9 << 0;
+    }
+    void detailShownPosition()
+    {
+        QFETCH(ChannelDetails::Field, field);
+        QFETCH(int, stored);
+        QFETCH(int, position);
+        RadioSettings settings;
+        for (int set : {1, 5}) {
+            settings.toneSet(set).RecycleTimes = 2;
+            settings.toneSet(set).Tones[3].LengthCode = 5;
+        }
+        QCOMPARE(ChannelDetails::shownPosition(field, stored, settings), position);
+    }
+
+    void detailLists()
+    {
+        using F = ChannelDetails::Field;
+        RadioSettings settings;
+        settings.toneSet(4).RecycleTimes = 1;
+        settings.toneSet(4).Tones[13].LengthCode = 1;
+        settings.toneSet(6).Tones[0].LengthCode = 1; // plays no pass: not usable
+        QCOMPARE(ChannelDetails::entries(F::Rep, settings, Language::Chinese),
                  (QStringList{u"关"_s, u"+"_s, u"-"_s}));
-        QCOMPARE(ChannelDetails::entries(ChannelDetails::Field::Busy, Language::Chinese),
+        QCOMPARE(ChannelDetails::entries(F::Busy, settings, Language::Chinese),
                  (QStringList{u"关"_s, u"开"_s}));
+        QCOMPARE(ChannelDetails::entries(F::Cdt, settings, Language::Chinese),
+                 (QStringList{u"关"_s, u"CTCSS"_s, u"DCS"_s}));
+        QCOMPARE(ChannelDetails::entries(F::Power, settings, Language::English),
+                 (QStringList{u"Low"_s, u"Mid"_s, u"High"_s}));
+        QCOMPARE(ChannelDetails::entries(F::Power, settings, Language::Chinese),
+                 (QStringList{u"低"_s, u"中"_s, u"高"_s}));
+        QCOMPARE(ChannelDetails::entries(F::Roger, settings, Language::English),
+                 (QStringList{u"OFF"_s, u"4"_s}));
+        QCOMPARE(ChannelDetails::storedValues(F::Roger, settings), (QList<int>{0, 4}));
+
+        const QStringList ctcss = ChannelDetails::entries(F::CtcIndex, settings, Language::English);
+        QCOMPARE(ctcss.size(), 38);
+        QCOMPARE(ctcss.front(), u"67.0"_s);
+        QCOMPARE(ctcss.at(11), u"100.0"_s);
+        QCOMPARE(ctcss.at(30), u"192.8"_s);
+        QCOMPARE(ctcss.back(), u"250.3"_s);
+        const QStringList dcs = ChannelDetails::entries(F::DcsIndex, settings, Language::Chinese);
+        QCOMPARE(dcs.size(), 104);
+        QCOMPARE(dcs.front(), u"D023N"_s);
+        QCOMPARE(dcs.at(16), u"D114N"_s);
+        QCOMPARE(dcs.back(), u"D754N"_s);
+        // Every code is three octal digits, in rising order, none twice.
+        for (qsizetype i = 0; i < dcs.size(); ++i) {
+            QVERIFY2(QRegularExpression(u"^D[0-7]{3}N$"_s).match(dcs[i]).hasMatch(),
+                     qPrintable(dcs[i]));
+            if (i > 0)
+                QVERIFY(dcs[i - 1] < dcs[i]);
+        }
+        for (qsizetype i = 1; i < ctcss.size(); ++i)
+            QVERIFY(ctcss[i - 1].toDouble() < ctcss[i].toDouble());
+
         QCOMPARE(ChannelDetails::caption(12, Language::Chinese), u"More Information -- CH 12"_s);
         QVERIFY(ChannelDetails::ownBusyHiCut(0));
         QVERIFY(ChannelDetails::ownBusyHiCut(-1));
         QVERIFY(!ChannelDetails::ownBusyHiCut(1));
+    }
+
+    // The CTCSS row opens for CTCSS only, the DCS row for DCS only.
+    void toneRowsByType_data()
+    {
+        QTest::addColumn<int>("cdtPosition");
+        QTest::addColumn<bool>("ctcss");
+        QTest::addColumn<bool>("dcs");
+        QTest::newRow("no selection") << -1 << false << false;
+        QTest::newRow("OFF") << 0 << false << false;
+        QTest::newRow("CTCSS") << 1 << true << false;
+        QTest::newRow("DCS") << 2 << false << true;
+    }
+    void toneRowsByType()
+    {
+        QFETCH(int, cdtPosition);
+        QFETCH(bool, ctcss);
+        QFETCH(bool, dcs);
+        using F = ChannelDetails::Field;
+        QCOMPARE(ChannelDetails::toneRowEnabled(F::CtcIndex, cdtPosition), ctcss);
+        QCOMPARE(ChannelDetails::toneRowEnabled(F::DcsIndex, cdtPosition), dcs);
+        for (F other : {F::Rep, F::Public, F::Busy, F::HiCut, F::Cdt, F::Roger, F::Power})
+            QVERIFY(ChannelDetails::toneRowEnabled(other, cdtPosition));
     }
 
     void cellKeys_data()

@@ -209,6 +209,43 @@ private Q_SLOTS:
         QCOMPARE(runCliIn(tree.programFolder(), {u"new"_s, u"-o"_s, dat}).status, 0);
         QVERIFY(QFileInfo(ini).exists() && !QFileInfo(ini).isFile());
     }
+
+    // report: the printable report as HTML, on stdout or into a file written
+    // whole; PDF is refused with the usage.
+    void report()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(u"mine.dat"_s);
+        QCOMPARE(runCli({u"new"_s, u"-o"_s, data}).status, 0);
+        const CliRun shown = runCli({u"report"_s, data});
+        QCOMPARE(shown.status, 0);
+        QVERIFY2(shown.err.isEmpty(), qPrintable(shown.err));
+        const QString html = QString::fromUtf8(shown.out);
+        QVERIFY(html.startsWith(u"<!DOCTYPE html>"_s));
+        QVERIFY(html.contains(u"<td>mine.dat</td>"_s));
+        QVERIFY(html.contains(u"HF — Band F"_s));
+        QVERIFY(html.contains(u"<th>CH No.</th><th>Frequency</th><th>Tone type</th>"_s));
+
+        const QString out = dir.filePath(u"mine.html"_s);
+        QCOMPARE(runCli({u"report"_s, data, u"-o"_s, out}).status, 0);
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), shown.out);
+
+        const CliRun pdf = runCli({u"report"_s, data, u"-o"_s, dir.filePath(u"mine.pdf"_s)});
+        QCOMPARE(pdf.status, 2);
+        QVERIFY(pdf.err.contains(u"usage: qj6150-cli report"_s));
+        QVERIFY(!QFile::exists(dir.filePath(u"mine.pdf"_s)));
+
+        QVERIFY(QDir(dir.path()).mkdir(u"folder.html"_s));
+        const CliRun folder = runCli({u"report"_s, data, u"-o"_s, dir.filePath(u"folder.html"_s)});
+        QCOMPARE(folder.status, 1);
+        QVERIFY2(folder.err.contains(u"not a regular file"_s), qPrintable(folder.err));
+
+        const CliRun missing = runCli({u"report"_s, dir.filePath(u"none.dat"_s)});
+        QCOMPARE(missing.status, 1);
+        QVERIFY(missing.out.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TstCli)

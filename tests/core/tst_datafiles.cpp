@@ -182,8 +182,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("unsaved");
         QTest::newRow("nothing") << u"nothing"_s << false;
-        QTest::newRow("Power only") << u"power"_s << false;
-        QTest::newRow("tone fields only") << u"tones"_s << false;
+        // Edited in the detail panel: an edit left unsaved is asked about.
+        QTest::newRow("Power only") << u"power"_s << true;
+        QTest::newRow("tone fields only") << u"tones"_s << true;
+        QTest::newRow("CtcIndex only") << u"ctcss"_s << true;
         QTest::newRow("Busy") << u"busy"_s << true;
         QTest::newRow("frequency") << u"frequency"_s << true;
         QTest::newRow("two channels swapped") << u"swap"_s << false;
@@ -198,7 +200,8 @@ private Q_SLOTS:
         QTest::newRow("band") << u"band"_s << false;
         QTest::newRow("GroupValid") << u"valid"_s << true;
         QTest::newRow("SwrMax") << u"swr"_s << true;
-        QTest::newRow("PublicRoger") << u"publicroger"_s << false;
+        QTest::newRow("PublicRoger") << u"publicroger"_s << true;
+        QTest::newRow("PublicPower") << u"publicpower"_s << true;
         QTest::newRow("unused weather frequency") << u"weather-unused"_s << false;
         QTest::newRow("weather frequency") << u"weather"_s << true;
         QTest::newRow("tone set") << u"toneset"_s << true;
@@ -219,6 +222,8 @@ private Q_SLOTS:
             first.Power = 2;
         else if (change == u"tones")
             first.CtcIndex = 5, first.DcsIndex = 7, first.Cdt = 2;
+        else if (change == u"ctcss")
+            first.CtcIndex = 5;
         else if (change == u"busy")
             first.Busy = 1;
         else if (change == u"frequency")
@@ -249,6 +254,8 @@ private Q_SLOTS:
             s.OptionFeatures[OptionWord::SwrMax] = 120;
         else if (change == u"publicroger")
             s.OptionFeatures[OptionWord::PublicRoger] = 3;
+        else if (change == u"publicpower")
+            s.OptionFeatures[OptionWord::PublicPower] = 1;
         else if (change == u"weather-unused")
             s.weather(5).FrequencyMHz = 160.0;
         else if (change == u"weather")

@@ -581,17 +581,21 @@ private Q_SLOTS:
         Rig rig(QLocale(QLocale::Chinese, QLocale::China));
         rig.radio.faults().ctcssDcs = flag;
         int dataFramesAtWarning = -1;
+        // The count of toned channels that ends the text is the image's (see
+        // the memory image tests); here only when and how the warning comes.
+        const QString start =
+            u"CTCSS/DCS Function is invalid,\r\nSome features will not work.\r\n"_s;
         rig.prompts.setObserver([&](const Prompt &p) {
-            if (p.text == LinkEngine::ctcssDcsWarningText())
+            if (p.text.startsWith(start))
                 dataFramesAtWarning = rig.countStartingWith('W');
         });
         QVERIFY(rig.start(kind));
-        const Prompt warning{u"CTCSS/DCS Function is invalid,\r\nSome features will not work."_s,
-                             PromptButtons::Ok,
-                             PromptIcon::Exclamation,
-                             {}};
         const auto &shown = rig.prompts.prompts();
-        QCOMPARE(int(std::count(shown.begin(), shown.end(), warning)), warned ? 1 : 0);
+        const auto isWarning = [&](const Prompt &p) {
+            return p.text.startsWith(start) && p.buttons == PromptButtons::Ok &&
+                   p.icon == PromptIcon::Exclamation;
+        };
+        QCOMPARE(int(std::count_if(shown.begin(), shown.end(), isWarning)), warned ? 1 : 0);
         if (warned)
             QCOMPARE(dataFramesAtWarning, 0);
         QCOMPARE(rig.ended.back(), std::make_pair(kind, true));

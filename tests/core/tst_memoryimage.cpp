@@ -324,6 +324,22 @@ private Q_SLOTS:
             QCOMPARE(image.at(a), 0);
     }
 
+    // The write's warning counts the toned channels the radio gets: present
+    // in the image, tone type CTCSS or DCS.
+    void tonedChannelsAreCountedInTheImage()
+    {
+        Configuration config;
+        addChannel(config, 0, 1, 1, "26965000").Cdt = 1;
+        addChannel(config, 0, 7, 40, "27405000").Cdt = 2;
+        addChannel(config, 1, 6, 40, "28305000").Cdt = 2;
+        addChannel(config, 0, 1, 2, "26975000").Cdt = 3; // no tone type of the list
+        addChannel(config, 0, 1, 3, "26985000");
+        addChannel(config, 0, 8, 1, "27005000").Cdt = 1;  // a group the radio lacks
+        addChannel(config, 0, 2, 41, "27005000").Cdt = 1; // outside its group
+        QCOMPARE(MemoryImage::CountTonedChannels(packed(config)), 3);
+        QCOMPARE(MemoryImage::CountTonedChannels(packed(Configuration{})), 0);
+    }
+
     void packWithAbsurdCountsStaysInside()
     {
         Configuration config;

@@ -58,6 +58,8 @@ private Q_SLOTS:
         QTest::newRow("TOT") << 9 << wordOffset(65);
         QTest::newRow("Busy") << 26 << wordOffset(67);
         QTest::newRow("HI-CUT") << 27 << wordOffset(68);
+        QTest::newRow("Public roger beep") << 40 << wordOffset(73);
+        QTest::newRow("Public power") << 41 << wordOffset(74);
         QTest::newRow("Vox Level") << 29 << 1224;
         QTest::newRow("Vox Time") << 30 << 1226;
         QTest::newRow("Mic Type") << 33 << 1232;
@@ -96,7 +98,10 @@ private Q_SLOTS:
 
     void listEntries()
     {
-        using OptionFeatureRules::listEntries;
+        const RadioSettings none;
+        const auto listEntries = [&none](OptionControl control, Language language) {
+            return OptionFeatureRules::listEntries(control, language, none);
+        };
         const QStringList mon = listEntries(OptionControl::Mon, Language::English);
         QCOMPARE(mon.size(), 33);
         QCOMPARE(mon.first(), u"Off"_s);
@@ -120,6 +125,38 @@ private Q_SLOTS:
                  (QStringList{u"OFF"_s, u"R"_s, u"T"_s, u"R&T"_s}));
         QCOMPARE(listEntries(OptionControl::CoarseMode, Language::Chinese),
                  (QStringList{u"关"_s, u"R"_s, u"T"_s, u"R&T"_s}));
+        QCOMPARE(listEntries(OptionControl::PublicPower, Language::Chinese),
+                 (QStringList{u"低"_s, u"中"_s, u"高"_s}));
+        QCOMPARE(listEntries(OptionControl::PublicRoger, Language::Chinese),
+                 (QStringList{u"关"_s}));
+    }
+
+    // The public channel's roger list offers the usable sets by number; a
+    // stored set it lacks shows OFF and stays stored.
+    void publicRogerList()
+    {
+        using namespace OptionFeatureRules;
+        RadioSettings s;
+        for (int set : {2, 7}) {
+            s.toneSet(set).RecycleTimes = 1;
+            s.toneSet(set).Tones[5].LengthCode = 3;
+        }
+        s.toneSet(3).RecycleTimes = 4; // no tone: not usable
+        const OptionControl roger = OptionControl::PublicRoger;
+        QCOMPARE(OptionFeatureRules::listEntries(roger, Language::English, s),
+                 (QStringList{u"OFF"_s, u"2"_s, u"7"_s}));
+        QCOMPARE(listIndexFor(roger, 7, 3, s), 2);
+        QCOMPARE(listIndexFor(roger, 0, 3, s), 0);
+        QCOMPARE(listIndexFor(roger, 3, 3, s), 0);
+        QCOMPARE(listIndexFor(roger, 9, 3, s), 0);
+        QCOMPARE(listIndexFor(roger, 2, 0, s), -1);
+        QCOMPARE(listValueAt(roger, 2, s), 7);
+        QCOMPARE(listValueAt(roger, 0, s), 0);
+        QCOMPARE(listValueAt(roger, 3, s), -1);
+        // Every other list stores its position.
+        QCOMPARE(listIndexFor(OptionControl::PublicPower, 2, 3, s), 2);
+        QCOMPARE(listIndexFor(OptionControl::PublicPower, 3, 3, s), 0);
+        QCOMPARE(listValueAt(OptionControl::PublicPower, 1, s), 1);
     }
 
     void shownValues()

@@ -5,6 +5,7 @@
 #include "editors/channels/channelgridview.h"
 #include "editors/channels/channelstore.h"
 #include "editors/channels/channelwindow.h"
+#include "editors/features/tonedesignerwindow.h"
 #include "support/guisession.h"
 #include "support/twips.h"
 
@@ -18,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -155,6 +157,24 @@ void sendText(QWidget *widget, const QString &text)
     QApplication::sendEvent(widget, &press);
 }
 
+// Every row of the detail panel lies inside it, its label whole and left of
+// its selector.
+void panelFitsItsRows(const Session &t)
+{
+    const QRect inside = t.panel()->contentsRect();
+    const QList<QComboBox *> selectors = t.panel()->findChildren<QComboBox *>();
+    QCOMPARE(selectors.size(), 9);
+    for (const QComboBox *selector : selectors) {
+        const QString name = selector->objectName();
+        const QLabel *label = t.label(QString(name).replace(u"Selector"_s, u"Label"_s));
+        QVERIFY2(label, qPrintable(name));
+        QVERIFY2(inside.contains(selector->geometry()), qPrintable(name));
+        QVERIFY2(inside.contains(label->geometry()), qPrintable(label->text()));
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QVERIFY(label->geometry().right() < selector->geometry().left());
+    }
+}
+
 } // namespace
 
 class TstChannelWindow : public QObject
@@ -200,12 +220,11 @@ private Q_SLOTS:
         Session t;
         t.selectBand(kCb);
         const int gap = Twips::toPixelsX(100, *t.window);
-        for (const QString &name :
-             {u"group"_s, u"workGroup"_s, u"groupValid"_s, u"workChannel"_s, u"rep"_s, u"busy"_s}) {
+        for (const QString &name : {u"group"_s, u"workGroup"_s, u"groupValid"_s, u"workChannel"_s,
+                                    u"rep"_s, u"busy"_s, u"toneType"_s, u"power"_s}) {
             const QLabel *label = t.label(name + u"Label"_s);
             const QComboBox *selector = t.selector(name + u"Selector"_s);
-            if (!label) // the detail panel's labels have no names of their own
-                continue;
+            QVERIFY2(label, qPrintable(name));
             QCOMPARE(label->geometry().right() + 1, selector->geometry().left() - gap);
         }
         const QRect grid = t.grid->geometry();
@@ -666,6 +685,122 @@ private Q_SLOTS:
         QVERIFY(carried == before);
     }
 
+    // The rows below HI-CUT: tone type, CTCSS, DCS, roger beep and power.
+    void detailRowsBelowHiCut()
+    {
+        Session t;
+        t.setChannels(kHf, 1, {3, 12}, u"28.0"_s);
+        ChannelEntry &twelve = t.data().channels.at(kHf, 2, 1);
+        // Stored values outside every list.
+        twelve.Cdt = 3;
+        twelve.CtcIndex = 38;
+        twelve.DcsIndex = 104;
+        twelve.Roger = 9;
+        twelve.Power = 5;
+        const ChannelEntry faulty = twelve;
+        const ChannelEntry three = t.data().channels.at(kHf, 1, 1);
+        t.showGroup(u"A"_s);
+        t.pickRow(12);
+        QComboBox *type = t.selector(u"toneTypeSelector"_s);
+        QComboBox *ctcss = t.selector(u"ctcssSelector"_s);
+        QComboBox *dcs = t.selector(u"dcsSelector"_s);
+        QComboBox *roger = t.selector(u"rogerSelector"_s);
+        QComboBox *power = t.selector(u"powerSelector"_s);
+        QCOMPARE(type->currentText(), u"OFF"_s);
+        QCOMPARE(ctcss->currentText(), u"67.0"_s);
+        QCOMPARE(dcs->currentText(), u"D023N"_s);
+        QCOMPARE(roger->currentText(), u"OFF"_s);
+        QCOMPARE(power->currentText(), u"Low"_s);
+        QVERIFY(twelve == faulty);
+        QVERIFY(!ctcss->isEnabled());
+        QVERIFY(!dcs->isEnabled());
+        QCOMPARE(t.entries(u"rogerSelector"_s),
+                 (QStringList{u"OFF"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+        panelFitsItsRows(t);
+
+        // Picking the first entry shown stores it.
+        Q_EMIT power->activated(0);
+        QCOMPARE(twelve.Power, 0);
+        QCOMPARE(twelve.Cdt, 3);
+
+        type->setCurrentText(u"CTCSS"_s);
+        QCOMPARE(twelve.Cdt, 1);
+        QVERIFY(ctcss->isEnabled());
+        QVERIFY(!dcs->isEnabled());
+        ctcss->setCurrentText(u"91.5"_s);
+        QCOMPARE(twelve.CtcIndex, 8);
+        type->setCurrentText(u"DCS"_s);
+        QVERIFY(!ctcss->isEnabled());
+        QVERIFY(dcs->isEnabled());
+        dcs->setCurrentText(u"D754N"_s);
+        QCOMPARE(twelve.DcsIndex, 103);
+        QCOMPARE(twelve.CtcIndex, 8); // kept while DCS is the type
+        roger->setCurrentText(u"3"_s);
+        QCOMPARE(twelve.Roger, 3);
+        power->setCurrentText(u"High"_s);
+        QCOMPARE(twelve.Power, 2);
+        QVERIFY(t.data().channels.at(kHf, 1, 1) == three);
+
+        // Public greys BUSY and HI-CUT only.
+        t.selector(u"publicSelector"_s)->setCurrentText(u"ON"_s);
+        QVERIFY(!t.selector(u"busySelector"_s)->isEnabled());
+        QVERIFY(!t.selector(u"hiCutSelector"_s)->isEnabled());
+        for (QComboBox *open : {type, dcs, roger, power, t.selector(u"repSelector"_s)})
+            QVERIFY2(open->isEnabled(), qPrintable(open->objectName()));
+
+        // Another row shows its own values; back on 12 the tone rows follow its type.
+        t.pickRow(3);
+        QVERIFY(!dcs->isEnabled());
+        t.pickRow(12);
+        QCOMPARE(dcs->currentText(), u"D754N"_s);
+        QVERIFY(dcs->isEnabled());
+
+        // Switching set 3 off in the designer clears the channel's reference,
+        // and the list no longer offers it.
+        auto *designer = qobject_cast<ToneDesignerWindow *>(
+            t.s.window->OpenOrFocusChild(MainWindow::kToneDesigner));
+        QVERIFY(designer);
+        designer->tabs()->setCurrentIndex(2);
+        designer->recycleList()->setCurrentIndex(0);
+        QCOMPARE(twelve.Roger, 0);
+        QCOMPARE(t.entries(u"rogerSelector"_s),
+                 (QStringList{u"OFF"_s, u"1"_s, u"2"_s, u"4"_s, u"5"_s}));
+        QCOMPARE(roger->currentText(), u"OFF"_s);
+        QCOMPARE(power->currentText(), u"High"_s);
+    }
+
+    // A file whose tone, roger and power fields are out of range opens with
+    // the first entries shown, and saving it again keeps every channel byte.
+    void outOfRangeFieldsFromAFileStayAsStored()
+    {
+        Session t;
+        t.setChannels(kHf, 1, {3, 12}, u"28.0"_s);
+        ChannelEntry &twelve = t.data().channels.at(kHf, 2, 1);
+        twelve.Cdt = 7;
+        twelve.CtcIndex = 200;
+        twelve.DcsIndex = -4;
+        twelve.Roger = 12;
+        twelve.Power = 300;
+        t.s.ws->CurrentFilePath = t.s.tree.path(u"odd.dat"_s);
+        QVERIFY(DataFiles(*t.s.ws).SaveDataFile(t.s.prompts));
+        const QByteArray channels = t.s.tree.readFile(u"odd.fre"_s);
+
+        t.s.prompts.queueFile(t.s.tree.path(u"odd.dat"_s));
+        t.s.window->action(MainCaptions::Entry::Open)->trigger();
+        t.find();
+        t.pickRow(12);
+        QCOMPARE(t.shown(u"toneTypeSelector"_s), u"OFF"_s);
+        QCOMPARE(t.shown(u"ctcssSelector"_s), u"67.0"_s);
+        QCOMPARE(t.shown(u"dcsSelector"_s), u"D023N"_s);
+        QCOMPARE(t.shown(u"rogerSelector"_s), u"OFF"_s);
+        QCOMPARE(t.shown(u"powerSelector"_s), u"Low"_s);
+
+        t.s.prompts.queueFile(t.s.tree.path(u"again.dat"_s));
+        t.s.window->action(MainCaptions::Entry::SaveAs)->trigger();
+        QCOMPARE(t.s.tree.readFile(u"again.fre"_s), channels);
+        QVERIFY(t.s.prompts.prompts().empty());
+    }
+
     void chineseCaptions()
     {
         Session t(QLocale(QLocale::Chinese, QLocale::China));
@@ -689,7 +824,13 @@ private Q_SLOTS:
         QStringList panelLabels;
         for (const QLabel *label : t.panel()->findChildren<QLabel *>())
             panelLabels << label->text();
-        QCOMPARE(panelLabels, (QStringList{u"REP"_s, u"Public"_s, u"BUSY"_s, u"HI-CUT"_s}));
+        QCOMPARE(panelLabels,
+                 (QStringList{u"REP"_s, u"Public"_s, u"BUSY"_s, u"HI-CUT"_s, u"亚音类型"_s,
+                              u"CTCSS"_s, u"DCS"_s, u"RB音"_s, u"功率"_s}));
+        QCOMPARE(t.entries(u"toneTypeSelector"_s), (QStringList{u"关"_s, u"CTCSS"_s, u"DCS"_s}));
+        QCOMPARE(t.entries(u"powerSelector"_s), (QStringList{u"低"_s, u"中"_s, u"高"_s}));
+        QCOMPARE(t.entries(u"rogerSelector"_s).front(), u"关"_s);
+        panelFitsItsRows(t);
 
         t.enter(12, u"29"_s);
         QCOMPARE(t.s.prompts.texts(), QStringList{u"频率超出范围。"_s});

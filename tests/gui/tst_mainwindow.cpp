@@ -58,12 +58,14 @@ private Q_SLOTS:
         QCOMPARE(w.statusPanelText(2), u"QJ615[25.6150 - 28.3050 MHz]"_s);
         QCOMPARE(w.statusPanelText(3), u"COM1"_s);
         QCOMPARE(treeTexts(w.tree()), (QStringList{u"N0=QJ6150"_s, u"N1=Channel Information"_s,
-                                                   u"N2=Option Features"_s}));
+                                                   u"N2=Option Features"_s, u"N13=Roger Beep"_s}));
         QCOMPARE(w.openEditors().size(), 1);
         QCOMPARE(w.openEditors().front()->objectName(), u"frmCommChInfo"_s);
         QVERIFY(!w.toolButton(u"MWriteRadio"_s)->isVisible());
         QVERIFY(!w.action(Entry::WeatherChannel)->isVisible());
-        QVERIFY(!w.action(Entry::RogerBeep)->isVisible());
+        QVERIFY(w.action(Entry::RogerBeep)->isVisible());
+        QCOMPARE(w.action(Entry::Print)->text(), u"&Print..."_s);
+        QCOMPARE(w.toolButton(u"打印"_s)->toolTip(), u"Print Preview"_s);
         QCOMPARE(w.action(Entry::New)->shortcut(), QKeySequence(u"Ctrl+N"_s));
         QCOMPARE(w.action(Entry::Open)->shortcut(), QKeySequence(u"Ctrl+O"_s));
         QCOMPARE(w.action(Entry::Open)->text(), u"&Open"_s);

@@ -3,6 +3,7 @@
 #include "editors/features/numericentrybox.h"
 #include "editors/features/optionfeaturerules.h"
 #include "editors/features/optionfeatureswindow.h"
+#include "editors/features/tonedesignerwindow.h"
 #include "support/guisession.h"
 #include "support/twips.h"
 
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -150,6 +152,8 @@ private Q_SLOTS:
         QTest::newRow("TOT") << int(OptionControl::Tot) << word(65);
         QTest::newRow("Busy") << int(OptionControl::PublicBusy) << word(67);
         QTest::newRow("HI-CUT") << int(OptionControl::PublicHiCut) << word(68);
+        QTest::newRow("Public roger beep") << int(OptionControl::PublicRoger) << word(73);
+        QTest::newRow("Public power") << int(OptionControl::PublicPower) << word(74);
         QTest::newRow("Vox Level") << int(OptionControl::VoxLevel) << 1224;
         QTest::newRow("Vox Time") << int(OptionControl::VoxTime) << 1226;
         QTest::newRow("Mic Type") << int(OptionControl::MicType) << 1232;
@@ -303,15 +307,59 @@ private Q_SLOTS:
         QList<const QWidget *> controls{w->swrMaxBox(), w->batteryMinBox(), w->batteryMaxBox()};
         for (OptionControl c :
              {OptionControl::Mon, OptionControl::Tot, OptionControl::PublicBusy,
-              OptionControl::PublicHiCut, OptionControl::VoxLevel, OptionControl::VoxTime,
-              OptionControl::MicType, OptionControl::RxNrBypass, OptionControl::TxNrBypass,
-              OptionControl::FinMode, OptionControl::CoarseMode})
+              OptionControl::PublicHiCut, OptionControl::PublicRoger, OptionControl::PublicPower,
+              OptionControl::VoxLevel, OptionControl::VoxTime, OptionControl::MicType,
+              OptionControl::RxNrBypass, OptionControl::TxNrBypass, OptionControl::FinMode,
+              OptionControl::CoarseMode})
             controls << w->list(c);
         for (const QWidget *control : controls) {
             const QLabel *label = w->labelOf(control);
             QCOMPARE(label->parentWidget(), control->parentWidget());
             QCOMPARE(label->x() + label->width() + gap, control->x());
+            // Nothing is clipped by its frame or by the window.
+            const QRect inside = control->parentWidget()->contentsRect();
+            QVERIFY(inside.contains(control->geometry()));
+            QVERIFY(label->x() >= 0);
+            QVERIFY(control->mapTo(w, QPoint(0, control->height())).y() <= w->sizeHint().height());
         }
+        QVERIFY(w->closeButton()->geometry().bottom() < w->sizeHint().height());
+    }
+
+    // The public channel's roger beep and power: a stored value the list
+    // lacks shows the first entry and stays; the roger list follows the
+    // usable tone sets, and keeps the public channel's set while it shows OFF.
+    void publicRogerBeepAndPower()
+    {
+        GuiSession s;
+        RadioSettings &rs = settingsOf(s);
+        rs.OptionFeatures[OptionWord::PublicRoger] = 7;
+        rs.OptionFeatures[OptionWord::PublicPower] = 4;
+        const RadioSettings before = rs;
+        OptionFeaturesWindow *w = openWindow(s);
+        QComboBox *roger = w->list(OptionControl::PublicRoger);
+        QComboBox *power = w->list(OptionControl::PublicPower);
+        QCOMPARE(entries(*roger), (QStringList{u"OFF"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+        QCOMPARE(roger->currentText(), u"OFF"_s);
+        QCOMPARE(entries(*power), (QStringList{u"Low"_s, u"Mid"_s, u"High"_s}));
+        QCOMPARE(power->currentText(), u"Low"_s);
+        QCOMPARE(w->labelOf(roger)->text(), u"Roger beep"_s);
+        QVERIFY(rs == before);
+
+        roger->setCurrentIndex(roger->findText(u"3"_s));
+        QCOMPARE(rs.OptionFeatures[OptionWord::PublicRoger], 3);
+        power->setCurrentIndex(power->findText(u"High"_s));
+        QCOMPARE(rs.OptionFeatures[OptionWord::PublicPower], 2);
+
+        auto *designer = qobject_cast<ToneDesignerWindow *>(
+            s.window->OpenOrFocusChild(MainWindow::kToneDesigner));
+        designer->tabs()->setCurrentIndex(2);
+        designer->recycleList()->setCurrentIndex(0);
+        QCOMPARE(entries(*roger), (QStringList{u"OFF"_s, u"1"_s, u"2"_s, u"4"_s, u"5"_s}));
+        QCOMPARE(roger->currentText(), u"OFF"_s);
+        QCOMPARE(rs.OptionFeatures[OptionWord::PublicRoger], 3);
+        designer->recycleList()->setCurrentIndex(1);
+        QCOMPARE(roger->currentText(), u"3"_s);
+        QVERIFY(s.prompts.prompts().empty());
     }
 };
 

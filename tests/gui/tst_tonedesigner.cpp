@@ -76,11 +76,11 @@ class TstToneDesigner : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void opensFromTheHiddenEntryAndTheTreeKey()
+    void opensFromTheEditMenuAndTheTree()
     {
         GuiSession s;
         QAction *entry = s.window->action(MainCaptions::Entry::RogerBeep);
-        QVERIFY(!entry->isVisible());
+        QVERIFY(entry->isVisible());
         entry->trigger();
         s.window->dispatchTreeKey(u"N13"_s);
         QWidget *w = s.window->findEditor(MainWindow::kToneDesigner);

@@ -2,6 +2,7 @@
 #include "app/workspace.h"
 #include "data/configurationjson.h"
 #include "data/datafiles.h"
+#include "editors/features/optionfeatureswindow.h"
 #include "link/demoradio.h"
 #include "link/linkengine.h"
 #include "link/memoryimage.h"
@@ -14,10 +15,12 @@
 #include "support/guisession.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -29,7 +32,8 @@ namespace {
 const QString kReadDone = u"Read Data Completed."_s;
 const QString kWriteDone = u"Write Data Completed."_s;
 const QString kCheckConnection = u"Check Connection. Retry or Cancel?"_s;
-const QString kCtcss = u"CTCSS/DCS Function is invalid,\r\nSome features will not work."_s;
+const QString kCtcss = u"CTCSS/DCS Function is invalid,\r\nSome features will not work.\r\n"
+                       u"No channel uses a CTCSS/DCS tone."_s;
 
 QByteArray jsonOf(const Configuration &config)
 {
@@ -235,19 +239,103 @@ private Q_SLOTS:
     {
         RadioSession s;
         s.radio().faults().ctcssDcs = false;
+        Configuration &config = s.ws().WorkingData;
+        config.channels.at(0, 1, 1).Cdt = 1;
+        config.channels.at(1, 2, 1).Cdt = 2;
+        const QString warning = u"CTCSS/DCS Function is invalid,\r\nSome features will not work."
+                                u"\r\n2 channels use a CTCSS/DCS tone."_s;
         int blocksAtWarning = -1;
         s.prompts().setObserver([&](const Prompt &p) {
-            if (p.text == kCtcss)
+            if (p.text == warning)
                 blocksAtWarning = s.radio().counters().writtenBlocks;
         });
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.write();
         QCOMPARE(
             s.prompts().texts(),
-            (QStringList{u"Write data to radio.\r\nDo you wish continue?"_s, kCtcss, kWriteDone}));
+            (QStringList{u"Write data to radio.\r\nDo you wish continue?"_s, warning, kWriteDone}));
         QCOMPARE(s.prompts().prompts()[1].icon, PromptIcon::Exclamation);
         QCOMPARE(blocksAtWarning, 0);
         QCOMPARE(s.radio().counters().writtenBlocks, 592);
+    }
+
+    // Tone squelch, roger beep and power chosen in the windows reach the file
+    // and the radio, and come back from both.
+    void detailsChosenInTheWindowsSurviveFileAndRadio()
+    {
+        RadioSession s;
+        MainWindow &w = s.window();
+        QWidget *channels = w.findEditor(MainWindow::kChannelWindow);
+        QVERIFY(channels);
+        auto *grid = channels->findChild<QTableView *>(u"channelGrid"_s);
+        grid->setCurrentIndex(grid->model()->index(1, 1)); // HF group A, channel 2
+        const auto pick = [](QComboBox *list, const QString &text) {
+            const int at = list->findText(text);
+            QVERIFY2(at >= 0, qPrintable(text));
+            list->setCurrentIndex(at);
+        };
+        const auto selector = [channels](const char *name) {
+            return channels->findChild<QComboBox *>(QString::fromLatin1(name));
+        };
+        pick(selector("toneTypeSelector"), u"DCS"_s);
+        pick(selector("dcsSelector"), u"D754N"_s);
+        pick(selector("rogerSelector"), u"3"_s);
+        pick(selector("powerSelector"), u"High"_s);
+        auto *options =
+            qobject_cast<OptionFeaturesWindow *>(w.OpenOrFocusChild(MainWindow::kOptionFeatures));
+        QVERIFY(options);
+        pick(options->list(OptionControl::PublicRoger), u"2"_s);
+        pick(options->list(OptionControl::PublicPower), u"Mid"_s);
+
+        const auto channelTwo = [](const Configuration &config) {
+            for (int p = 1; p <= config.channelCount(1, 1); ++p) {
+                if (config.channels.at(1, p, 1).Number == 2)
+                    return config.channels.at(1, p, 1);
+            }
+            return ChannelEntry{};
+        };
+        const auto publicWords = [](const Configuration &config) {
+            const OptionWords &words = config.settings.OptionFeatures;
+            return std::make_pair(words[OptionWord::PublicRoger], words[OptionWord::PublicPower]);
+        };
+        ChannelEntry expected = channelTwo(s.ws().WorkingData);
+        QCOMPARE(expected.Cdt, 2);
+        QCOMPARE(expected.DcsIndex, 103);
+        QCOMPARE(expected.Roger, 3);
+        QCOMPARE(expected.Power, 2);
+        QCOMPARE(publicWords(s.ws().WorkingData), std::make_pair(qint16(2), qint16(1)));
+
+        const QString path = s.session.tree.path(u"edited.dat"_s);
+        s.prompts().queueFile(path);
+        w.action(MainCaptions::Entry::SaveAs)->trigger();
+        auto reopened = s.session.tree.startSession();
+        reopened->CurrentFilePath = path;
+        QVERIFY(DataFiles(*reopened).OpenDataFile(s.prompts()));
+        QVERIFY(channelTwo(reopened->WorkingData) == expected);
+        QCOMPARE(publicWords(reopened->WorkingData), std::make_pair(qint16(2), qint16(1)));
+
+        // On a busy machine a reply can come late: the connection prompt is
+        // answered Retry, as a user would.
+        s.prompts().setObserver([&s](const Prompt &p) {
+            if (p.buttons == PromptButtons::RetryCancel)
+                s.prompts().queueAnswer(PromptAnswer::Retry);
+        });
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.write();
+        QCOMPARE(s.prompts().texts().back(), kWriteDone);
+        // The program's values are cleared before the read brings the radio's.
+        Configuration &held = s.ws().WorkingData;
+        for (int p = 1; p <= held.channelCount(1, 1); ++p) {
+            ChannelEntry &entry = held.channels.at(1, p, 1);
+            entry.Cdt = entry.DcsIndex = entry.Roger = entry.Power = 0;
+        }
+        held.settings.OptionFeatures[OptionWord::PublicRoger] = 0;
+        held.settings.OptionFeatures[OptionWord::PublicPower] = 0;
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.read();
+        QCOMPARE(s.prompts().texts().back(), kReadDone);
+        QVERIFY(channelTwo(s.ws().WorkingData) == expected);
+        QCOMPARE(publicWords(s.ws().WorkingData), std::make_pair(qint16(2), qint16(1)));
     }
 
     void twoWritesSendIdenticalImages()

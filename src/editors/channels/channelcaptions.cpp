@@ -24,6 +24,11 @@ const TextPair &caption(Entry entry)
         {Entry::Public, {u"Public"_s, u"Public"_s}},
         {Entry::Busy, {u"BUSY"_s, u"BUSY"_s}},
         {Entry::HiCut, {u"HI-CUT"_s, u"HI-CUT"_s}},
+        {Entry::ToneType, {u"Tone type"_s, u"亚音类型"_s}},
+        {Entry::Ctcss, {u"CTCSS"_s, u"CTCSS"_s}},
+        {Entry::Dcs, {u"DCS"_s, u"DCS"_s}},
+        {Entry::Roger, {u"Roger beep"_s, u"RB音"_s}},
+        {Entry::Power, {u"Power"_s, u"功率"_s}},
         {Entry::MoreInformation, {u"More Information -- CH "_s, u"More Information -- CH "_s}},
     };
     return table.at(entry);

@@ -22,6 +22,11 @@ enum class Entry {
     Public,
     Busy,
     HiCut,
+    ToneType, // the tone squelch rows and the roger beep and power rows
+    Ctcss,
+    Dcs,
+    Roger,
+    Power,
     MoreInformation, // detail panel caption, followed by the channel number
 };
 

@@ -3,7 +3,6 @@
 #include "data/channelentry.h"
 #include "editors/channels/listselector.h"
 #include "editors/features/twipslayout.h"
-#include "support/listtext.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,9 +27,19 @@ const char *objectNameOf(Field field)
     case Field::Busy:
         return "busySelector";
     case Field::HiCut:
+        return "hiCutSelector";
+    case Field::Cdt:
+        return "toneTypeSelector";
+    case Field::CtcIndex:
+        return "ctcssSelector";
+    case Field::DcsIndex:
+        return "dcsSelector";
+    case Field::Roger:
+        return "rogerSelector";
+    case Field::Power:
         break;
     }
-    return "hiCutSelector";
+    return "powerSelector";
 }
 } // namespace
 
@@ -44,9 +53,18 @@ ChannelDetailPanel::ChannelDetailPanel(QWidget *parent) : QGroupBox(parent)
         r.label = new QLabel(this);
         r.selector = new QComboBox(this);
         r.selector->setObjectName(QString::fromLatin1(objectNameOf(field)));
+        r.label->setObjectName(
+            r.selector->objectName().replace(QLatin1String("Selector"), QLatin1String("Label")));
+        // The tone lists are long: a short pop-up that scrolls.
+        r.selector->setMaxVisibleItems(12);
         TwipsLayout::place(*r.selector, kSelectorLeft, top, kSelectorWidth, kSelectorHeight);
-        connect(r.selector, &QComboBox::currentIndexChanged, this,
-                [this, field](int position) { Q_EMIT selectorChanged(field, position); });
+        const auto report = [this, field](int position) {
+            Q_EMIT selectorChanged(field, position);
+        };
+        connect(r.selector, &QComboBox::currentIndexChanged, this, report);
+        // Picking the entry already shown stores it too: a stored value the
+        // list lacks shows as the first entry and is replaced only by a pick.
+        connect(r.selector, &QComboBox::activated, this, report);
         top += kRowStep;
     }
 }
@@ -61,12 +79,21 @@ QComboBox *ChannelDetailPanel::selector(Field field) const
     return row(field).selector;
 }
 
-void ChannelDetailPanel::setLanguage(Language language)
+void ChannelDetailPanel::setLanguage(Language language, const RadioSettings &settings)
 {
     for (Field field : ChannelDetails::kFields) {
         row(field).label->setText(ChannelDetails::label(field, language));
-        ListSelector::refill(*row(field).selector, ChannelDetails::entries(field, language));
+        ListSelector::refill(*row(field).selector,
+                             ChannelDetails::entries(field, settings, language));
     }
+}
+
+void ChannelDetailPanel::refillRoger(Language language, const RadioSettings &settings)
+{
+    const QStringList entries = ChannelDetails::rogerEntries(settings, language);
+    QComboBox &list = *row(Field::Roger).selector;
+    if (ListSelector::entries(list) != entries)
+        ListSelector::refill(list, entries);
 }
 
 void ChannelDetailPanel::placeLabels()
@@ -75,15 +102,19 @@ void ChannelDetailPanel::placeLabels()
         TwipsLayout::placeLeftOf(*r.label, *r.selector);
 }
 
-void ChannelDetailPanel::showEntry(const ChannelEntry &entry, Language language)
+void ChannelDetailPanel::showEntry(const ChannelEntry &entry, const RadioSettings &settings,
+                                   Language language)
 {
     setTitle(ChannelDetails::caption(entry.Number, language));
+    refillRoger(language, settings);
     for (Field field : ChannelDetails::kFields) {
         QComboBox &list = *row(field).selector;
-        ListSelector::selectText(list, ListText::ListTextAt(ListSelector::entries(list),
-                                                            ChannelDetails::value(entry, field)));
+        list.setCurrentIndex(
+            ChannelDetails::shownPosition(field, ChannelDetails::value(entry, field), settings));
         if (field == Field::Public)
             applyPublicRule(list.currentIndex());
+        else if (field == Field::Cdt)
+            applyToneRule(list.currentIndex());
     }
 }
 
@@ -93,5 +124,14 @@ void ChannelDetailPanel::applyPublicRule(int publicPosition)
     for (Field field : {Field::Busy, Field::HiCut}) {
         row(field).label->setEnabled(own);
         row(field).selector->setEnabled(own);
+    }
+}
+
+void ChannelDetailPanel::applyToneRule(int cdtPosition)
+{
+    for (Field field : {Field::CtcIndex, Field::DcsIndex}) {
+        const bool open = ChannelDetails::toneRowEnabled(field, cdtPosition);
+        row(field).label->setEnabled(open);
+        row(field).selector->setEnabled(open);
     }
 }

@@ -7,10 +7,12 @@
 class QComboBox;
 class QLabel;
 struct ChannelEntry;
+struct RadioSettings;
 
-// The detail panel beside the grid: REP, Public, BUSY and HI-CUT of the
-// channel in the grid's current row. It shows values and reports choices; the
-// channel window decides what is stored.
+// The detail panel beside the grid: REP, Public, BUSY, HI-CUT, the tone
+// squelch, the roger beep and the power of the channel in the grid's current
+// row. It shows values and reports choices (a pick of the entry already shown
+// too); the channel window decides what is stored.
 class ChannelDetailPanel : public QGroupBox
 {
     Q_OBJECT
@@ -19,14 +21,18 @@ public:
     explicit ChannelDetailPanel(QWidget *parent = nullptr);
 
     // Labels and lists in the language; the lists are left without a selection.
-    void setLanguage(Language language);
+    void setLanguage(Language language, const RadioSettings &settings);
+    // The roger-beep list again, after the usable tone sets changed.
+    void refillRoger(Language language, const RadioSettings &settings);
     // Labels right-aligned before their selectors, after the captions are set.
     void placeLabels();
 
     // Caption and values of the entry; a value outside a list shows its first entry.
-    void showEntry(const ChannelEntry &entry, Language language);
+    void showEntry(const ChannelEntry &entry, const RadioSettings &settings, Language language);
     // While Public is ON the channel's own BUSY and HI-CUT are greyed out.
     void applyPublicRule(int publicPosition);
+    // The CTCSS row is open only for CTCSS, the DCS row only for DCS.
+    void applyToneRule(int cdtPosition);
 
     QComboBox *selector(ChannelDetails::Field field) const;
 

@@ -260,7 +260,7 @@ void ChannelWindow::ChangShowByLanguage()
     m_model->setHeadings(text(Entry::NumberHeading), text(Entry::FrequencyHeading));
     m_groupValidLabel->setText(text(Entry::GroupValid));
     m_workChannelLabel->setText(text(Entry::WorkChannel));
-    m_panel->setLanguage(lang);
+    m_panel->setLanguage(lang, m_ws.WorkingData.settings);
     m_workGroupLabel->setText(text(Entry::WorkGroupLabel));
     ListSelector::refill(*m_groupValidSelector, ChannelDetails::onOffEntries(lang));
     placeLabels();
@@ -365,7 +365,7 @@ void ChannelWindow::fillPanel(const ChannelEntry &entry)
 {
     m_panel->show();
     m_handlersEnabled = false;
-    m_panel->showEntry(entry, language());
+    m_panel->showEntry(entry, m_ws.WorkingData.settings, language());
     m_handlersEnabled = true;
 }
 
@@ -465,6 +465,17 @@ void ChannelWindow::onDetailChanged(ChannelDetails::Field field, int position)
         return;
     if (field == ChannelDetails::Field::Public)
         m_panel->applyPublicRule(position);
+    else if (field == ChannelDetails::Field::Cdt)
+        m_panel->applyToneRule(position);
+}
+
+void ChannelWindow::ShowRB()
+{
+    // A set that stopped being usable has been cleared from the channels
+    // already; the shown row is filled again from what is stored now.
+    m_panel->refillRoger(language(), m_ws.WorkingData.settings);
+    if (!m_panel->isHidden())
+        showDetailsOfCurrentRow();
 }
 
 void ChannelWindow::onGridDoubleClicked()

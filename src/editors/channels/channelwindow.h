@@ -33,8 +33,8 @@ public:
 
     // Stores an edit still open in the grid.
     void commitPendingEdit() override;
-    // The roger-beep tone sets changed; nothing this window shows depends on them.
-    void ShowRB() override {}
+    // The roger-beep tone sets changed: the roger list offers the usable sets.
+    void ShowRB() override;
 
     // Refreshes grid row `row` of the shown group and the group's settings.
     void reShowGrid(int row);

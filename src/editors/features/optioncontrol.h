@@ -14,6 +14,8 @@ enum class OptionControl : int {
     TxNrBypass = 35,
     FinMode = 37,
     CoarseMode = 39,
+    PublicRoger = 40,
+    PublicPower = 41,
     SwrProtect = 103,
     ShowSqlLevel = 300,
     ShowVolLevel = 301,

@@ -46,6 +46,8 @@ const TextPair &caption(OptionControl control)
         {OptionControl::Tot, {u"TOT"_s, u"TOT"_s}},
         {OptionControl::PublicBusy, {u"Busy"_s, u"Busy"_s}},
         {OptionControl::PublicHiCut, {u"HI-CUT"_s, u"HI-CUT"_s}},
+        {OptionControl::PublicRoger, {u"Roger beep"_s, u"RB音"_s}},
+        {OptionControl::PublicPower, {u"Power"_s, u"功率"_s}},
         {OptionControl::VoxLevel, {u"Vox Level"_s, u"声控等级"_s}},
         {OptionControl::VoxTime, {u"Vox Time"_s, u"声控延时"_s}},
         {OptionControl::MicType, {u"Mic Type"_s, u"MIC 类型"_s}},

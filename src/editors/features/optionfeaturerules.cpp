@@ -2,6 +2,7 @@
 
 #include "data/radiosettings.h"
 #include "editors/features/optionfeaturecaptions.h"
+#include "editors/features/rogertonerules.h"
 #include "i18n/vocabulary.h"
 
 #include <algorithm>
@@ -30,6 +31,10 @@ std::optional<Target> targetOf(int id)
         return Target{OptionWord::PublicBusy};
     case OptionControl::PublicHiCut:
         return Target{OptionWord::PublicHiCut};
+    case OptionControl::PublicRoger:
+        return Target{OptionWord::PublicRoger};
+    case OptionControl::PublicPower:
+        return Target{OptionWord::PublicPower};
     case OptionControl::VoxLevel:
         return Target{std::nullopt, &RadioSettings::VoxLevel};
     case OptionControl::VoxTime:
@@ -75,10 +80,11 @@ QStringList numbered(int first, int last, const QString &suffix = {})
 const std::vector<OptionControl> &lists()
 {
     static const std::vector<OptionControl> controls{
-        OptionControl::Mon,         OptionControl::Tot,        OptionControl::PublicBusy,
-        OptionControl::PublicHiCut, OptionControl::VoxLevel,   OptionControl::VoxTime,
-        OptionControl::MicType,     OptionControl::RxNrBypass, OptionControl::TxNrBypass,
-        OptionControl::FinMode,     OptionControl::CoarseMode,
+        OptionControl::Mon,         OptionControl::Tot,         OptionControl::PublicBusy,
+        OptionControl::PublicHiCut, OptionControl::PublicRoger, OptionControl::PublicPower,
+        OptionControl::VoxLevel,    OptionControl::VoxTime,     OptionControl::MicType,
+        OptionControl::RxNrBypass,  OptionControl::TxNrBypass,  OptionControl::FinMode,
+        OptionControl::CoarseMode,
     };
     return controls;
 }
@@ -99,7 +105,7 @@ bool isCheckBox(OptionControl control)
     return std::find(boxes.begin(), boxes.end(), control) != boxes.end();
 }
 
-QStringList listEntries(OptionControl list, Language language)
+QStringList listEntries(OptionControl list, Language language, const RadioSettings &settings)
 {
     const QString off = Vocabulary::onOffName(1, language);
     switch (list) {
@@ -114,6 +120,11 @@ QStringList listEntries(OptionControl list, Language language)
     case OptionControl::PublicBusy:
     case OptionControl::PublicHiCut:
         return {off, Vocabulary::onOffName(2, language)};
+    case OptionControl::PublicRoger:
+        return RogerToneRules::choiceEntries(settings, language);
+    case OptionControl::PublicPower:
+        return {Vocabulary::powerLevelName(language, 1), Vocabulary::powerLevelName(language, 2),
+                Vocabulary::powerLevelName(language, 3)};
     case OptionControl::VoxLevel:
         return QStringList{off} + numbered(1, 9);
     case OptionControl::VoxTime:
@@ -150,6 +161,23 @@ int listIndexFor(qint16 stored, int entryCount)
     if (entryCount <= 0)
         return -1;
     return stored >= 0 && stored < entryCount ? stored : 0;
+}
+
+int listIndexFor(OptionControl list, qint16 stored, int entryCount, const RadioSettings &settings)
+{
+    if (list != OptionControl::PublicRoger)
+        return listIndexFor(stored, entryCount);
+    if (entryCount <= 0)
+        return -1;
+    const auto position = RogerToneRules::choosableSets(settings).indexOf(stored);
+    return position >= 0 && position < entryCount ? int(position) : 0;
+}
+
+int listValueAt(OptionControl list, int position, const RadioSettings &settings)
+{
+    if (list != OptionControl::PublicRoger)
+        return position;
+    return RogerToneRules::choosableSets(settings).value(position, -1);
 }
 
 bool shownChecked(OptionControl checkBox, qint16 stored)

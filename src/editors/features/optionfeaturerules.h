@@ -20,7 +20,8 @@ const std::vector<OptionControl> &lists();
 const std::vector<OptionControl> &checkBoxes();
 bool isCheckBox(OptionControl control);
 
-QStringList listEntries(OptionControl list, Language language);
+// The roger-beep list offers the tone sets usable in `settings`.
+QStringList listEntries(OptionControl list, Language language, const RadioSettings &settings);
 
 // The stored value of the control's field; nothing for an id without a field.
 std::optional<qint16> storedValue(const RadioSettings &settings, int id);
@@ -28,6 +29,11 @@ std::optional<qint16> storedValue(const RadioSettings &settings, int id);
 // The list entry that shows `stored`: the entry of that number, else the first
 // one (the stored value stays as it is); -1 for an empty list.
 int listIndexFor(qint16 stored, int entryCount);
+// The same for any list: the roger-beep list shows a set by its number.
+int listIndexFor(OptionControl list, qint16 stored, int entryCount, const RadioSettings &settings);
+// The value a list's entry stores: its position, or the roger-beep set shown
+// there (-1 for a position the list lacks).
+int listValueAt(OptionControl list, int position, const RadioSettings &settings);
 
 // A check box shows 0 and 1 as they are; any other value shows unchecked,
 // except on SWR Protect, where it shows checked.

@@ -8,7 +8,6 @@
 #include "editors/features/optionfeaturerules.h"
 #include "editors/features/twipslayout.h"
 #include "i18n/vocabulary.h"
-#include "support/logging.h"
 #include "support/twips.h"
 
 #include <QCheckBox>
@@ -16,12 +15,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QSize kClientTwips{8055, 6675};
+// The public channel's frame holds four lists; what stands below it in the
+// left column, and the window, are that much taller.
+constexpr int kPublicExtra = 780;
+constexpr QSize kClientTwips{8055, 6675 + kPublicExtra};
 constexpr int kListWidth = 1815;
 constexpr int kEntryWidth = 1215;
 constexpr int kLeftColumn = 1440;
@@ -60,12 +63,14 @@ void OptionFeaturesWindow::buildControls()
     addList(*this, OptionControl::Tot, kLeftColumn, 660, kListWidth);
 
     m_publicFrame = new QGroupBox(this);
-    TwipsLayout::place(*m_publicFrame, 120, 1080, 3375, 1110);
+    TwipsLayout::place(*m_publicFrame, 120, 1080, 3375, 1110 + kPublicExtra);
     addList(*m_publicFrame, OptionControl::PublicBusy, kInFrameColumn, 330, kListWidth);
     addList(*m_publicFrame, OptionControl::PublicHiCut, kInFrameColumn, 720, kListWidth);
+    addList(*m_publicFrame, OptionControl::PublicRoger, kInFrameColumn, 1110, kListWidth);
+    addList(*m_publicFrame, OptionControl::PublicPower, kInFrameColumn, 1500, kListWidth);
 
     m_batteryFrame = new QGroupBox(this);
-    TwipsLayout::place(*m_batteryFrame, 120, 2280, 3375, 1110);
+    TwipsLayout::place(*m_batteryFrame, 120, 2280 + kPublicExtra, 3375, 1110);
     m_batteryMin =
         addEntryBox(*m_batteryFrame, QString::fromLatin1(OptionFeatureCaptions::kBatteryMinLabel),
                     kInFrameColumn, 330);
@@ -73,7 +78,7 @@ void OptionFeaturesWindow::buildControls()
         addEntryBox(*m_batteryFrame, QString::fromLatin1(OptionFeatureCaptions::kBatteryMaxLabel),
                     kInFrameColumn, 720);
 
-    int top = 3510;
+    int top = 3510 + kPublicExtra;
     for (OptionControl control :
          {OptionControl::VoxLevel, OptionControl::VoxTime, OptionControl::MicType,
           OptionControl::RxNrBypass, OptionControl::TxNrBypass}) {
@@ -104,7 +109,7 @@ void OptionFeaturesWindow::buildControls()
             [this] { commitBattery(EntryBoxRules::BatteryBox::Upper); });
 
     m_close = new QPushButton(this);
-    TwipsLayout::place(*m_close, 3360, 6000, 1335, 420);
+    TwipsLayout::place(*m_close, 3360, 6000 + kPublicExtra, 1335, 420);
     connect(m_close, &QPushButton::clicked, this, [this] { EditorFrame::close(*this); });
 }
 
@@ -140,7 +145,7 @@ void OptionFeaturesWindow::fillLists()
 {
     for (const auto &[control, list] : m_lists) {
         list->clear();
-        list->addItems(OptionFeatureRules::listEntries(control, m_ws.LanguageIndex));
+        list->addItems(OptionFeatureRules::listEntries(control, m_ws.LanguageIndex, settings()));
     }
 }
 
@@ -166,7 +171,8 @@ void OptionFeaturesWindow::loadValues()
             control, OptionFeatureRules::storedValue(s, int(control)).value_or(0)));
     for (const auto &[control, list] : m_lists)
         list->setCurrentIndex(OptionFeatureRules::listIndexFor(
-            OptionFeatureRules::storedValue(s, int(control)).value_or(0), list->count()));
+            control, OptionFeatureRules::storedValue(s, int(control)).value_or(0), list->count(),
+            s));
     m_swrMax->setText(EntryBoxRules::tenthsText(s.OptionFeatures[OptionWord::SwrMax]));
     m_batteryMin->setText(EntryBoxRules::tenthsText(s.OptionFeatures[OptionWord::BatteryMin]));
     m_batteryMax->setText(EntryBoxRules::tenthsText(s.OptionFeatures[OptionWord::BatteryMax]));
@@ -194,10 +200,13 @@ void OptionFeaturesWindow::SaveOptFeat(int id)
 {
     int value = 0;
     if (QComboBox *shown = list(OptionControl(id)))
-        value = shown->currentIndex();
+        value =
+            OptionFeatureRules::listValueAt(OptionControl(id), shown->currentIndex(), settings());
     else if (QCheckBox *box = checkBox(OptionControl(id)))
         value = box->isChecked() ? 1 : 0;
     else
+        return;
+    if (value < 0)
         return;
     OptionFeatureRules::SaveOptFeat(settings(), id, value);
 }
@@ -232,5 +241,21 @@ void OptionFeaturesWindow::commitPendingEdit()
 
 void OptionFeaturesWindow::ShowRB()
 {
-    qCDebug(lcEditors) << "option features: tone sets changed, nothing shown here depends on them";
+    // The public channel's roger list offers the usable sets; its stored set
+    // is kept even when that set is no longer usable (it then shows OFF).
+    QComboBox *roger = list(OptionControl::PublicRoger);
+    const QStringList entries =
+        OptionFeatureRules::listEntries(OptionControl::PublicRoger, m_ws.LanguageIndex, settings());
+    QStringList shown;
+    for (int i = 0; i < roger->count(); ++i)
+        shown << roger->itemText(i);
+    if (shown == entries)
+        return;
+    const bool loaded = std::exchange(m_loaded, false);
+    roger->clear();
+    roger->addItems(entries);
+    roger->setCurrentIndex(OptionFeatureRules::listIndexFor(
+        OptionControl::PublicRoger, settings().OptionFeatures[OptionWord::PublicRoger],
+        roger->count(), settings()));
+    m_loaded = loaded;
 }

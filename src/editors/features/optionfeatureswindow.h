@@ -38,8 +38,8 @@ public:
     // Stores the value shown by control `id`; an id without a control stores nothing.
     void SaveOptFeat(int id);
 
-    // EditorHooks: commits the entry box being edited; the tone sets have no
-    // choice shown here, so a refresh leaves everything as it is.
+    // EditorHooks: commits the entry box being edited; refreshes the public
+    // channel's roger list when the tone sets change.
     void commitPendingEdit() override;
     void ShowRB() override;
 

@@ -1,6 +1,7 @@
 #include "editors/features/rogertonerules.h"
 
 #include "data/configuration.h"
+#include "i18n/vocabulary.h"
 
 #include <algorithm>
 
@@ -19,6 +20,25 @@ int CountValidRBTones(const RadioSettings &settings)
     for (int set = 1; set <= kSets; ++set)
         count += ValidRBTone(settings, set) != 0 ? 1 : 0;
     return count;
+}
+
+QList<int> choosableSets(const RadioSettings &settings)
+{
+    QList<int> sets{0};
+    for (int set = 1; set <= kSets; ++set) {
+        if (ValidRBTone(settings, set) != 0)
+            sets << set;
+    }
+    return sets;
+}
+
+QStringList choiceEntries(const RadioSettings &settings, Language language)
+{
+    QStringList texts{Vocabulary::onOffName(1, language)};
+    const QList<int> sets = choosableSets(settings);
+    for (qsizetype i = 1; i < sets.size(); ++i)
+        texts << QString::number(sets[i]);
+    return texts;
 }
 
 void UpdateRBTones(Configuration &config)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "data/rogertoneset.h"
+#include "i18n/language.h"
 
+#include <QList>
+#include <QStringList>
 #include <array>
 
 struct Configuration;
@@ -20,6 +23,11 @@ constexpr int kLastCheckedGroup = 10;
 // set that is not usable.
 int ValidRBTone(const RadioSettings &settings, int n);
 int CountValidRBTones(const RadioSettings &settings);
+
+// What a roger-beep list offers: 0 (OFF) and the usable sets in order, and
+// their texts, "OFF" and the set numbers.
+QList<int> choosableSets(const RadioSettings &settings);
+QStringList choiceEntries(const RadioSettings &settings, Language language);
 
 // Clears every channel reference (groups 1..10 of both bands) and the tone
 // reference word that name a set no longer usable. The public channel's

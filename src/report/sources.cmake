@@ -1,0 +1,19 @@
+target_sources(qj6150core PRIVATE
+    report/reportcontent.cpp report/reportcontent.h
+)
+target_sources(qj6150gui PRIVATE
+    report/reportcommands.cpp report/reportcommands.h
+    report/reportoutput.h
+)
+
+# Printing, through Qt Print Support, in a module the program loads on the
+# first print, preview or PDF (start-up stays free of the print system's
+# libraries). Tests link it.
+add_library(qj6150print SHARED
+    report/printmodule.cpp
+    report/reportprinter.cpp report/reportprinter.h)
+target_include_directories(qj6150print PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+target_link_libraries(qj6150print PUBLIC Qt6::PrintSupport)
+set_target_properties(qj6150print PROPERTIES
+    PREFIX "lib" LIBRARY_OUTPUT_DIRECTORY "${QJ_PROGRAM_DIR}")
+add_dependencies(qj6150 qj6150print)

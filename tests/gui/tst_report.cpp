@@ -1,0 +1,203 @@
+#include "app/mainwindow.h"
+#include "app/workspace.h"
+#include "report/reportcommands.h"
+#include "report/reportcontent.h"
+#include "report/reportprinter.h"
+#include "support/guisession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs one of poppler's tools to its end.
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        qWarning() << program << "failed:" << tool.readAllStandardError();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// The text of every page of a PDF file, as pdftotext lays it out.
+QStringList pagesOf(const QString &pdf)
+{
+    const QRegularExpression pagesLine(u"^Pages:\\s+(\\d+)"_s, QRegularExpression::MultilineOption);
+    const int pages = pagesLine.match(runTool(u"pdfinfo"_s, {pdf})).captured(1).toInt();
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        // Ligatures ("ﬁ") are read back as their letters.
+        texts << runTool(u"pdftotext"_s,
+                         {u"-layout"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s})
+                     .normalized(QString::NormalizationForm_KC);
+    }
+    return texts;
+}
+
+// The last line with text on a page.
+QString footOf(const QString &page)
+{
+    const QStringList lines = page.split(u'\n', Qt::SkipEmptyParts);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (!line->trimmed().isEmpty())
+            return line->trimmed();
+    }
+    return {};
+}
+
+QWidget *shownTopLevel(const char *className)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits(className))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The printed report: laid out on A4 and Letter pages, numbered, with the
+// table headings repeated, and the commands that print it.
+class TstReport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() ||
+            QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+            QFAIL("pdftotext and pdfinfo are needed (poppler-utils, see scripts/deps.sh)");
+    }
+
+    // The factory configuration has CB groups EU..IN (DE with 80 channels)
+    // and HF groups A..F, all valid. Pages: the heading, one per group of 40
+    // channels, two for DE, one for the option features and the tone sets.
+    void factoryConfigurationAsPdf_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<QStringList>("texts"); // title, group label, frequency heading, options
+        const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        const QStringList en{u"QJ6150 configuration"_s, u"Band"_s, u"Frequency"_s,
+                             u"Optional Features"_s, u"Roger Beep"_s};
+        const QStringList zh{u"QJ6150 配置"_s, u"组"_s, u"频率"_s, u"可选功能"_s, u"RB音"_s};
+        QTest::newRow("English, A4") << english << int(QPageSize::A4) << en;
+        QTest::newRow("Chinese, A4") << chinese << int(QPageSize::A4) << zh;
+        QTest::newRow("English, Letter") << english << int(QPageSize::Letter) << en;
+        QTest::newRow("Chinese, Letter") << chinese << int(QPageSize::Letter) << zh;
+    }
+    void factoryConfigurationAsPdf()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, pageSize);
+        QFETCH(QStringList, texts);
+        GuiSession s(locale);
+        const Workspace &ws = *s.ws;
+        const QString html =
+            ReportContent::html(ws.WorkingData, ReportContent::Heading::of(ws), ws.LanguageIndex);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"report.pdf"_s);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(ReportPrinter::writePdf(html, ReportContent::title(ws.LanguageIndex), file,
+                                        QPageSize::PageSizeId(pageSize)));
+        file.close();
+        const QStringList pages = pagesOf(pdf);
+        QCOMPARE(pages.size(), 16);
+        for (int i = 0; i < pages.size(); ++i)
+            QCOMPARE(footOf(pages[i]), QString::number(i + 1));
+
+        const QString &title = texts[0];
+        const QString &group = texts[1];
+        const QString &frequency = texts[2];
+        QVERIFY(pages[0].contains(title));
+        QVERIFY(pages[0].contains(u"QJ615"_s));
+        QVERIFY(pages[0].contains(u"25.6150 - 28.3050 MHz"_s));
+        const QStringList groups{u"CB — "_s + group + u" EU"_s,
+                                 u"CB — "_s + group + u" CE"_s,
+                                 u"CB — "_s + group + u" UK"_s,
+                                 u"CB — "_s + group + u" PL"_s,
+                                 u"CB — "_s + group + u" I2"_s,
+                                 u"CB — "_s + group + u" DE"_s,
+                                 QString(),
+                                 u"CB — "_s + group + u" IN"_s,
+                                 u"HF — "_s + group + u" A"_s,
+                                 u"HF — "_s + group + u" B"_s,
+                                 u"HF — "_s + group + u" C"_s,
+                                 u"HF — "_s + group + u" D"_s,
+                                 u"HF — "_s + group + u" E"_s,
+                                 u"HF — "_s + group + u" F"_s};
+        for (int i = 0; i < groups.size(); ++i) {
+            const QString &page = pages[i + 1];
+            QVERIFY2(page.contains(frequency), qPrintable(QString::number(i + 2)));
+            if (!groups[i].isEmpty()) {
+                QVERIFY2(page.contains(groups[i]), qPrintable(groups[i]));
+                QVERIFY(QRegularExpression(u"\\n *40 +2\\d\\.\\d{5} "_s).match(page).hasMatch());
+            }
+        }
+        // DE's channels 41..80 run onto the next page, under the heading row again.
+        QVERIFY(!pages[7].contains(u" — "_s));
+        QVERIFY(QRegularExpression(u"\\n *80 +2\\d\\.\\d{5} "_s).match(pages[7]).hasMatch());
+        QVERIFY(pages[15].contains(texts[3]));
+        QVERIFY(pages[15].contains(texts[4]));
+    }
+
+    // The tool bar's print button opens the preview; Export PDF writes the
+    // file chosen, whole; without the print module each command says so.
+    void commands()
+    {
+        GuiSession s;
+        MainWindow &w = *s.window;
+        w.reports().setModuleFolder(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR"));
+        w.toolButton(u"打印"_s)->trigger();
+        QWidget *preview = shownTopLevel("QPrintPreviewDialog");
+        QVERIFY(preview);
+        QCOMPARE(preview->windowTitle(), u"QJ6150 configuration"_s);
+        preview->close();
+
+        w.action(MainCaptions::Entry::Print)->trigger();
+        QWidget *print = shownTopLevel("QPrintDialog");
+        QVERIFY(print);
+        print->close();
+
+        QTemporaryDir dir;
+        s.prompts.queueFile(dir.filePath(u"archive"_s));
+        w.action(MainCaptions::Entry::ExportPdf)->trigger();
+        QCOMPARE(s.prompts.fileRequests().back().filter, u"PDF File (*.pdf)"_s);
+        const QStringList pages = pagesOf(dir.filePath(u"archive.pdf"_s));
+        QVERIFY(!pages.isEmpty());
+        QVERIFY(pages.front().contains(u"QJ6150 configuration"_s));
+        QVERIFY(s.prompts.prompts().empty());
+
+        // A folder in the way is no file to replace.
+        QVERIFY(QDir(dir.path()).mkdir(u"taken.pdf"_s));
+        s.prompts.queueFile(dir.filePath(u"taken.pdf"_s));
+        w.action(MainCaptions::Entry::ExportPdf)->trigger();
+        QCOMPARE(s.prompts.texts(), QStringList{u"file error."_s});
+
+        QTemporaryDir empty;
+        ReportCommands missing(*s.ws, s.prompts, w, empty.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no print module"_s));
+        missing.preview();
+        missing.exportPdf();
+        QCOMPARE(s.prompts.texts().mid(1),
+                 QStringList(2, u"Printing is not available: the print module is missing."_s));
+    }
+};
+
+QTEST_MAIN(TstReport)
+#include "tst_report.moc"
