@@ -39,6 +39,8 @@ const TextPair &caption(Entry entry)
         {Entry::Print, {u"&Print..."_s, u"打印(&P)..."_s}},
         {Entry::PrintPreview, {u"Print Pre&view..."_s, u"打印预览(&V)..."_s}},
         {Entry::ExportPdf, {u"&Export PDF..."_s, u"导出 PDF(&E)..."_s}},
+        {Entry::OpenBackup, {u"Open &Backup..."_s, u"打开备份(&B)..."_s}},
+        {Entry::CompareWith, {u"Co&mpare With..."_s, u"比较(&M)..."_s}},
         {Entry::PortCaption, {u"COM"_s, u"通信口"_s}},
     };
     return table.at(entry);

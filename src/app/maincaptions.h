@@ -36,6 +36,8 @@ enum class Entry {
     Print,
     PrintPreview,
     ExportPdf,
+    OpenBackup,
+    CompareWith,
     PortCaption, // status bar: "COM" + number
 };
 

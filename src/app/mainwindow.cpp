@@ -8,11 +8,15 @@
 #include "editors/features/toneplaybackservice.h"
 #include "i18n/languagedialog.h"
 #include "i18n/qttranslations.h"
+#include "link/linkengine.h"
 #include "link/portdialog.h"
 #include "link/progresswindow.h"
 #include "link/radiolink.h"
 #include "link/transfercommands.h"
 #include "report/reportcommands.h"
+#include "safetynet/backupdialog.h"
+#include "safetynet/comparewindow.h"
+#include "safetynet/transfersafety.h"
 #include "support/logging.h"
 #include "support/numbertext.h"
 #include "support/twips.h"
@@ -93,7 +97,7 @@ QString withoutMnemonic(QString text)
 
 MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *parent)
     : QMainWindow(parent), m_ws(workspace), m_prompts(prompts),
-      m_documents(workspace, prompts, *this)
+      m_documents(workspace, prompts, *this), m_safety(workspace, prompts, *this)
 {
     setObjectName(u"frmMain"_s);
 
@@ -113,6 +117,15 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     // The serial port, its reply timer and the write deferral timer live as
     // long as the window.
     m_link = new RadioLink(m_ws, m_prompts, this);
+    // Connected before the transfer commands, so a read is backed up before it
+    // is applied.
+    connect(&m_link->engine(), &LinkEngine::readCompleted, this,
+            [this] { backUpTransfer(int(BackupStore::Kind::Read)); });
+    connect(&m_link->engine(), &LinkEngine::transferEnded, this,
+            [this](TransferKind kind, bool success) {
+                if (kind == TransferKind::Write && success)
+                    backUpTransfer(int(BackupStore::Kind::Write));
+            });
     m_transfers = new TransferCommands(m_ws, m_prompts, m_link->engine(), *this, this);
     installReleaseHooks();
     m_reports = std::make_unique<ReportCommands>(m_ws, m_prompts, *this);
@@ -184,6 +197,9 @@ void MainWindow::buildMenus()
     })->setShortcut(QKeySequence(u"Ctrl+O"_s));
     add(file, Entry::Save, [this] { m_documents.fileSave(); });
     add(file, Entry::SaveAs, [this] { m_documents.fileSaveAs(); });
+    file->addSeparator();
+    add(file, Entry::OpenBackup, &MainWindow::openBackup);
+    add(file, Entry::CompareWith, &MainWindow::compareWith);
     file->addSeparator();
     // The report shows what the editors hold, an edit still open included.
     add(file, Entry::Print, [this] {
@@ -645,4 +661,47 @@ void MainWindow::saveGeometryToSettings()
     settings.setValue(u"MainTop"_s, QString::number(Twips::fromPixelsY(frame.top(), *this)));
     settings.setValue(u"MainWidth"_s, QString::number(Twips::fromPixelsX(width(), *this)));
     settings.setValue(u"MainHeight"_s, QString::number(Twips::fromPixelsY(height(), *this)));
+}
+
+void MainWindow::backUpTransfer(int kind)
+{
+    const LinkImage &image = m_link->engine().image();
+    const auto failure = m_safety.backUpTransfer(BackupStore::Kind(kind), image,
+                                                 TransferSafety::unpacked(m_ws.WorkingData, image));
+    if (!failure)
+        return;
+    qCWarning(lcApp).noquote() << *failure;
+    if (!m_backupWarned)
+        statusBar()->showMessage(*failure);
+    m_backupWarned = true;
+}
+
+void MainWindow::openBackup()
+{
+    auto *dialog = new BackupDialog(m_safety.store().list(), m_ws.LanguageIndex, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const QString path = dialog->chosenPath();
+        if (path.isEmpty() || !m_documents.confirmClose())
+            return;
+        stopTonePlayback();
+        m_safety.openBackup(path);
+    });
+    dialog->open();
+}
+
+void MainWindow::compareWith()
+{
+    const auto comparison = m_safety.compareWith();
+    if (!comparison)
+        return;
+    auto *window = findChild<CompareWindow *>(u"FrmCompare"_s);
+    if (!window) {
+        window = new CompareWindow(this);
+        window->setWindowFlag(Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->showDifferences(comparison->differences, comparison->otherFile, m_ws.LanguageIndex);
+    window->show();
+    window->raise();
 }

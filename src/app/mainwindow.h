@@ -2,6 +2,7 @@
 
 #include "app/documentcommands.h"
 #include "app/maincaptions.h"
+#include "app/safetycommands.h"
 #include "link/transferview.h"
 #include "link/versionmanager.h"
 
@@ -64,6 +65,13 @@ public:
     RadioLink &radioLink() { return *m_link; }
     TransferCommands &transfers() { return *m_transfers; }
     ReportCommands &reports() { return *m_reports; }
+    SafetyCommands &safety() { return m_safety; }
+
+    // File → Open Backup: the list of backups (window-modal); the chosen one
+    // opens as an untitled configuration.
+    void openBackup();
+    // File → Compare With: the differences in the Compare window.
+    void compareWith();
 
     // Runs a tool bar button by its key; unknown keys do nothing.
     void dispatchToolButton(const QString &key);
@@ -103,10 +111,14 @@ private:
     void installReleaseHooks();
     void showTreePanel(bool on);
     void stopTonePlayback();
+    // Every completed transfer is backed up; a failed backup is said once.
+    void backUpTransfer(int kind);
+    bool m_backupWarned = false;
 
     Workspace &m_ws;
     PromptService &m_prompts;
     DocumentCommands m_documents;
+    SafetyCommands m_safety;
     RadioLink *m_link = nullptr;
     TransferCommands *m_transfers = nullptr;
     std::unique_ptr<ReportCommands> m_reports;

@@ -2,13 +2,20 @@
 #include "app/workspace.h"
 #include "data/datafiles.h"
 #include "i18n/languagedialog.h"
+#include "link/linkimage.h"
+#include "link/memoryimage.h"
+#include "safetynet/backupdialog.h"
+#include "safetynet/comparewindow.h"
+#include "safetynet/transfersafety.h"
 #include "support/guisession.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -504,6 +512,60 @@ private Q_SLOTS:
             QVERIFY(settings.contains(u"Settings/MainWidth"_s));
             QVERIFY(settings.value(u"Settings/MainWidth"_s).toInt() > 0);
         }
+    }
+
+    // File → Compare With: the differences of the open configuration and a
+    // file, in the Compare window, copyable as text.
+    void compareWithAFile()
+    {
+        GuiSession s;
+        s.ws->CurrentFilePath = s.tree.path(u"saved.dat"_s);
+        QVERIFY(DataFiles(*s.ws).SaveDataFile(s.prompts));
+        s.ws->WorkingData.settings.VoxLevel = 6;
+        s.prompts.queueFile(s.tree.path(u"saved.dat"_s));
+        s.window->action(MainCaptions::Entry::CompareWith)->trigger();
+        auto *compare = s.window->findChild<CompareWindow *>(u"FrmCompare"_s);
+        QVERIFY(compare && compare->isVisible());
+        QVERIFY2(compare->text().contains(u"Option Features: Vox Level: 6 | "_s),
+                 qPrintable(compare->text()));
+        QCOMPARE(compare->tree()->topLevelItemCount(), 1);
+        QTest::mouseClick(compare->copyButton(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), compare->text());
+
+        s.ws->WorkingData.settings.VoxLevel = 0;
+        s.prompts.queueFile(s.tree.path(u"saved.dat"_s));
+        s.window->action(MainCaptions::Entry::CompareWith)->trigger();
+        QCOMPARE(compare->text(), u"The configurations are identical."_s);
+    }
+
+    // File → Open Backup: the chosen backup opens as an untitled configuration.
+    void openABackup()
+    {
+        QTemporaryDir home;
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
+        GuiSession s;
+        Configuration held = s.ws->WorkingData;
+        held.settings.VoxLevel = 4;
+        held.channels.at(1, 2, 1).Frequency.set("28555000");
+        LinkImage image;
+        MemoryImage::PrepareImage(image);
+        MemoryImage::Pack(held, image);
+        QVERIFY(!TransferSafety::backUp(s.window->safety().store(), BackupStore::Kind::Read, image,
+                                        held, u"QJ615"_s, QDateTime::currentDateTime())
+                     .error);
+
+        s.window->action(MainCaptions::Entry::OpenBackup)->trigger();
+        auto *dialog = s.window->findChild<BackupDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->list()->topLevelItemCount(), 1);
+        QCOMPARE(dialog->list()->topLevelItem(0)->text(1), u"read"_s);
+        dialog->accept();
+        QVERIFY(s.ws->Untitled);
+        QCOMPARE(s.ws->CurrentFilePath, u"new.dat"_s);
+        QCOMPARE(s.ws->WorkingData.settings.VoxLevel, 4);
+        QCOMPARE(s.ws->WorkingData.channels.at(1, 2, 1).Frequency.text(), u"28555000"_s);
     }
 };
 

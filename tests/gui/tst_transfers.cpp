@@ -12,6 +12,7 @@
 #include "link/radiosimulator.h"
 #include "link/seriallink.h"
 #include "link/transfercommands.h"
+#include "safetynet/configurationdiff.h"
 #include "support/guisession.h"
 
 #include <QApplication>
@@ -20,7 +21,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -336,6 +339,37 @@ private Q_SLOTS:
         QCOMPARE(s.prompts().texts().back(), kReadDone);
         QVERIFY(channelTwo(s.ws().WorkingData) == expected);
         QCOMPARE(publicWords(s.ws().WorkingData), std::make_pair(qint16(2), qint16(1)));
+    }
+
+    // A completed read and a completed write each leave one backup set; a
+    // backup folder that cannot be written does not stop the read.
+    void transfersAreBackedUp()
+    {
+        QTemporaryDir home;
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
+        const QDir backups(home.filePath(u"QJ6150/backups"_s));
+
+        RadioSession s;
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.read();
+        const QStringList read = backups.entryList({u"*-read.*"_s}, QDir::Files, QDir::Name);
+        QCOMPARE(read.size(), 3);
+        const auto held = DataFiles::readPair(backups.filePath(read.at(1)), Language::English);
+        QVERIFY(held.error.isEmpty());
+        QVERIFY(
+            ConfigurationDiff::compare(held.config, s.ws().WorkingData, Language::English).empty());
+
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.write();
+        QCOMPARE(backups.entryList({u"*-write.*"_s}).size(), 3);
+
+        qputenv("XDG_DATA_HOME", QFile::encodeName(backups.filePath(read.at(0))));
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.read();
+        QCOMPARE(s.prompts().texts().back(), kReadDone);
+        QVERIFY(s.window().statusBar()->currentMessage().contains(u"could not be written"_s));
     }
 
     void twoWritesSendIdenticalImages()
