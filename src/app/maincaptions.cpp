@@ -41,6 +41,7 @@ const TextPair &caption(Entry entry)
         {Entry::ExportPdf, {u"&Export PDF..."_s, u"导出 PDF(&E)..."_s}},
         {Entry::OpenBackup, {u"Open &Backup..."_s, u"打开备份(&B)..."_s}},
         {Entry::CompareWith, {u"Co&mpare With..."_s, u"比较(&M)..."_s}},
+        {Entry::VerifyAfterWrite, {u"&Verify After Write"_s, u"写入后校验(&V)"_s}},
         {Entry::PortCaption, {u"COM"_s, u"通信口"_s}},
     };
     return table.at(entry);

@@ -38,6 +38,7 @@ enum class Entry {
     ExportPdf,
     OpenBackup,
     CompareWith,
+    VerifyAfterWrite,
     PortCaption, // status bar: "COM" + number
 };
 

@@ -7,8 +7,10 @@
 #include "app/workspace.h"
 #include "editors/features/toneplaybackservice.h"
 #include "i18n/languagedialog.h"
+#include "i18n/messagetable.h"
 #include "i18n/qttranslations.h"
 #include "link/linkengine.h"
+#include "link/memoryimage.h"
 #include "link/portdialog.h"
 #include "link/progresswindow.h"
 #include "link/radiolink.h"
@@ -123,6 +125,12 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
             [this] { backUpTransfer(int(BackupStore::Kind::Read)); });
     connect(&m_link->engine(), &LinkEngine::transferEnded, this,
             [this](TransferKind kind, bool success) {
+                if (m_verifying) {
+                    m_readBackSucceeded = success;
+                    return;
+                }
+                if (kind == TransferKind::Write)
+                    m_writeSucceeded = success;
                 if (kind == TransferKind::Write && success)
                     backUpTransfer(int(BackupStore::Kind::Write));
             });
@@ -231,6 +239,12 @@ void MainWindow::buildMenus()
     QMenu *program = menu(Entry::ProgramMenu);
     add(program, Entry::ReadFromRadio, [this] { m_transfers->readFromRadio(); });
     add(program, Entry::WriteToRadio, [this] { m_transfers->writeToRadio(); });
+    program->addSeparator();
+    QAction *verify = add(program, Entry::VerifyAfterWrite, [this](bool on) {
+        m_ws.writeSetting(u"VerifyAfterWrite"_s, on ? u"1"_s : u"0"_s);
+    });
+    verify->setCheckable(true);
+    verify->setChecked(m_ws.readSetting(u"VerifyAfterWrite"_s) != u"0"_s);
 
     QMenu *setup = menu(Entry::SetupMenu);
     add(setup, Entry::CommunicationPort, &MainWindow::showPortDialog);
@@ -521,12 +535,63 @@ void MainWindow::commitPendingEdits()
 void MainWindow::runProgressWindow(TransferKind kind)
 {
     stopTonePlayback();
-    ProgressWindow window(m_ws, m_link->engine(), kind, this);
-    window.load();
-    // A transfer that ended while the window loaded (no port, no answer and
-    // Cancel) has closed it already.
-    if (!window.closeRequested())
-        window.exec();
+    const bool verifyNext = kind == TransferKind::Write && verifyAfterWrite();
+    // The verification tells how a verified write went, instead of "Write Data Completed.".
+    m_link->engine().setQuietCompletion(verifyNext || m_verifying);
+    m_writeSucceeded = false;
+    {
+        ProgressWindow window(m_ws, m_link->engine(), kind, this);
+        if (m_verifying)
+            window.setCaption(TransferSafety::verifyingText(m_ws.LanguageIndex));
+        window.load();
+        // A transfer that ended while the window loaded (no port, no answer and
+        // Cancel) has closed it already.
+        if (!window.closeRequested())
+            window.exec();
+    }
+    m_link->engine().setQuietCompletion(false);
+    if (verifyNext && m_writeSucceeded)
+        verifyWrite();
+}
+
+bool MainWindow::verifyAfterWrite() const
+{
+    return m_actions.at(Entry::VerifyAfterWrite)->isChecked();
+}
+
+void MainWindow::verifyWrite()
+{
+    LinkEngine &engine = m_link->engine();
+    const LinkImage sent = engine.image();
+    const Language language = m_ws.LanguageIndex;
+    const QString done = MessageTable::completion(int(TransferKind::Write), language);
+    m_readBackSucceeded = false;
+    engine.setReadBack(true);
+    if (engine.BeginTransfer(TransferKind::Read)) {
+        MemoryImage::PrepareImage(engine.image());
+        m_verifying = true;
+        runProgressWindow(TransferKind::Read);
+        m_verifying = false;
+    }
+    engine.setReadBack(false);
+    if (!m_readBackSucceeded) {
+        m_prompts.ask({done, PromptButtons::Ok, PromptIcon::Exclamation,
+                       TransferSafety::verifyReadFailedText(language)});
+        return;
+    }
+    const LinkImage &returned = engine.image();
+    const auto differences = TransferSafety::verify(m_ws.WorkingData, sent, returned, language);
+    if (differences.empty()) {
+        m_prompts.ask({done + u"\r\n"_s + TransferSafety::verifiedText(language),
+                       PromptButtons::Ok,
+                       PromptIcon::None,
+                       {}});
+        return;
+    }
+    backUpTransfer(int(BackupStore::Kind::Verify));
+    m_prompts.ask({done + u"\r\n"_s + TransferSafety::mismatchText(language), PromptButtons::Ok,
+                   PromptIcon::Exclamation,
+                   ConfigurationDiff::lines(differences, language).join(u'\n')});
 }
 
 void MainWindow::dispatchToolButton(const QString &key)

@@ -114,6 +114,13 @@ private:
     // Every completed transfer is backed up; a failed backup is said once.
     void backUpTransfer(int kind);
     bool m_backupWarned = false;
+    // After a completed write with Verify After Write on: the radio is read back
+    // (the progress window says "Verifying...") and compared with what was sent.
+    void verifyWrite();
+    bool verifyAfterWrite() const;
+    bool m_writeSucceeded = false;
+    bool m_verifying = false;
+    bool m_readBackSucceeded = false;
 
     Workspace &m_ws;
     PromptService &m_prompts;

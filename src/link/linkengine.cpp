@@ -445,12 +445,13 @@ void LinkEngine::EndTransfer(bool success)
         m_ws.Notices.showAll(m_prompts);
     }
     if (success && kind != TransferKind::Idle) {
-        if (kind == TransferKind::Read)
+        if (kind == TransferKind::Read && !m_readBack)
             Q_EMIT readCompleted();
-        ask(Prompt{MessageTable::completion(int(kind), m_ws.LanguageIndex),
-                   PromptButtons::Ok,
-                   PromptIcon::None,
-                   {}});
+        if (!m_quietCompletion)
+            ask(Prompt{MessageTable::completion(int(kind), m_ws.LanguageIndex),
+                       PromptButtons::Ok,
+                       PromptIcon::None,
+                       {}});
     }
     m_ws.Transfer = TransferKind::Idle;
     m_state.readStep = LinkStep::Idle;

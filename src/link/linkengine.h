@@ -62,6 +62,12 @@ public:
     // English only; says how many channels written use a tone.
     static QString ctcssDcsWarningText(int tonedChannels);
 
+    // For a write that is read back to be verified: a successful transfer ends
+    // without its completion message (the verification says how it went), and
+    // a read-back read applies nothing (no readCompleted).
+    void setQuietCompletion(bool quiet) { m_quietCompletion = quiet; }
+    void setReadBack(bool readBack) { m_readBack = readBack; }
+
 Q_SIGNALS:
     // Report progress decided to show `percentage` (last percentage already set).
     void progressReported(int percentage);
@@ -101,6 +107,8 @@ private:
     LinkState m_state;
     RadioIdentification m_identification;
     int m_openPrompts = 0;
+    bool m_quietCompletion = false;
+    bool m_readBack = false;
     // Set when a reply or a timeout was dropped because a prompt was open.
     bool m_missedWhilePrompting = false;
     // The firmware version of a radio whose release the user chose to start:

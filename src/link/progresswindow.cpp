@@ -86,7 +86,7 @@ QString ProgressWindow::captionFor(TransferKind kind, Language language)
 
 void ProgressWindow::load()
 {
-    setWindowTitle(captionFor(m_kind, m_ws.LanguageIndex));
+    setWindowTitle(m_caption.isEmpty() ? captionFor(m_kind, m_ws.LanguageIndex) : m_caption);
     m_label1->setText(kLabelText.text(m_ws.LanguageIndex));
     m_cancel->setText(MessageTable::text(Message::CancelCaption, m_ws.LanguageIndex));
     showPercentage(0);

@@ -29,6 +29,8 @@ public:
     bool closeRequested() const { return m_closeRequested; }
 
     void SetProgressValue(int percentage);
+    // A title other than the transfer's own ("Verifying...").
+    void setCaption(const QString &caption) { m_caption = caption; }
 
     QProgressBar *bar() const { return m_bar; }
     QLabel *percentageLabel() const { return m_label2; }
@@ -46,6 +48,7 @@ private:
     void placeLabels();
 
     const Workspace &m_ws;
+    QString m_caption;
     LinkEngine &m_engine;
     TransferKind m_kind;
     QProgressBar *m_bar = nullptr;

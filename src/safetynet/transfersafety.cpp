@@ -35,6 +35,11 @@ std::vector<ConfigurationDiff::Difference> verify(const Configuration &base, con
     return ConfigurationDiff::compare(unpacked(base, sent), unpacked(base, returned), language);
 }
 
+QString verifyingText(Language language)
+{
+    return TextPair{u"Verifying..."_s, u"正在校验..."_s}.text(language);
+}
+
 QString verifiedText(Language language)
 {
     return TextPair{u"The radio was verified: it holds what was written."_s,

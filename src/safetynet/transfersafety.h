@@ -23,6 +23,8 @@ BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, cons
 std::vector<ConfigurationDiff::Difference> verify(const Configuration &base, const LinkImage &sent,
                                                   const LinkImage &returned, Language language);
 
+// The progress window's title while a write is read back.
+QString verifyingText(Language language);
 // "The radio was verified: it holds what was written."
 QString verifiedText(Language language);
 // "The radio does not hold what was written:" followed by the differences.

@@ -64,6 +64,8 @@ struct RadioSession
         if (!demo.start(radioContents, false, &error))
             qFatal("demo radio: %s", qPrintable(error));
         session.ws->Ports.portNumber = 200;
+        // Writes end as they always did; verification has tests of its own.
+        session.window->action(MainCaptions::Entry::VerifyAfterWrite)->setChecked(false);
     }
 
     Workspace &ws() { return *session.ws; }
@@ -370,6 +372,54 @@ private Q_SLOTS:
         s.read();
         QCOMPARE(s.prompts().texts().back(), kReadDone);
         QVERIFY(s.window().statusBar()->currentMessage().contains(u"could not be written"_s));
+    }
+
+    // Verify After Write (on by default, kept in the ini): the radio is read
+    // back at once; a faithful radio is verified, one that keeps writes badly
+    // is reported in the windows' terms and its answer kept as a backup.
+    void verifyAfterWrite_data()
+    {
+        QTest::addColumn<int>("alteredAddress");
+        QTest::newRow("faithful radio") << -1;
+        QTest::newRow("a byte kept wrong") << 3; // CB EU channel 1's CTCSS tone
+    }
+    void verifyAfterWrite()
+    {
+        QFETCH(int, alteredAddress);
+        QTemporaryDir home;
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
+        const QDir backups(home.filePath(u"QJ6150/backups"_s));
+
+        RadioSession s;
+        QAction *verify = s.window().action(MainCaptions::Entry::VerifyAfterWrite);
+        QVERIFY(verify->isCheckable());
+        verify->setChecked(true);
+        s.radio().faults().alteredAddress = alteredAddress;
+        const QByteArray held = jsonOf(s.ws().WorkingData);
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.write();
+        QCOMPARE(s.radio().counters().readRequests, 592);
+        const Prompt &told = s.prompts().prompts().back();
+        QVERIFY(!s.prompts().texts().contains(kWriteDone));
+        if (alteredAddress < 0) {
+            QCOMPARE(told.text,
+                     kWriteDone + u"\r\nThe radio was verified: it holds what was written."_s);
+            QCOMPARE(backups.entryList({u"*-verify.*"_s}).size(), 0);
+        } else {
+            QVERIFY(told.text.startsWith(kWriteDone + u"\r\nThe radio does not hold"_s));
+            QCOMPARE(told.icon, PromptIcon::Exclamation);
+            QVERIFY2(told.informativeText.contains(u"CB EU CH 1: CTCSS"_s),
+                     qPrintable(told.informativeText));
+            QCOMPARE(backups.entryList({u"*-verify.*"_s}).size(), 3);
+        }
+        QCOMPARE(backups.entryList({u"*-write.*"_s}).size(), 3);
+        // A read back applies nothing: the program still holds what it wrote.
+        QCOMPARE(jsonOf(s.ws().WorkingData), held);
+
+        verify->trigger(); // off, and kept
+        QCOMPARE(s.ws().readSetting(u"VerifyAfterWrite"_s), u"0"_s);
     }
 
     void twoWritesSendIdenticalImages()
