@@ -1,5 +1,6 @@
-// Transfer benchmark through the application window: a complete read and a
-// complete write run by the main window's commands (question, progress window,
+// Transfer benchmark through the application window: a complete read, a
+// complete write and a write verified by reading it back, run by the main
+// window's commands (question, progress window,
 // read completion with its windows), against the simulated radio on a
 // pseudo-terminal paced at 9600 baud. Reports the measured time against the
 // wire-time limit of the bytes exchanged, 10 bits per byte.
@@ -13,6 +14,7 @@
 #include "link/transfercommands.h"
 #include "support/scriptedprompts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -68,50 +70,65 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << "through the application window, paced at 9600 baud, 10 bits per byte, " << runs
         << " runs each\n";
-    std::map<TransferKind, std::vector<double>> ratios;
+    // A write read back at once (Verify After Write) is measured as one piece:
+    // both phases, against the wire time of the bytes of both.
+    enum class Mode { Read, Write, WriteVerify };
+    const auto name = [](Mode mode) {
+        return mode == Mode::Read    ? "read        "
+               : mode == Mode::Write ? "write       "
+                                     : "write+verify";
+    };
+    QAction *verify = window.action(MainCaptions::Entry::VerifyAfterWrite);
+    std::map<Mode, std::vector<double>> ratios;
     for (int run = 0; run < runs; ++run) {
-        for (const TransferKind kind : {TransferKind::Read, TransferKind::Write}) {
+        for (const Mode mode : {Mode::Read, Mode::Write, Mode::WriteVerify}) {
+            verify->setChecked(mode == Mode::WriteVerify);
             radio.radio().resetByteCounts();
             radio.radio().radio().reset();
-            bool completed = false;
+            const int phases = mode == Mode::WriteVerify ? 2 : 1;
+            int ended = 0;
+            bool completed = true;
             QEventLoop loop;
-            QObject::connect(&engine, &LinkEngine::transferEnded, &loop,
-                             [&](TransferKind, bool ok) {
-                                 completed = ok;
-                                 loop.quit();
-                             });
+            const auto connection = QObject::connect(&engine, &LinkEngine::transferEnded, &loop,
+                                                     [&](TransferKind, bool ok) {
+                                                         completed = completed && ok;
+                                                         if (++ended == phases)
+                                                             loop.quit();
+                                                     });
             prompts.queueAnswer(PromptAnswer::Ok);
             QElapsedTimer clock;
             clock.start();
-            if (kind == TransferKind::Read)
+            if (mode == Mode::Read)
                 window.transfers().readFromRadio(); // returns when the modal window has closed
             else
                 window.transfers().writeToRadio(); // starts 20 ms later
-            if (engine.isActive() || kind == TransferKind::Write)
+            if (ended < phases)
                 loop.exec();
+            QObject::disconnect(connection);
             const double seconds = double(clock.nsecsElapsed()) / 1e9;
-            if (!completed && kind == TransferKind::Write)
-                fail(u"the write did not complete"_s);
+            if (!completed)
+                fail(u"a transfer did not complete"_s);
             const qint64 bytes = radio.radio().bytesFromProgram() + radio.radio().bytesToProgram();
             const double limit = double(bytes) * 10.0 / 9600.0;
             const double ratio = seconds / limit;
-            ratios[kind].push_back(ratio);
-            out << (kind == TransferKind::Read ? "read " : "write") << "  " << bytes
-                << " bytes  wire limit " << QString::number(limit, 'f', 3) << " s  measured "
+            ratios[mode].push_back(ratio);
+            out << name(mode) << "  " << bytes << " bytes  wire limit "
+                << QString::number(limit, 'f', 3) << " s  measured "
                 << QString::number(seconds, 'f', 3) << " s  ratio "
                 << QString::number(ratio, 'f', 4) << '\n';
             out.flush();
         }
     }
-    for (auto &[kind, values] : ratios) {
+    for (auto &[mode, values] : ratios) {
         std::sort(values.begin(), values.end());
         const double median = values[values.size() / 2];
-        out << (kind == TransferKind::Read ? "read " : "write") << "  median ratio "
-            << QString::number(median, 'f', 4) << "  (target <= " << kPacedRatioTarget << ": "
+        out << name(mode) << "  median ratio " << QString::number(median, 'f', 4)
+            << "  (target <= " << kPacedRatioTarget << ": "
             << (median <= kPacedRatioTarget ? "met" : "MISSED") << ")\n";
     }
     const QStringList said = prompts.texts();
-    if (!said.contains(u"Read Data Completed."_s) || !said.contains(u"Write Data Completed."_s))
+    if (!said.contains(u"Read Data Completed."_s) || !said.contains(u"Write Data Completed."_s) ||
+        said.filter(u"The radio was verified"_s).isEmpty())
         fail(u"unexpected messages: "_s + said.join(u" | "_s));
     return 0;
 }

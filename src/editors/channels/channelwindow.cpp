@@ -231,12 +231,22 @@ void ChannelWindow::InitShowGrid()
     // the grid, so no sideways scrolling.
     const QFontMetrics heading(m_grid->horizontalHeader()->font());
     const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_grid) + 4;
+    // The language not shown is measured without shaping it: laying out Chinese
+    // text loads the CJK fallback font, megabytes the English start-up does not need.
+    const auto advance = [&](Language lang) {
+        const QString text = ChannelCaptions::text(Entry::NumberHeading, lang);
+        if (lang == language())
+            return heading.horizontalAdvance(text);
+        int width = 0;
+        for (const QChar c : text)
+            width += c.script() == QChar::Script_Han || c.unicode() >= 0x2E80
+                         ? heading.height() // a full-width glyph is about one em
+                         : heading.horizontalAdvance(c);
+        return width;
+    };
     int numberWidth = Twips::toPixelsX(kNumberWidth, *this);
-    for (Language lang : {Language::English, Language::Chinese}) {
-        numberWidth = std::max(
-            numberWidth,
-            heading.horizontalAdvance(ChannelCaptions::text(Entry::NumberHeading, lang)) + margin);
-    }
+    for (Language lang : {Language::English, Language::Chinese})
+        numberWidth = std::max(numberWidth, advance(lang) + margin);
     const int available = m_grid->width() - 2 * m_grid->frameWidth() -
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
     m_grid->setColumnWidth(ChannelGridModel::kNumberColumn, numberWidth);
