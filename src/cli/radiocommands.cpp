@@ -108,6 +108,7 @@ public:
     }
 
     const LinkImage &image() { return m_link.engine().image(); }
+    LinkEngine &engine() { return m_link.engine(); }
 
 private:
     CliContext &m_context;
@@ -199,6 +200,9 @@ int runWrite(CliContext &context, const QStringList &arguments)
         return kSuccess;
 
     const Language language = ws.LanguageIndex;
+    // The read back is part of the write: it applies nothing and says nothing itself.
+    transfers.engine().setReadBack(true);
+    transfers.engine().setQuietCompletion(true);
     if (!transfers.run(TransferKind::Read, [](LinkImage &) {})) {
         CliContext::error(TransferSafety::verifyReadFailedText(language));
         return kFailure;

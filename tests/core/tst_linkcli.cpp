@@ -217,9 +217,11 @@ private Q_SLOTS:
         const CliRun run = runCli(
             {u"write"_s, u"--device"_s, radio.devicePath(), path(u"cb.dat"_s), u"--verify"_s});
         const QDir backups(home.filePath(u"QJ6150/backups"_s));
+        QVERIFY2(!run.err.contains(u"Read Data Completed."_s), qPrintable(run.err));
         if (difference.isEmpty()) {
             QCOMPARE(run.status, 0);
-            QVERIFY2(run.err.contains(u"verified"_s), qPrintable(run.err));
+            QCOMPARE(run.err, u"Write Data Completed.\nThe radio was verified: it holds what "
+                              "was written.\n"_s);
             QCOMPARE(backups.entryList({u"*-verify.*"_s}).size(), 0);
         } else {
             QCOMPARE(run.status, 1);
