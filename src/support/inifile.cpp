@@ -25,13 +25,26 @@ public:
         if (!m_dir.isValid())
             return;
         m_path = m_dir.filePath(QStringLiteral("copy.ini"));
+        // A copy cut short (a full temporary folder) would be taken for the
+        // whole file: every step is checked. It need not survive a power loss,
+        // so it is not synced to the disk.
         QFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+            !file.flush()) {
+            qCWarning(lcSupport) << "no private copy of the ini:" << file.errorString();
             m_path.clear();
+        }
     }
     bool isValid() const { return !m_path.isEmpty(); }
     const QString &path() const { return m_path; }
-    QByteArray bytes() const { return SafeFile::read(m_path, IniFile::kSizeLimit + 1).bytes; }
+    // The copy as QSettings left it; nothing when it cannot be read whole.
+    std::optional<QByteArray> bytes() const
+    {
+        const SafeFile::ReadResult copy = SafeFile::read(m_path, IniFile::kSizeLimit);
+        if (!copy.ok() || copy.size != copy.bytes.size())
+            return std::nullopt;
+        return copy.bytes;
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -162,7 +175,12 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
             return false;
     }
     QDir().mkpath(QFileInfo(out.path).absolutePath());
-    if (const auto failure = SafeFile::write(out.path, copy.bytes())) {
+    const auto updated = copy.bytes();
+    if (!updated) {
+        qCWarning(lcSupport) << "cannot write" << key << "to" << m_path << "(copy unreadable)";
+        return false;
+    }
+    if (const auto failure = SafeFile::write(out.path, *updated)) {
         qCWarning(lcSupport) << "cannot write" << key << "to" << failure->text();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "app/workspace.h"
 #include "data/configurationjson.h"
 #include "data/datafiles.h"
+#include "support/inifile.h"
 #include "support/pairedfilewriter.h"
 #include "support/safefile.h"
 #include "support/scriptedprompts.h"
@@ -291,6 +292,44 @@ private Q_SLOTS:
         QVERIFY(failure.has_value());
         QCOMPARE(failure->errnoValue, ENOSPC);
         QCOMPARE(bytesOf(mountPoint.filePath(u"small.bin"_s)), QByteArray(100, 'a'));
+    }
+
+    // The settings ini is edited through a private copy in the temporary folder;
+    // a copy cut short there must not be written back as the whole file.
+    void aFullTemporaryFolderLeavesTheIniAlone()
+    {
+        if (!isRoot())
+            QSKIP("mounting a small file system needs root");
+        QTemporaryDir dir;
+        const QString iniPath = dir.filePath(u"mysetup.ini"_s);
+        QByteArray ini = "[language]\ncomPort=3\n";
+        // Smaller than a file's write buffer, so only the flush meets the full disk.
+        for (int i = 0; i < 160; ++i)
+            ini += "key" + QByteArray::number(i) + "=some value of the user\n";
+        QFile file(iniPath);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(ini) == ini.size());
+        file.close();
+
+        QTemporaryDir mountPoint;
+        const QByteArray point = QFile::encodeName(mountPoint.path());
+        if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=8k") != 0)
+            QSKIP("no tmpfs can be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount(point.constData()); });
+        QFile filler(mountPoint.filePath(u"filler"_s));
+        QVERIFY(filler.open(QIODevice::WriteOnly) && filler.write(QByteArray(4096, 'x')) == 4096);
+        filler.close();
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", point);
+        const auto restore = qScopeGuard([&] {
+            if (previous.isEmpty())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", previous);
+        });
+
+        const IniFile settings(iniPath);
+        QVERIFY(!settings.write(u"language"_s, u"comPort"_s, u"4"_s));
+        QCOMPARE(bytesOf(iniPath), ini);
     }
 
     // Outputs must be regular files: others are refused and left as they were.
