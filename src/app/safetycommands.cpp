@@ -6,7 +6,6 @@
 #include "i18n/messagetable.h"
 #include "i18n/textpair.h"
 #include "safetynet/transfersafety.h"
-#include "support/numbertext.h"
 #include "support/promptservice.h"
 
 #include <QDir>
@@ -25,9 +24,7 @@ SafetyCommands::SafetyCommands(Workspace &workspace, PromptService &prompts, Doc
 
 BackupStore SafetyCommands::store() const
 {
-    const int keep =
-        NumberText::toInt16(m_ws.readSetting(u"BackupCount"_s)).value_or(BackupStore::kDefaultKeep);
-    return BackupStore(BackupStore::defaultFolder(), keep);
+    return BackupStore::forSetting(m_ws.readSetting(u"BackupCount"_s));
 }
 
 std::optional<QString> SafetyCommands::backUpTransfer(BackupStore::Kind kind,

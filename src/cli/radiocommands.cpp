@@ -13,7 +13,6 @@
 #include "link/readcompletion.h"
 #include "link/seriallink.h"
 #include "safetynet/transfersafety.h"
-#include "support/numbertext.h"
 #include "support/safefile.h"
 
 #include <QCommandLineParser>
@@ -125,9 +124,7 @@ void backUp(CliContext &context, const QCommandLineParser &parser, BackupStore::
     if (parser.isSet(kNoBackup))
         return;
     Workspace &ws = context.ws();
-    const int keep =
-        NumberText::toInt16(ws.readSetting(u"BackupCount"_s)).value_or(BackupStore::kDefaultKeep);
-    const BackupStore store(BackupStore::defaultFolder(), keep);
+    const BackupStore store = BackupStore::forSetting(ws.readSetting(u"BackupCount"_s));
     const auto saved = TransferSafety::backUp(store, kind, image, config, ws.ActiveModelName,
                                               QDateTime::currentDateTime());
     if (saved.error)

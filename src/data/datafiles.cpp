@@ -126,11 +126,15 @@ void DataFiles::Apply()
 
 bool DataFiles::ReadChannelFile(const QString &datPath)
 {
-    Configuration &f = m_ws.FileImage;
+    return readChannels(m_ws.FileImage, datPath, m_ws.GroupCount);
+}
+
+bool DataFiles::readChannels(Configuration &config, const QString &datPath, int groupCount)
+{
     qint64 needed = 0;
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= m_ws.GroupCount; ++g)
-            needed += f.channelCount(b, g);
+        for (int g = 1; g <= groupCount; ++g)
+            needed += config.channelCount(b, g);
     }
     needed *= ChannelEntry::kFileSize;
     // Only what the counts need is read, however large the file is.
@@ -142,14 +146,14 @@ bool DataFiles::ReadChannelFile(const QString &datPath)
     const QByteArray &bytes = file.bytes;
     qsizetype at = 0;
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= m_ws.GroupCount; ++g) {
-            const int count = f.channelCount(b, g);
+        for (int g = 1; g <= groupCount; ++g) {
+            const int count = config.channelCount(b, g);
             for (int p = 1; p <= count; ++p) {
                 if (at + ChannelEntry::kFileSize > bytes.size()) {
                     qCInfo(lcData) << "channel file ends early:" << companionPathOf(datPath);
                     return false;
                 }
-                f.channels.at(b, p, g) = ChannelEntry::load(bytes, at);
+                config.channels.at(b, p, g) = ChannelEntry::load(bytes, at);
                 at += ChannelEntry::kFileSize;
             }
         }
@@ -295,26 +299,7 @@ DataFiles::PairContents DataFiles::readPair(const QString &datPath, Language lan
     pair.config.settings = RadioSettings::fromBytes(file.bytes);
     if (!isLoadable(pair.config.settings))
         return fail(fileError, datPath + u": band or channel counts out of range"_s);
-    qint64 needed = 0;
-    for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= Model::kGroups; ++g)
-            needed += pair.config.channelCount(b, g);
-    }
-    const SafeFile::ReadResult channels =
-        SafeFile::read(companionPathOf(datPath), needed * ChannelEntry::kFileSize);
-    qsizetype at = 0;
-    for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= Model::kGroups; ++g) {
-            for (int p = 1; p <= pair.config.channelCount(b, g); ++p) {
-                if (at + ChannelEntry::kFileSize > channels.bytes.size()) {
-                    pair.channelsComplete = false;
-                    return pair;
-                }
-                pair.config.channels.at(b, p, g) = ChannelEntry::load(channels.bytes, at);
-                at += ChannelEntry::kFileSize;
-            }
-        }
-    }
+    pair.channelsComplete = readChannels(pair.config, datPath, Model::kGroups);
     return pair;
 }
 

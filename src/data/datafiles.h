@@ -43,6 +43,8 @@ public:
     // FileImage's channels from the companion of `datPath`; stops quietly at
     // the end of a short or missing file and then says false.
     bool ReadChannelFile(const QString &datPath);
+    // The same for any configuration, over groups 1..groupCount.
+    static bool readChannels(Configuration &config, const QString &datPath, int groupCount);
 
     // Loads CurrentFilePath with its version, length and content checks; every
     // refusal is told to the user and leaves WorkingData as it was.

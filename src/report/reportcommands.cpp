@@ -104,13 +104,14 @@ void ReportCommands::exportPdf()
         return;
     if (QFileInfo(*path).suffix().isEmpty())
         *path += u".pdf"_s;
-    const QFileInfo target(*path);
+    // Refused before anything is made, by the rule the writer applies.
+    const SafeFile::Output target = SafeFile::resolveOutput(*path);
     const QString fileError = MessageTable::text(Message::FileError, m_ws.LanguageIndex);
-    if (target.exists() && !target.isFile()) {
-        m_prompts.tell(fileError);
+    if (target.error) {
+        m_prompts.ask({fileError, PromptButtons::Ok, PromptIcon::None, target.error->text()});
         return;
     }
-    if (target.exists()) {
+    if (target.exists) {
         const Prompt question{u'"' + *path + u'"' +
                                   MessageTable::text(Message::FileOverwrite, m_ws.LanguageIndex),
                               PromptButtons::OkCancel,

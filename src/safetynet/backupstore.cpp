@@ -4,6 +4,7 @@
 #include "data/radiosettings.h"
 #include "link/imagelayout.h"
 #include "support/logging.h"
+#include "support/numbertext.h"
 #include "support/pairedfilewriter.h"
 #include "support/safefile.h"
 
@@ -44,6 +45,11 @@ QString imagePathOf(const QString &datPath)
 } // namespace
 
 BackupStore::BackupStore(QString folder, int keep) : m_folder(std::move(folder)), m_keep(keep) {}
+
+BackupStore BackupStore::forSetting(const QString &backupCount)
+{
+    return BackupStore(defaultFolder(), NumberText::toInt16(backupCount).value_or(kDefaultKeep));
+}
 
 QString BackupStore::defaultFolder()
 {

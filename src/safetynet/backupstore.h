@@ -33,6 +33,10 @@ public:
 
     explicit BackupStore(QString folder, int keep = kDefaultKeep);
 
+    // The default folder, keeping as many sets as the ini's BackupCount says
+    // (100 when it is not a number).
+    static BackupStore forSetting(const QString &backupCount);
+
     // ~/.local/share/QJ6150/backups, shared by the program and the command line.
     static QString defaultFolder();
 
