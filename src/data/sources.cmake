@@ -5,8 +5,10 @@ target_sources(qj6150core PRIVATE
     data/channeltable.h
     data/configuration.h
     data/configurationjson.cpp data/configurationjson.h
+    data/configurationdocument.cpp data/configurationdocument.h
     data/datafiles.cpp data/datafiles.h
     data/defaultdata.cpp data/defaultdata.h
+    data/documentchange.h
     data/fileidentity.cpp data/fileidentity.h
     data/fixedtext.h
     data/groups.cpp data/groups.h
