@@ -5,7 +5,6 @@ target_sources(qj6150core PRIVATE
     editors/channels/channelgridfill.cpp editors/channels/channelgridfill.h
     editors/channels/channelgroups.cpp editors/channels/channelgroups.h
     editors/channels/channelstore.cpp editors/channels/channelstore.h
-    editors/channels/frequencyplan.cpp editors/channels/frequencyplan.h
     editors/channels/groupsettings.cpp editors/channels/groupsettings.h
     editors/channels/workchannels.cpp editors/channels/workchannels.h
 )
