@@ -178,6 +178,20 @@ QString entryText(qint64 hertz)
     return text;
 }
 
+// A cell as a message quotes it: line breaks and other control characters
+// as blanks, and no longer than a message can sensibly show.
+QString shown(QString text)
+{
+    constexpr qsizetype kLongest = 32;
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    if (text.size() > kLongest)
+        text = text.left(kLongest) + u'…';
+    return text;
+}
+
 QString planText(const GroupPlan &plan)
 {
     QStringList parts;
@@ -387,7 +401,7 @@ std::optional<qint16> Importer::listValue(const Row &row, int column, const QStr
     if (index < 0) {
         error(row.line, column,
               message(CsvMessage::NotInList)
-                  .arg(text, m_headingNames[std::size_t(column - 1)], list.join(u", "_s)));
+                  .arg(shown(text), m_headingNames[std::size_t(column - 1)], list.join(u", "_s)));
         return std::nullopt;
     }
     return qint16(index);
@@ -404,7 +418,7 @@ std::optional<qint16> Importer::toneValue(const Row &row, int column)
     }
     error(row.line, column,
           message(CsvMessage::NotInList)
-              .arg(text, m_headingNames[std::size_t(column - 1)],
+              .arg(shown(text), m_headingNames[std::size_t(column - 1)],
                    tones.front() + u" … "_s + tones.back()));
     return std::nullopt;
 }
@@ -419,7 +433,7 @@ std::optional<qint16> Importer::codeValue(const Row &row, int column, bool digit
         const QStringList &codes = ToneCodes::dcsCodes();
         error(row.line, column,
               message(CsvMessage::NotInList)
-                  .arg(text, m_headingNames[std::size_t(column - 1)],
+                  .arg(shown(text), m_headingNames[std::size_t(column - 1)],
                        codes.front() + u" … "_s + codes.back()));
         return std::nullopt;
     }
@@ -432,7 +446,7 @@ bool Importer::readHeadings(const CsvTable::Record &heading)
     m_headingCount = heading.fields.size();
     for (qsizetype k = 0; k < heading.fields.size(); ++k) {
         const QString name = heading.fields.at(k).trimmed();
-        m_headingNames.push_back(name);
+        m_headingNames.push_back(shown(name));
         const auto match = std::find_if(known.begin(), known.end(), [&](const Heading &h) {
             return h.name.compare(name, Qt::CaseInsensitive) == 0;
         });
@@ -440,7 +454,7 @@ bool Importer::readHeadings(const CsvTable::Record &heading)
             // The generic layout has many columns of no use here.
             if (m_format == Format::Qj && !name.isEmpty())
                 m_result.warnings << at(heading.line, int(k) + 1,
-                                        message(CsvMessage::UnknownColumn).arg(name));
+                                        message(CsvMessage::UnknownColumn).arg(shown(name)));
             continue;
         }
         if (match->field == Field::Unused)
@@ -516,7 +530,7 @@ std::optional<Row> Importer::readRow(const CsvTable::Record &record)
     if (!channel || *channel < 1 || *channel > rows) {
         error(row.line, row.channelColumn,
               message(CsvMessage::ChannelOutside)
-                  .arg(channelText, groupName(row.band, row.group))
+                  .arg(shown(channelText), groupName(row.band, row.group))
                   .arg(rows));
         return std::nullopt;
     }
@@ -529,7 +543,8 @@ std::optional<Row> Importer::readRow(const CsvTable::Record &record)
     row.frequency = cell(record, Field::Frequency);
     const auto hertz = parseDecimal(row.frequency, 6, m_decimalComma, false);
     if (!hertz || *hertz <= 0) {
-        error(row.line, row.frequencyColumn, message(CsvMessage::NotFrequency).arg(row.frequency));
+        error(row.line, row.frequencyColumn,
+              message(CsvMessage::NotFrequency).arg(shown(row.frequency)));
         return std::nullopt;
     }
     row.hertz = *hertz;
@@ -592,7 +607,8 @@ std::optional<Row> Importer::readRow(const CsvTable::Record &record)
                 // Only normal polarity both ways exists on this radio.
                 if (!std::all_of(polarity.begin(), polarity.end(),
                                  [](QChar c) { return c == u'N' || c == u'n'; }))
-                    error(row.line, polarityColumn, message(CsvMessage::DcsPolarity).arg(polarity));
+                    error(row.line, polarityColumn,
+                          message(CsvMessage::DcsPolarity).arg(shown(polarity)));
             } else {
                 row.cdt = 0;
             }
@@ -610,7 +626,7 @@ std::optional<Row> Importer::readRow(const CsvTable::Record &record)
             if (level < 0)
                 error(row.line, *column,
                       message(CsvMessage::NotInList)
-                          .arg(text, u"Power"_s, u"Low, Mid, Medium, High"_s));
+                          .arg(shown(text), u"Power"_s, u"Low, Mid, Medium, High"_s));
             else
                 row.power = qint16(level);
         }
@@ -627,7 +643,7 @@ void Importer::checkFrequency(Row &row, const ChannelEntry *current)
     if (!snapped) {
         error(row.line, row.frequencyColumn,
               message(CsvMessage::OutsidePlan)
-                  .arg(row.frequency, groupName(row.band, row.group), planText(plan)));
+                  .arg(shown(row.frequency), groupName(row.band, row.group), planText(plan)));
         return;
     }
     // The channel's own frequency stays as it is stored.

@@ -54,6 +54,8 @@ struct ImportResult
     std::vector<GroupTally> tallies; // one per imported group, by band and group
 };
 
+// Our layout names its groups and ignores the selection; the generic one
+// goes to the selected group, which it needs.
 // Each (band, group) the file names is replaced by the file's rows, in channel
 // number order; other groups stay as they are. Columns a file leaves out keep
 // the channel's values (a new channel's defaults: everything off, low power).

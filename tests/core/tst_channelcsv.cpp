@@ -300,6 +300,10 @@ private Q_SLOTS:
         QTest::newRow("frequency not a number")
             << head + "CB,EU,1,27 MHz\n"
             << QStringList{u"line 2, column 4: \"27 MHz\" is not a frequency in MHz"_s};
+        QTest::newRow("a long cell is cut in the message")
+            << head + "CB,EU,1,\"" + QByteArray(5000, 'x') + "\nx\"\n"
+            << QStringList{u"line 2, column 4: \""_s + QString(32, u'x') +
+                           u"…\" is not a frequency in MHz"_s};
         QTest::newRow("frequency outside the group's plan")
             << head + "CB,EU,1,26.600\nCB,DE,1,26.600\nHF,B,1,28.400\n"
             << QStringList{u"line 2, column 4: 26.600 MHz is outside the plan of group EU "
