@@ -530,8 +530,8 @@ std::optional<Row> Importer::readRow(const CsvTable::Record &record)
     if (!channel || *channel < 1 || *channel > rows) {
         error(row.line, row.channelColumn,
               message(CsvMessage::ChannelOutside)
-                  .arg(shown(channelText), groupName(row.band, row.group))
-                  .arg(rows));
+                  // One pass: a "%2" typed into the cell stays as typed.
+                  .arg(shown(channelText), groupName(row.band, row.group), QString::number(rows)));
         return std::nullopt;
     }
     row.channel = *channel;

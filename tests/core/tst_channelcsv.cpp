@@ -293,10 +293,11 @@ private Q_SLOTS:
             << head + ok + "CB,A,1,26.965\n"
             << QStringList{u"line 3, column 2: \"A\" is not a Group value"_s};
         QTest::newRow("channel beyond the group")
-            << head + "CB,EU,41,26.965\nCB,DE,81,26.965\nCB,IN,0,26.965\n"
+            << head + "CB,EU,41,26.965\nCB,DE,81,26.965\nCB,IN,0,26.965\nCB,I2,%2,26.965\n"
             << QStringList{u"line 2, column 3: channel 41 is outside group EU (1..40)"_s,
                            u"line 3, column 3: channel 81 is outside group DE (1..80)"_s,
-                           u"line 4, column 3: channel 0 is outside group IN (1..40)"_s};
+                           u"line 4, column 3: channel 0 is outside group IN (1..40)"_s,
+                           u"line 5, column 3: channel %2 is outside group I2 (1..40)"_s};
         QTest::newRow("frequency not a number")
             << head + "CB,EU,1,27 MHz\n"
             << QStringList{u"line 2, column 4: \"27 MHz\" is not a frequency in MHz"_s};
