@@ -31,10 +31,10 @@ void DocumentCommands::fileNew()
         LoadNewDocument();
 }
 
-void DocumentCommands::LoadNewDocument()
+void DocumentCommands::LoadNewDocument(DefaultData::Recording recording)
 {
     m_view.CloseAllEditors();
-    DefaultData(m_ws.Document, m_ws).LoadDefaultData(DefaultData::Kind::New);
+    DefaultData(m_ws.Document, m_ws).LoadDefaultData(DefaultData::Kind::New, recording);
     m_view.CaptionWindow();
     m_view.openChannelWindow();
     m_view.Cascade();

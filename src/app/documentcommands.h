@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/defaultdata.h"
+
 #include <QString>
 
 class DocumentView;
@@ -20,7 +22,8 @@ public:
     // Asks "All data will be cleared." first.
     void fileNew();
     // The start-up defaults at once: close editors, load, caption, channel window.
-    void LoadNewDocument();
+    // File New makes it an undo step; the program's start begins the history with it.
+    void LoadNewDocument(DefaultData::Recording recording = DefaultData::Recording::UndoStep);
     // The tool bar's New: the unsaved-changes question first, then the defaults.
     void newDocument();
     void fileOpen();

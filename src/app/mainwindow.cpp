@@ -155,9 +155,8 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
         setWindowTitle(m_ws.mainTitle());
         m_statusPanels[1]->setText(m_ws.ModelName + u'[' + m_ws.BandText + u']');
     });
-    m_documents.LoadNewDocument();
     // The window opens on the default data; there is nothing to undo yet.
-    m_ws.Document.clearHistory();
+    m_documents.LoadNewDocument(DefaultData::Recording::NewHistory);
     connect(&m_ws.Document, &ConfigurationDocument::historyChanged, this,
             &MainWindow::showUndoState);
     showUndoState();

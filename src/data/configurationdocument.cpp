@@ -32,7 +32,10 @@ void ConfigurationDocument::beginEdit(const TextPair &name, const DocumentChange
         m_editChange = m_editChange.mergedWith(change);
         return;
     }
-    m_before = m_working;
+    if (m_before)
+        *m_before = m_working;
+    else
+        m_before = std::make_unique<Configuration>(m_working);
     m_editName = name;
     m_editChange = change;
 }
@@ -41,9 +44,9 @@ void ConfigurationDocument::endEdit()
 {
     if (--m_editDepth > 0)
         return;
-    if (m_working == m_before)
+    if (m_working == *m_before)
         return;
-    pushUndo({std::move(m_before), m_editName});
+    pushUndo({*m_before, m_editName});
     m_redo.clear();
     Q_EMIT changed(m_editChange);
     Q_EMIT historyChanged();
@@ -52,8 +55,8 @@ void ConfigurationDocument::endEdit()
 void ConfigurationDocument::pushUndo(Step step)
 {
     m_undo.push_back(std::move(step));
-    while (m_undo.size() > std::size_t(kHistoryLimit))
-        m_undo.pop_front();
+    if (m_undo.size() > std::size_t(kHistoryLimit))
+        m_undo.erase(m_undo.begin(), m_undo.end() - kHistoryLimit);
 }
 
 void ConfigurationDocument::replace(const Configuration &config, const TextPair &name)

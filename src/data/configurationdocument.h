@@ -7,7 +7,8 @@
 
 #include <QObject>
 #include <QString>
-#include <deque>
+#include <memory>
+#include <vector>
 
 // The configuration being edited, its file staging copy, the data file it
 // belongs to and the undo history. Every change goes through an Edit (one user
@@ -57,7 +58,8 @@ public:
     // Replaces the whole configuration as one undo step (read from the radio,
     // a new file, the initial setting, an import).
     void replace(const Configuration &config, const TextPair &name);
-    // Replaces it without a step and starts a new history (a file was opened).
+    // Replaces it without a step and starts a new history (a file was opened,
+    // the program started).
     void reset(const Configuration &config);
     // Changes that are no user action: the identification fields a save
     // refreshes, the view state (band shown, current channel), the start-up
@@ -98,12 +100,14 @@ private:
     QString m_path = QStringLiteral("new.dat");
     bool m_untitled = true;
 
-    std::deque<Step> m_undo;
-    std::deque<Step> m_redo;
+    // Nothing is allocated until the first step: the history costs nothing at start-up.
+    std::vector<Step> m_undo;
+    std::vector<Step> m_redo;
 
-    // The Edit being made: its depth, the configuration before it, its name and scope.
+    // The Edit being made: its depth, the configuration before it (made at the
+    // first edit and kept for the next), its name and scope.
     int m_editDepth = 0;
-    Configuration m_before;
+    std::unique_ptr<Configuration> m_before;
     TextPair m_editName;
     DocumentChange m_editChange;
 };

@@ -78,10 +78,8 @@ void DefaultData::writeDefaultToneSets(RadioSettings &settings)
 void DefaultData::InitialiseAtStartup(const QDate &today)
 {
     writeBuiltInDefaults(today);
-    LoadDefaultData(Kind::New);
+    LoadDefaultData(Kind::New, Recording::NewHistory);
     DataFiles(m_doc, m_session).Snapshot();
-    // Nothing of the start can be undone.
-    m_doc.clearHistory();
 }
 
 void DefaultData::writeBuiltInDefaults(const QDate &today)
@@ -145,10 +143,15 @@ QString DefaultData::defaultFilePath(Kind kind) const
     return QDir(m_session.ProgramFolder).filePath(u"Init/"_s + flag + name);
 }
 
-void DefaultData::LoadDefaultData(Kind kind)
+void DefaultData::LoadDefaultData(Kind kind, Recording recording)
 {
-    if (const auto loaded = DataFiles(m_doc, m_session).LoadDefaultFile(defaultFilePath(kind)))
+    const auto loaded = DataFiles(m_doc, m_session).LoadDefaultFile(defaultFilePath(kind));
+    if (!loaded)
+        return;
+    if (recording == Recording::UndoStep)
         m_doc.replace(*loaded, actionName(kind));
+    else
+        m_doc.reset(*loaded);
 }
 
 TextPair DefaultData::actionName(Kind kind)

@@ -16,6 +16,9 @@ class DefaultData
 {
 public:
     enum class Kind { New, Initial };
+    // How the loaded defaults enter the history: as one undo step (File New,
+    // Initial Setting), or as the start of a new history (the program starts).
+    enum class Recording { UndoStep, NewHistory };
 
     DefaultData(ConfigurationDocument &document, SessionState &session)
         : m_doc(document), m_session(session)
@@ -42,8 +45,8 @@ public:
 
     // Init/<band flag>_QJ615_New.dat or Init/<band flag>_QJ615.dat below the program folder.
     QString defaultFilePath(Kind kind) const;
-    // Replaces the edited data with the default file's, as one undo step.
-    void LoadDefaultData(Kind kind);
+    // Replaces the edited data with the default file's.
+    void LoadDefaultData(Kind kind, Recording recording = Recording::UndoStep);
     // "New" or "Initial Setting", the undo step's name.
     static TextPair actionName(Kind kind);
 
