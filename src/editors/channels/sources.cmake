@@ -13,6 +13,9 @@ target_sources(qj6150core PRIVATE
 target_sources(qj6150gui PRIVATE
     editors/channels/channeldetailpanel.cpp editors/channels/channeldetailpanel.h
     editors/channels/channeleditors.cpp editors/channels/channeleditors.h
+    editors/channels/channellistdelegate.cpp editors/channels/channellistdelegate.h
+    editors/channels/channellistmodel.cpp editors/channels/channellistmodel.h
+    editors/channels/channellistwindow.cpp editors/channels/channellistwindow.h
     editors/channels/channelgridmodel.cpp editors/channels/channelgridmodel.h
     editors/channels/channelgridview.cpp editors/channels/channelgridview.h
     editors/channels/channelwindow.cpp editors/channels/channelwindow.h

@@ -1,0 +1,163 @@
+#include "app/maincaptions.h"
+#include "app/mainwindow.h"
+#include "app/workspace.h"
+#include "data/defaultdata.h"
+#include "editors/channels/channelgridview.h"
+#include "editors/channels/channellistmodel.h"
+#include "editors/channels/channellistwindow.h"
+#include "editors/channels/channelwindow.h"
+#include "support/guisession.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using MainCaptions::Entry;
+
+namespace {
+
+constexpr int kHf = 1;
+constexpr int kColumnFrequency = 2;
+constexpr int kColumnPower = 11;
+
+// A started program (HF band, every group A..F filled) with the channel list
+// opened from the Edit menu beside the channel window it starts with.
+class Session
+{
+public:
+    Session()
+    {
+        s.window->show();
+        s.window->activateWindow();
+        if (!QTest::qWaitForWindowActive(s.window.get()))
+            qWarning("main window not active");
+        s.window->action(Entry::ChannelList)->trigger();
+        list = qobject_cast<ChannelListWindow *>(s.window->findEditor(MainWindow::kChannelList));
+        view = list ? list->findChild<QTableView *>(u"channelList"_s) : nullptr;
+        filter = list ? list->findChild<QComboBox *>(u"groupFilter"_s) : nullptr;
+    }
+
+    Configuration &data() const { return s.ws->WorkingData; }
+    const ChannelEntry *channel(int group, int number) const
+    {
+        for (int p = 1; p <= data().channelCount(kHf, group); ++p) {
+            if (data().channels.at(kHf, p, group).Number == number)
+                return &data().channels.at(kHf, p, group);
+        }
+        return nullptr;
+    }
+
+    ChannelListModel *model() const { return qobject_cast<ChannelListModel *>(view->model()); }
+    int rowOf(int group, int number) const { return model()->rowOf({kHf, group, number}); }
+    QString cell(int group, int number, int column) const
+    {
+        return model()->index(rowOf(group, number), column).data().toString();
+    }
+    void selectRows(int group, int first, int last)
+    {
+        view->setFocus();
+        const QModelIndex top = model()->index(rowOf(group, first), kColumnFrequency);
+        view->setCurrentIndex(top);
+        view->selectionModel()->select(
+            QItemSelection(top, model()->index(rowOf(group, last), kColumnFrequency)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        view->setFocus();
+        QTest::keyClick(view, key, modifiers);
+    }
+    // Types a frequency into a list cell, as the user does, and presses Enter.
+    void enter(int group, int number, const QString &text)
+    {
+        selectRows(group, number, number);
+        QTest::keyClick(view, Qt::Key_F2);
+        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(line);
+        line->clear();
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+
+    GuiSession s;
+    ChannelListWindow *list = nullptr;
+    QTableView *view = nullptr;
+    QComboBox *filter = nullptr;
+};
+
+} // namespace
+
+class TstChannelList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensWithEverySlotOfTheBand()
+    {
+        Session t;
+        QVERIFY(t.view);
+        QCOMPARE(t.list->windowTitle(), u"Channel List"_s);
+        QCOMPARE(t.model()->rowCount(), 6 * 40);
+        QCOMPARE(t.model()->headerData(kColumnPower, Qt::Horizontal).toString(), u"Power"_s);
+        QCOMPARE(t.filter->count(), 7);
+        QCOMPARE(t.filter->itemText(0), u"All"_s);
+        t.filter->setCurrentText(u"C"_s);
+        QCOMPARE(t.model()->rowCount(), 40);
+        QCOMPARE(t.cell(3, 40, 0), u"C"_s);
+        // The tree opens the same window.
+        t.s.window->dispatchTreeKey(u"N14"_s);
+        QCOMPARE(t.s.window->findEditor(MainWindow::kChannelList), t.list);
+        QVERIFY(t.s.prompts.texts().isEmpty());
+    }
+
+    void copyPastesIntoAnotherGroup()
+    {
+        Session t;
+        t.data().settings.ChannelCount(kHf, 2) = 0; // group B empty
+        ChannelEntry *seven = const_cast<ChannelEntry *>(t.channel(1, 7));
+        seven->Frequency.setText(u"275550"_s);
+        seven->Power = 2;
+        seven->Rep = 1;
+
+        t.selectRows(1, 6, 8);
+        t.key(Qt::Key_C);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(u"Group\tCH\tFrequency\t"_s));
+        QCOMPARE(copied.count(u'\n'), 4);
+
+        t.selectRows(2, 38, 38);
+        t.key(Qt::Key_V);
+        QCOMPARE(t.s.prompts.texts(), QStringList());
+        QCOMPARE(t.data().channelCount(kHf, 2), 3);
+        QCOMPARE(t.cell(2, 38, kColumnFrequency), t.cell(1, 6, kColumnFrequency));
+        QCOMPARE(t.channel(2, 39)->Frequency.cleaned(), u"275550"_s);
+        QCOMPARE(t.channel(2, 39)->Power, 2);
+        QCOMPARE(t.channel(2, 39)->Rep, 1);
+        QCOMPARE(t.cell(2, 39, kColumnPower), u"High"_s);
+        QVERIFY(t.channel(2, 40));
+    }
+
+    void invalidPasteRefusedWhole()
+    {
+        Session t;
+        const Configuration before = t.data();
+        QApplication::clipboard()->setText(u"\t\t27.0650\n\t\t27.0700\tCTCSS\t69.9\n"_s);
+        t.selectRows(4, 1, 1);
+        t.key(Qt::Key_V);
+        QCOMPARE(t.s.prompts.prompts().size(), std::size_t(1));
+        const Prompt &refused = t.s.prompts.prompts().front();
+        QCOMPARE(refused.text,
+                 u"Nothing was pasted.\nRow 2, column CTCSS: \"69.9\" is not in the list."_s);
+        QCOMPARE(refused.icon, PromptIcon::Exclamation);
+        QVERIFY(t.data().channels == before.channels);
+        QVERIFY(t.data().settings == before.settings);
+    }
+};
+
+QTEST_MAIN(TstChannelList)
+#include "tst_channellist.moc"
