@@ -36,6 +36,9 @@ public:
     // Writes clipboard rows from the slot of `row` on, after checking every cell;
     // false (after one message, nothing stored) when a cell is refused.
     bool paste(const QString &text, int row);
+    // Every row shows what is stored now.
+    void refreshAll() { refreshGroup(m_band, -1); }
+
     // Empties the slots of the rows: the second half of Cut, or Delete.
     enum class Action { Cut, Delete };
     void clearRows(const QList<int> &rows, Action action);

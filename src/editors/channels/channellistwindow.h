@@ -23,6 +23,8 @@ public:
     ChannelListWindow(Workspace &workspace, PromptService &prompts, QWidget *parent = nullptr);
 
     void commitPendingEdit() override;
+    // The usable roger-beep sets changed: the Roger column shows them.
+    void ShowRB() override;
 
     void copyRows();
     void cutRows();
