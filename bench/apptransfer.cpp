@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
 
     DemoRadio radio(*ws);
     QString error;
-    if (!radio.start(ws->WorkingData, true, &error))
+    if (!radio.start(ws->Document.data(), true, &error))
         fail(u"no pseudo-terminal: "_s + error);
     ws->Ports.portNumber = 200;
     LinkEngine &engine = window.radioLink().engine();

@@ -56,7 +56,6 @@ public:
         StartOptions options;
         options.programFolder = m_base.filePath(u"Z100"_s);
         m_ws = startWorkspace(options);
-        m_ws->GroupCount = 12;
         QString error;
         if (!m_radio.open(&error))
             fail(u"no pseudo-terminal: "_s + error);

@@ -19,6 +19,9 @@ if [[ "$target" == fuzz_datafiles && -z "$(ls -A "$corpus")" ]]; then
         { printf '\x02\x00\x00'; cat "$f" "${f%dat}fre"; } > "$corpus/$(basename "$f").seed"
     done
 fi
+if [[ -d "fuzz/seeds/$target" && -z "$(ls -A "$corpus")" ]]; then
+    cp fuzz/seeds/"$target"/* "$corpus"/
+fi
 # Saves flush to the disk; on a memory file system that costs nothing.
 if [[ -d /dev/shm ]]; then
     export TMPDIR=/dev/shm

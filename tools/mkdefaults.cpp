@@ -1,8 +1,9 @@
 // Writes the default data files shipped in Init/: the factory channel plans of
 // the radio's CB and HF groups on top of the program's built-in defaults.
-#include "app/workspace.h"
+#include "data/configurationdocument.h"
 #include "data/datafiles.h"
 #include "data/defaultdata.h"
+#include "data/sessionstate.h"
 #include "support/scriptedprompts.h"
 
 #include <QCoreApplication>
@@ -71,18 +72,19 @@ void writeChannelPlans(Configuration &config)
 
 bool writePair(const QString &folder, int band)
 {
-    Workspace ws;
-    ws.GroupCount = Model::kGroups;
-    ws.setBandFromNumber(band);
-    DefaultData(ws).writeBuiltInDefaults(kReleaseDate);
-    ws.WorkingData.settings.Band = qint16(band);
-    ws.WorkingData.settings.FileIdentity.BandFlag2 = qint16(band);
-    writeChannelPlans(ws.WorkingData);
+    SessionState session;
+    session.setBandFromNumber(band);
+    ConfigurationDocument document;
+    DefaultData(document, session).writeBuiltInDefaults(kReleaseDate);
+    Configuration &config = document.unrecorded();
+    config.settings.Band = qint16(band);
+    config.settings.FileIdentity.BandFlag2 = qint16(band);
+    writeChannelPlans(config);
 
     ScriptedPrompts prompts;
     for (const QString &name : {u"_QJ615_New.dat"_s, u"_QJ615.dat"_s}) {
-        ws.CurrentFilePath = QDir(folder).filePath(QString::number(band) + name);
-        if (!DataFiles(ws).SaveDataFile(prompts))
+        const QString path = QDir(folder).filePath(QString::number(band) + name);
+        if (!DataFiles(document, session).SaveDataFile(path, prompts))
             return false;
     }
     return true;

@@ -1,9 +1,9 @@
 #include "app/documentcommands.h"
 
-#include "app/documentview.h"
 #include "app/workspace.h"
 #include "data/datafiles.h"
 #include "data/defaultdata.h"
+#include "data/documentview.h"
 #include "i18n/messagetable.h"
 #include "support/promptservice.h"
 
@@ -34,7 +34,7 @@ void DocumentCommands::fileNew()
 void DocumentCommands::LoadNewDocument()
 {
     m_view.CloseAllEditors();
-    DefaultData(m_ws).LoadDefaultData(DefaultData::Kind::New);
+    DefaultData(m_ws.Document, m_ws).LoadDefaultData(DefaultData::Kind::New);
     m_view.CaptionWindow();
     m_view.openChannelWindow();
     m_view.Cascade();
@@ -50,7 +50,7 @@ void DocumentCommands::newDocument()
 bool DocumentCommands::settleUnsavedChanges()
 {
     m_view.commitPendingEdits();
-    if (!DataFiles(m_ws).HasUnsavedChanges())
+    if (!DataFiles(m_ws.Document, m_ws).HasUnsavedChanges())
         return true;
     const Prompt question{MessageTable::text(Message::UnsavedChanges, m_ws.LanguageIndex),
                           PromptButtons::YesNoCancel,
@@ -68,9 +68,9 @@ bool DocumentCommands::settleUnsavedChanges()
 
 bool DocumentCommands::saveBeforeLeaving()
 {
-    if (m_ws.Untitled)
+    if (m_ws.Document.isUntitled())
         return fileSaveAs();
-    return DataFiles(m_ws).SaveDataFile(m_prompts);
+    return DataFiles(m_ws.Document, m_ws).SaveDataFile(m_ws.Document.path(), m_prompts);
 }
 
 void DocumentCommands::fileOpen()
@@ -78,18 +78,13 @@ void DocumentCommands::fileOpen()
     if (!settleUnsavedChanges())
         return;
     const auto path = m_prompts.chooseFile(
-        {FileRequest::Kind::Open, fileFilter(), QFileInfo(m_ws.CurrentFilePath).absolutePath()});
+        {FileRequest::Kind::Open, fileFilter(), QFileInfo(m_ws.Document.path()).absolutePath()});
     if (!path)
         return;
     // A failed open leaves the path (and so the title and Save) on the data held.
-    m_pathBeforeOpen = m_ws.CurrentFilePath;
-    m_ws.CurrentFilePath = *path;
     m_view.CloseAllEditors();
-    const bool opened = DataFiles(m_ws).OpenDataFile(m_prompts);
-    const QString pathBefore = *m_pathBeforeOpen;
-    m_pathBeforeOpen.reset();
+    const bool opened = DataFiles(m_ws.Document, m_ws).OpenDataFile(*path, m_prompts);
     if (!opened) {
-        m_ws.CurrentFilePath = pathBefore;
         m_view.openChannelWindow();
         m_view.Cascade();
         return;
@@ -102,23 +97,23 @@ void DocumentCommands::fileOpen()
 
 bool DocumentCommands::fileSave()
 {
-    if (m_ws.Untitled)
+    if (m_ws.Document.isUntitled())
         return fileSaveAs();
     m_view.commitPendingEdits();
-    const Prompt question{u'"' + m_ws.CurrentFilePath + u'"' +
+    const Prompt question{u'"' + m_ws.Document.path() + u'"' +
                               MessageTable::text(Message::FileOverwrite, m_ws.LanguageIndex),
                           PromptButtons::OkCancel,
                           PromptIcon::Question,
                           {}};
     if (m_prompts.ask(question) != PromptAnswer::Ok)
         return false;
-    return DataFiles(m_ws).SaveDataFile(m_prompts);
+    return DataFiles(m_ws.Document, m_ws).SaveDataFile(m_ws.Document.path(), m_prompts);
 }
 
 bool DocumentCommands::fileSaveAs()
 {
     auto path = m_prompts.chooseFile({FileRequest::Kind::Save, fileFilter(),
-                                      QFileInfo(m_ws.CurrentFilePath).absoluteFilePath()});
+                                      QFileInfo(m_ws.Document.path()).absoluteFilePath()});
     if (!path)
         return false;
     // The channel file's name is derived from the last three characters, so a
@@ -126,8 +121,7 @@ bool DocumentCommands::fileSaveAs()
     if (!DataFiles::isDataFileName(*path))
         path->append(u".dat"_s);
     m_view.commitPendingEdits();
-    m_ws.CurrentFilePath = *path;
-    return DataFiles(m_ws).SaveDataFile(m_prompts);
+    return DataFiles(m_ws.Document, m_ws).SaveDataFile(*path, m_prompts);
 }
 
 void DocumentCommands::initialSetting()
@@ -135,7 +129,7 @@ void DocumentCommands::initialSetting()
     if (!settleUnsavedChanges())
         return;
     m_view.CloseAllEditors();
-    DefaultData(m_ws).LoadDefaultData(DefaultData::Kind::Initial);
+    DefaultData(m_ws.Document, m_ws).LoadDefaultData(DefaultData::Kind::Initial);
     m_view.openChannelWindow();
     m_view.Cascade();
 }
@@ -147,12 +141,7 @@ bool DocumentCommands::confirmClose()
 
 bool DocumentCommands::confirmLeave()
 {
-    if (!m_pathBeforeOpen)
-        return settleUnsavedChanges();
-    const QString opening = m_ws.CurrentFilePath;
-    m_ws.CurrentFilePath = *m_pathBeforeOpen;
-    const bool settled = settleUnsavedChanges();
-    m_pathBeforeOpen = m_ws.CurrentFilePath; // Save As may have named it
-    m_ws.CurrentFilePath = opening;
-    return settled;
+    // While a file is being opened the document still names the data held, so
+    // a save before leaving goes there.
+    return settleUnsavedChanges();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 class DocumentView;
 class PromptService;
@@ -47,6 +46,4 @@ private:
     Workspace &m_ws;
     PromptService &m_prompts;
     DocumentView &m_view;
-    // The path before File Open replaced it, while the open runs.
-    std::optional<QString> m_pathBeforeOpen;
 };

@@ -4,9 +4,9 @@
 #include "app/editorfactories.h"
 #include "app/editorhooks.h"
 #include "app/editorsubwindow.h"
+#include "app/languagedialog.h"
 #include "app/workspace.h"
 #include "editors/features/toneplaybackservice.h"
-#include "i18n/languagedialog.h"
 #include "i18n/messagetable.h"
 #include "i18n/qttranslations.h"
 #include "link/linkengine.h"
@@ -135,7 +135,8 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
                 if (kind == TransferKind::Write && success)
                     backUpTransfer(int(BackupStore::Kind::Write));
             });
-    m_transfers = new TransferCommands(m_ws, m_prompts, m_link->engine(), *this, this);
+    m_transfers =
+        new TransferCommands(m_ws, m_ws.Document, m_prompts, m_link->engine(), *this, this);
     installReleaseHooks();
     m_reports = std::make_unique<ReportCommands>(m_ws, m_prompts, *this);
 
@@ -146,7 +147,6 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
 
     restoreGeometryFromSettings();
     QtTranslations::apply(m_ws.LanguageIndex);
-    m_ws.GroupCount = Model::kGroups;
     // Writing to a group of radios is not offered.
     m_toolButtons.at(u"MWriteRadio"_s)->setVisible(m_ws.BatchWriteVisible);
     CaptionWindow();
@@ -156,6 +156,8 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
         m_statusPanels[1]->setText(m_ws.ModelName + u'[' + m_ws.BandText + u']');
     });
     m_documents.LoadNewDocument();
+    // The window opens on the default data; there is nothing to undo yet.
+    m_ws.Document.clearHistory();
 }
 
 MainWindow::~MainWindow()
@@ -583,7 +585,7 @@ void MainWindow::verifyWrite()
         return;
     }
     const LinkImage &returned = engine.image();
-    const auto differences = TransferSafety::verify(m_ws.WorkingData, sent, returned, language);
+    const auto differences = TransferSafety::verify(m_ws.Document.data(), sent, returned, language);
     if (differences.empty()) {
         m_prompts.ask({done + u"\r\n"_s + TransferSafety::verifiedText(language),
                        PromptButtons::Ok,
@@ -736,8 +738,8 @@ void MainWindow::saveGeometryToSettings()
 void MainWindow::backUpTransfer(int kind)
 {
     const LinkImage &image = m_link->engine().image();
-    const auto failure = m_safety.backUpTransfer(BackupStore::Kind(kind), image,
-                                                 TransferSafety::unpacked(m_ws.WorkingData, image));
+    const auto failure = m_safety.backUpTransfer(
+        BackupStore::Kind(kind), image, TransferSafety::unpacked(m_ws.Document.data(), image));
     if (!failure)
         return;
     qCWarning(lcApp).noquote() << *failure;

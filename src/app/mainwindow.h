@@ -3,8 +3,8 @@
 #include "app/documentcommands.h"
 #include "app/maincaptions.h"
 #include "app/safetycommands.h"
+#include "data/versionmanager.h"
 #include "link/transferview.h"
-#include "link/versionmanager.h"
 
 #include <QMainWindow>
 #include <functional>

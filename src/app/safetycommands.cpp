@@ -1,8 +1,8 @@
 #include "app/safetycommands.h"
 
-#include "app/documentview.h"
 #include "app/workspace.h"
 #include "data/datafiles.h"
+#include "data/documentview.h"
 #include "i18n/messagetable.h"
 #include "i18n/textpair.h"
 #include "safetynet/transfersafety.h"
@@ -40,16 +40,11 @@ std::optional<QString> SafetyCommands::backUpTransfer(BackupStore::Kind kind,
 
 bool SafetyCommands::openBackup(const QString &datPath)
 {
-    const QString previous = m_ws.CurrentFilePath;
     m_view.CloseAllEditors();
-    m_ws.CurrentFilePath = datPath;
-    if (!DataFiles(m_ws).OpenDataFile(m_prompts)) {
-        m_ws.CurrentFilePath = previous;
+    if (!DataFiles(m_ws.Document, m_ws).OpenDataFile(datPath, m_prompts))
         return false;
-    }
     // A backup is kept as it is: saving it asks for a name of its own.
-    m_ws.CurrentFilePath = u"new.dat"_s;
-    m_ws.Untitled = true;
+    m_ws.Document.setFile(u"new.dat"_s, true);
     m_view.openChannelWindow();
     m_view.CaptionWindow();
     m_view.Recaption();
@@ -73,5 +68,5 @@ std::optional<SafetyCommands::Comparison> SafetyCommands::compareWith()
         return std::nullopt;
     }
     return Comparison{
-        *path, ConfigurationDiff::compare(m_ws.WorkingData, other.config, m_ws.LanguageIndex)};
+        *path, ConfigurationDiff::compare(m_ws.Document.data(), other.config, m_ws.LanguageIndex)};
 }

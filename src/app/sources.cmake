@@ -1,8 +1,6 @@
 target_sources(qj6150core PRIVATE
     app/documentcommands.cpp app/documentcommands.h
-    app/documentview.h
     app/maincaptions.cpp app/maincaptions.h
-    app/portsettings.h
     app/safetycommands.cpp app/safetycommands.h
     app/startup.cpp app/startup.h
     app/workspace.cpp app/workspace.h
@@ -12,6 +10,7 @@ target_sources(qj6150gui PRIVATE
     app/editorfactories.cpp app/editorfactories.h
     app/editorhooks.h
     app/editorsubwindow.cpp app/editorsubwindow.h
+    app/languagedialog.cpp app/languagedialog.h
     app/mainwindow.cpp app/mainwindow.h
     app/messageboxprompts.cpp app/messageboxprompts.h
 )

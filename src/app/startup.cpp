@@ -54,7 +54,8 @@ std::unique_ptr<Workspace> startWorkspace(const StartOptions &options)
     ws->ProgramFileName = options.programFileName;
     ws->dailyLog = DailyLog(state.logFolder(), options.clock);
 
-    ws->WorkingData.settings.DataVersion.set(VersionManager::softwareVersion().toLatin1());
+    ws->Document.unrecorded().settings.DataVersion.set(
+        VersionManager::softwareVersion().toLatin1());
     ws->Versions.load(QDir(ws->BaseFolder).filePath(u"Version.ini"_s));
 
     ws->BatchWriteVisible = false;
@@ -72,7 +73,7 @@ std::unique_ptr<Workspace> startWorkspace(const StartOptions &options)
 
     ws->ModelName = u"QJ615"_s;
     ws->ActiveModelName = u"QJ615"_s;
-    ws->WorkingData.settings.Band = 1;
+    ws->Document.unrecorded().settings.Band = 1;
     ws->BandText = FrequencyPlan::hfBandText();
     ws->ActiveVersionText = u"Z100"_s;
 
@@ -89,7 +90,7 @@ std::unique_ptr<Workspace> startWorkspace(const StartOptions &options)
 
     ws->setBandText(ws->BandText);
 
-    DefaultData(*ws).InitialiseAtStartup(options.clock().date());
+    DefaultData(ws->Document, *ws).InitialiseAtStartup(options.clock().date());
 
     // The two-language tables are constant data, ready before any window.
     return ws;

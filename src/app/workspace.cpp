@@ -6,24 +6,29 @@
 
 using namespace Qt::StringLiterals;
 
-Workspace::Workspace(QObject *parent)
-    : QObject(parent), ModelName(u"QJ615"_s), ActiveModelName(u"QJ615"_s),
-      ActiveVersionText(u"Z100"_s), CurrentFilePath(u"new.dat"_s)
+Workspace::Workspace(QObject *parent) : QObject(parent)
 {
-    setBandText(FrequencyPlan::hfBandText());
+    connect(&Document, &ConfigurationDocument::fileChanged, this, &Workspace::titleChanged);
+    connect(&Document, &ConfigurationDocument::changed, this, [this](const DocumentChange &change) {
+        if (change.scope == DocumentChange::Scope::Everything)
+            followDocumentBand();
+    });
 }
 
 Workspace::~Workspace() = default;
 
-void Workspace::setBandText(const QString &bandText)
+void Workspace::followDocumentBand()
 {
-    BandText = bandText;
-    Limits = FrequencyPlan::ParseBandLimits(bandText);
+    const QString bandText = FrequencyPlan::BandTextOf(Document.data().settings.Band);
+    if (bandText == BandText)
+        return;
+    setBandText(bandText);
+    Q_EMIT titleChanged();
 }
 
 QString Workspace::currentFileName() const
 {
-    const QString path = QDir::fromNativeSeparators(CurrentFilePath);
+    const QString path = QDir::fromNativeSeparators(Document.path());
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
@@ -31,14 +36,4 @@ QString Workspace::mainTitle() const
 {
     return u"QJ6150["_s + BandText + u"]["_s + text(Vocabulary::fileNameLabel()) + u':' +
            currentFileName() + u']';
-}
-
-bool Workspace::writeSetting(const QString &key, const QString &value) const
-{
-    return settingsIni.write(QString::fromLatin1(kSettingsSection), key, value);
-}
-
-QString Workspace::readSetting(const QString &key) const
-{
-    return settingsIni.read(QString::fromLatin1(kSettingsSection), key);
 }

@@ -21,8 +21,7 @@ CliContext::~CliContext() = default;
 
 void CliContext::enterSession()
 {
-    m_ws->GroupCount = Model::kGroups;
-    DefaultData(*m_ws).LoadDefaultData(DefaultData::Kind::New);
+    DefaultData(m_ws->Document, *m_ws).LoadDefaultData(DefaultData::Kind::New);
 }
 
 void CliContext::error(const QString &text)

@@ -25,10 +25,11 @@ int runDump(CliContext &context, const QStringList &arguments)
         return CliArguments::usageError(problem, usage);
     context.enterSession();
     Workspace &ws = context.ws();
-    ws.CurrentFilePath = QFileInfo(parser.positionalArguments().front()).absoluteFilePath();
-    if (!DataFiles(ws).OpenDataFile(context.prompts()))
+    if (!DataFiles(ws.Document, ws)
+             .OpenDataFile(QFileInfo(parser.positionalArguments().front()).absoluteFilePath(),
+                           context.prompts()))
         return kFailure;
-    const QByteArray json = QJsonDocument(configurationToJson(ws.WorkingData)).toJson();
+    const QByteArray json = QJsonDocument(configurationToJson(ws.Document.data())).toJson();
     return CliArguments::writeOutput(context, u"-"_s, json) ? kSuccess : kFailure;
 }
 
@@ -51,8 +52,11 @@ int runNew(CliContext &context, const QStringList &arguments)
     Workspace &ws = context.ws();
     if (parser.isSet(band) && bandText == u"0"_s) {
         ws.setBandFromNumber(0);
-        DefaultData(ws).LoadDefaultData(DefaultData::Kind::New);
+        DefaultData(ws.Document, ws).LoadDefaultData(DefaultData::Kind::New);
     }
-    ws.CurrentFilePath = QFileInfo(parser.value(output)).absoluteFilePath();
-    return DataFiles(ws).SaveDataFile(context.prompts()) ? kSuccess : kFailure;
+    return DataFiles(ws.Document, ws)
+                   .SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
+                                 context.prompts())
+               ? kSuccess
+               : kFailure;
 }

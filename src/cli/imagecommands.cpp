@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 bool openDataFile(CliContext &context, const QString &path)
 {
     Workspace &ws = context.ws();
-    ws.CurrentFilePath = QFileInfo(path).absoluteFilePath();
-    return DataFiles(ws).OpenDataFile(context.prompts());
+    return DataFiles(ws.Document, ws)
+        .OpenDataFile(QFileInfo(path).absoluteFilePath(), context.prompts());
 }
 
 bool writeImageFile(CliContext &context, const QString &path, const LinkImage &image)
@@ -44,7 +44,7 @@ int runPack(CliContext &context, const QStringList &arguments)
         return kFailure;
     LinkImage image;
     MemoryImage::PrepareImage(image);
-    MemoryImage::Pack(context.ws().WorkingData, image);
+    MemoryImage::Pack(context.ws().Document.data(), image);
     return writeImageFile(context, parser.value(output), image) ? kSuccess : kFailure;
 }
 
@@ -82,7 +82,10 @@ int runUnpack(CliContext &context, const QStringList &arguments)
     if (parser.isSet(base) && !openDataFile(context, parser.value(base)))
         return kFailure;
     Workspace &ws = context.ws();
-    ReadCompletion::ApplyReadImage(ws, *image);
-    ws.CurrentFilePath = QFileInfo(parser.value(output)).absoluteFilePath();
-    return DataFiles(ws).SaveDataFile(context.prompts()) ? kSuccess : kFailure;
+    ReadCompletion::ApplyReadImage(ws.Document, ws, *image);
+    return DataFiles(ws.Document, ws)
+                   .SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
+                                 context.prompts())
+               ? kSuccess
+               : kFailure;
 }

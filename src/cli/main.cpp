@@ -1,5 +1,6 @@
 #include "cli/cliarguments.h"
 #include "cli/clicontext.h"
+#include "cli/csvcommands.h"
 #include "cli/filecommands.h"
 #include "cli/imagecommands.h"
 #include "cli/radiocommands.h"
@@ -30,6 +31,7 @@ const std::map<QString, Command> &commands()
         {u"unpack"_s, {runUnpack}},    {u"write"_s, {runWrite}},
         {u"diff"_s, {runDiff, false}}, {u"backups"_s, {runBackups, false}},
         {u"report"_s, {runReport, false}},
+        {u"export"_s, {runExport, false}}, {u"import"_s, {runImport, false}},
     };
     return table;
 }
@@ -52,6 +54,11 @@ const QString kUsageText =
     "                                 file error (--all: also file-only fields)\n"
     "  backups                        the automatic backups of transfers, newest first\n"
     "  report FILE.dat [-o OUT.html|-] the printable report of a data file as HTML\n"
+    "  export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] [--format qj|chirp]\n"
+    "                                 the channels as CSV (chirp: one group)\n"
+    "  import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]\n"
+    "                                 a CSV channel list applied and saved as OUT.dat;\n"
+    "                                 on any error nothing is written (exit 1)\n"
     "  --demo-radio (read, write)     start the built-in demo radio as COM200\n"
     "  --help                         this text\n"
     "\n"

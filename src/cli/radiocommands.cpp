@@ -162,12 +162,15 @@ int runRead(CliContext &context, const QStringList &arguments)
         return kFailure;
     const LinkImage &read = transfers.image();
     backUp(context, parser, BackupStore::Kind::Read, read,
-           TransferSafety::unpacked(ws.WorkingData, read));
-    ReadCompletion::ApplyReadImage(ws, read);
+           TransferSafety::unpacked(ws.Document.data(), read));
+    ReadCompletion::ApplyReadImage(ws.Document, ws, read);
     if (parser.isSet(image) && !writeImageFile(context, parser.value(image), read))
         return kFailure;
-    ws.CurrentFilePath = QFileInfo(parser.value(output)).absoluteFilePath();
-    return DataFiles(ws).SaveDataFile(context.prompts()) ? kSuccess : kFailure;
+    return DataFiles(ws.Document, ws)
+                   .SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
+                                 context.prompts())
+               ? kSuccess
+               : kFailure;
 }
 
 int runWrite(CliContext &context, const QStringList &arguments)
@@ -188,11 +191,11 @@ int runWrite(CliContext &context, const QStringList &arguments)
     Workspace &ws = context.ws();
     Transfers transfers(context, parser);
     if (!transfers.startDemo() || !transfers.run(TransferKind::Write, [&](LinkImage &image) {
-            MemoryImage::Pack(ws.WorkingData, image);
+            MemoryImage::Pack(ws.Document.data(), image);
         }))
         return kFailure;
     const LinkImage sent = transfers.image();
-    backUp(context, parser, BackupStore::Kind::Write, sent, ws.WorkingData);
+    backUp(context, parser, BackupStore::Kind::Write, sent, ws.Document.data());
     if (!parser.isSet(verify))
         return kSuccess;
 
@@ -205,7 +208,7 @@ int runWrite(CliContext &context, const QStringList &arguments)
         return kFailure;
     }
     const LinkImage &returned = transfers.image();
-    const auto differences = TransferSafety::verify(ws.WorkingData, sent, returned, language);
+    const auto differences = TransferSafety::verify(ws.Document.data(), sent, returned, language);
     if (differences.empty()) {
         CliContext::error(TransferSafety::verifiedText(language));
         return kSuccess;
@@ -214,6 +217,6 @@ int runWrite(CliContext &context, const QStringList &arguments)
     for (const QString &line : ConfigurationDiff::lines(differences, language))
         CliContext::error(line);
     backUp(context, parser, BackupStore::Kind::Verify, returned,
-           TransferSafety::unpacked(ws.WorkingData, returned));
+           TransferSafety::unpacked(ws.Document.data(), returned));
     return kFailure;
 }

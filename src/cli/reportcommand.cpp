@@ -37,11 +37,12 @@ int runReport(CliContext &context, const QStringList &arguments)
         return CliArguments::usageError(problem, kUsageText);
     context.enterSession();
     Workspace &ws = context.ws();
-    ws.CurrentFilePath = QFileInfo(parser.positionalArguments().front()).absoluteFilePath();
-    if (!DataFiles(ws).OpenDataFile(context.prompts()))
+    if (!DataFiles(ws.Document, ws)
+             .OpenDataFile(QFileInfo(parser.positionalArguments().front()).absoluteFilePath(),
+                           context.prompts()))
         return kFailure;
     const QByteArray html =
-        ReportContent::html(ws.WorkingData, ReportContent::Heading::of(ws), ws.LanguageIndex)
+        ReportContent::html(ws.Document.data(), ReportContent::Heading::of(ws), ws.LanguageIndex)
             .toUtf8();
     return CliArguments::writeOutput(context, target, html) ? kSuccess : kFailure;
 }

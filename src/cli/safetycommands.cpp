@@ -29,11 +29,11 @@ int runDiff(CliContext &context, const QStringList &arguments)
     // Each side is opened as File Open does, in the same session.
     if (!openDataFile(context, files.at(0)))
         return kUsage;
-    const Configuration mine = ws.WorkingData;
+    const Configuration mine = ws.Document.data();
     if (!openDataFile(context, files.at(1)))
         return kUsage;
     const auto differences = ConfigurationDiff::compare(
-        mine, ws.WorkingData, Language::English,
+        mine, ws.Document.data(), Language::English,
         parser.isSet(all) ? ConfigurationDiff::Scope::All : ConfigurationDiff::Scope::Radio);
     QTextStream out(stdout);
     for (const QString &line : ConfigurationDiff::lines(differences, Language::English))

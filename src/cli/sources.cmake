@@ -2,6 +2,7 @@ target_sources(qj6150-cli PRIVATE
     cli/cliarguments.cpp cli/cliarguments.h
     cli/clicontext.cpp cli/clicontext.h
     cli/consoleprompts.cpp cli/consoleprompts.h
+    cli/csvcommands.cpp cli/csvcommands.h
     cli/filecommands.cpp cli/filecommands.h
     cli/imagecommands.cpp cli/imagecommands.h
     cli/main.cpp

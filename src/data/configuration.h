@@ -16,4 +16,6 @@ struct Configuration
         const int n = settings.ChannelCount(band, group);
         return n < 0 ? 0 : n > Model::kPositions ? Model::kPositions : n;
     }
+
+    friend bool operator==(const Configuration &, const Configuration &) = default;
 };

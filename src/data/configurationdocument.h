@@ -59,8 +59,12 @@ public:
     void replace(const Configuration &config, const TextPair &name);
     // Replaces it without a step and starts a new history (a file was opened).
     void reset(const Configuration &config);
-    // Changes made while the program starts, before anything could be undone.
-    Configuration &startupData() { return m_working; }
+    // Changes that are no user action: the identification fields a save
+    // refreshes, the view state (band shown, current channel), the start-up
+    // defaults. They leave no undo step and signal nothing.
+    Configuration &unrecorded() { return m_working; }
+    // Tells the views of an unrecorded change.
+    void notify(const DocumentChange &change) { Q_EMIT changed(change); }
 
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }

@@ -1,6 +1,7 @@
 #include "data/datafiles.h"
 
-#include "app/workspace.h"
+#include "data/configurationdocument.h"
+#include "data/sessionstate.h"
 #include "i18n/messagetable.h"
 #include "support/logging.h"
 #include "support/pairedfilewriter.h"
@@ -89,7 +90,7 @@ QByteArray DataFiles::settingsFileBytes(const Configuration &config, const QStri
 void DataFiles::copyChannels(const Configuration &from, Configuration &to) const
 {
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= m_ws.GroupCount; ++g) {
+        for (int g = 1; g <= ConfigurationDocument::kGroupCount; ++g) {
             const int count = from.channelCount(b, g);
             for (int p = 1; p <= count; ++p)
                 to.channels.at(b, p, g) = from.channels.at(b, p, g);
@@ -99,34 +100,37 @@ void DataFiles::copyChannels(const Configuration &from, Configuration &to) const
 
 void DataFiles::Snapshot()
 {
-    RadioSettings &w = m_ws.WorkingData.settings;
-    w.FileIdentity.ModelText.set(FileIdentityRecord::modelField(m_ws.ActiveModelName));
+    // The identification fields are the file's, not an edit: they change
+    // without an undo step.
+    RadioSettings &w = m_doc.unrecorded().settings;
+    w.FileIdentity.ModelText.set(FileIdentityRecord::modelField(m_session.ActiveModelName));
     w.FileIdentity.ModelCode = FileIdentityRecord::kModelCode;
-    w.FileIdentity.BandFlag = qint16(FrequencyPlan::bandFlagOf(m_ws.BandText));
-    w.FileIdentity.ModelText2.set(FileIdentityRecord::modelField(m_ws.ActiveModelName));
+    w.FileIdentity.BandFlag = qint16(FrequencyPlan::bandFlagOf(m_session.BandText));
+    w.FileIdentity.ModelText2.set(FileIdentityRecord::modelField(m_session.ActiveModelName));
     w.DataVersion.set(VersionManager::softwareVersion().toLatin1());
-    m_ws.FileImage.settings = w;
-    copyChannels(m_ws.WorkingData, m_ws.FileImage);
+    m_doc.fileImage().settings = w;
+    copyChannels(m_doc.data(), m_doc.fileImage());
 }
 
-void DataFiles::Apply()
+Configuration DataFiles::Apply()
 {
-    RadioSettings &w = m_ws.WorkingData.settings;
-    w = m_ws.FileImage.settings;
+    Configuration working = m_doc.data();
+    RadioSettings &w = working.settings;
+    w = m_doc.fileImage().settings;
     w.CurrentGroup = {1, 1};
     if (w.OptionFeatures.WorkGroup(0) == 0)
         w.OptionFeatures.WorkGroup(0) = 1;
-    m_ws.ActiveVersionText = w.DataVersion.text();
+    m_session.ActiveVersionText = w.DataVersion.text();
     const QString model = w.FileIdentity.modelName();
-    m_ws.ActiveModelName = model.isEmpty() ? u"QJ615"_s : model;
-    m_ws.setBandFromNumber(w.Band);
-    Q_EMIT m_ws.titleChanged();
-    copyChannels(m_ws.FileImage, m_ws.WorkingData);
+    m_session.ActiveModelName = model.isEmpty() ? u"QJ615"_s : model;
+    m_session.setBandFromNumber(w.Band);
+    copyChannels(m_doc.fileImage(), working);
+    return working;
 }
 
 bool DataFiles::ReadChannelFile(const QString &datPath)
 {
-    return readChannels(m_ws.FileImage, datPath, m_ws.GroupCount);
+    return readChannels(m_doc.fileImage(), datPath, ConfigurationDocument::kGroupCount);
 }
 
 bool DataFiles::readChannels(Configuration &config, const QString &datPath, int groupCount)
@@ -161,10 +165,9 @@ bool DataFiles::readChannels(Configuration &config, const QString &datPath, int 
     return true;
 }
 
-bool DataFiles::OpenDataFile(PromptService &prompts)
+bool DataFiles::OpenDataFile(const QString &path, PromptService &prompts)
 {
-    const Language language = m_ws.LanguageIndex;
-    const QString path = m_ws.CurrentFilePath;
+    const Language language = m_session.LanguageIndex;
     const auto refuse = [&](const QString &text, const QString &detail) {
         prompts.ask({text, PromptButtons::Ok, PromptIcon::None, detail});
         return false;
@@ -191,8 +194,8 @@ bool DataFiles::OpenDataFile(PromptService &prompts)
     if (!file.ok())
         return fileError(file.error->text());
 
-    FixedText<4> &fileVersion = m_ws.FileImage.settings.DataVersion;
-    const FixedText<4> keptVersion = m_ws.WorkingData.settings.DataVersion;
+    FixedText<4> &fileVersion = m_doc.fileImage().settings.DataVersion;
+    const FixedText<4> keptVersion = m_doc.data().settings.DataVersion;
     fileVersion.set(file.bytes.left(4));
     const QString version = fileVersion.text();
 
@@ -200,14 +203,14 @@ bool DataFiles::OpenDataFile(PromptService &prompts)
         fileVersion = keptVersion;
         return refuse(VersionManager::unknownDataVersionText(language), path);
     }
-    VersionManager &versions = m_ws.Versions;
+    VersionManager &versions = m_session.Versions;
     if (!versions.Compatible(VersionManager::softwareVersion(), version)) {
         const QString question =
             versions.VersionQuestion(VersionManager::softwareVersion(), version,
                                      VersionManager::OtherKind::DataFile, language);
         if (prompts.ask({question, PromptButtons::YesNo, PromptIcon::None, {}}) ==
             PromptAnswer::Yes)
-            versions.StartRelease(version, m_ws.BaseFolder, m_ws.ProgramFileName, prompts,
+            versions.StartRelease(version, m_session.BaseFolder, m_session.ProgramFileName, prompts,
                                   language);
         fileVersion = keptVersion;
         return false;
@@ -229,10 +232,12 @@ bool DataFiles::OpenDataFile(PromptService &prompts)
     }
 
     settings.DataVersion.set(VersionManager::softwareVersion().toLatin1());
-    m_ws.FileImage.settings = settings;
+    m_doc.fileImage().settings = settings;
     const bool channelsComplete = ReadChannelFile(path);
-    Apply();
-    m_ws.Untitled = false;
+    // An opened file starts a new history.
+    const Configuration opened = Apply();
+    m_doc.setFile(path, false);
+    m_doc.reset(opened);
     if (!channelsComplete) {
         // Opened as before, but the user learns that channels were not in the file.
         prompts.ask({kChannelFileIncomplete.text(language), PromptButtons::Ok,
@@ -241,10 +246,20 @@ bool DataFiles::OpenDataFile(PromptService &prompts)
     return true;
 }
 
+bool DataFiles::OpenDataFile(PromptService &prompts)
+{
+    return OpenDataFile(m_doc.path(), prompts);
+}
+
 bool DataFiles::SaveDataFile(PromptService &prompts)
 {
-    const QString datPath = m_ws.CurrentFilePath;
-    const Language language = m_ws.LanguageIndex;
+    return SaveDataFile(m_doc.path(), prompts);
+}
+
+bool DataFiles::SaveDataFile(const QString &path, PromptService &prompts)
+{
+    const QString datPath = path;
+    const Language language = m_session.LanguageIndex;
     const auto refuse = [&](const QString &detail) {
         qCWarning(lcData) << "cannot save" << detail;
         prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
@@ -260,12 +275,12 @@ bool DataFiles::SaveDataFile(PromptService &prompts)
     if (fre.error)
         return refuse(fre.error->text());
     Snapshot();
-    const QByteArray settings = m_ws.FileImage.settings.toBytes();
-    const QByteArray channels = channelFileBytes(m_ws.FileImage, m_ws.GroupCount);
+    const QByteArray settings = m_doc.fileImage().settings.toBytes();
+    const QByteArray channels =
+        channelFileBytes(m_doc.fileImage(), ConfigurationDocument::kGroupCount);
     if (const auto failure = PairedFileWriter(dat.path, fre.path).write(settings, channels))
         return refuse(failure->text());
-    m_ws.Untitled = false;
-    Q_EMIT m_ws.titleChanged();
+    m_doc.setFile(datPath, false);
     return true;
 }
 
@@ -303,37 +318,37 @@ DataFiles::PairContents DataFiles::readPair(const QString &datPath, Language lan
     return pair;
 }
 
-void DataFiles::LoadDefaultFile(const QString &datPath)
+std::optional<Configuration> DataFiles::LoadDefaultFile(const QString &datPath)
 {
     const SafeFile::ReadResult file = SafeFile::read(datPath, RadioSettings::kFileSize);
     const QByteArray &bytes = file.bytes;
     if (bytes.size() != RadioSettings::kFileSize) {
         qCInfo(lcData) << "default file not read:" << (file.error ? file.error->text() : datPath);
         Snapshot();
-        return;
+        return std::nullopt;
     }
     const RadioSettings settings = RadioSettings::fromBytes(bytes);
     if (!isLoadable(settings)) {
         qCWarning(lcData) << "default file out of range:" << datPath;
         Snapshot();
-        return;
+        return std::nullopt;
     }
-    m_ws.FileImage.settings = settings;
-    if (m_ws.FileImage.settings.ChannelCount(0, 1) != 0) {
-        ReadChannelFile(datPath);
-        Apply();
-    }
+    m_doc.fileImage().settings = settings;
+    if (m_doc.fileImage().settings.ChannelCount(0, 1) == 0)
+        return std::nullopt;
+    ReadChannelFile(datPath);
+    return Apply();
 }
 
 bool DataFiles::HasUnsavedChanges() const
 {
-    const Configuration &w = m_ws.WorkingData;
-    const Configuration &f = m_ws.FileImage;
+    const Configuration &w = m_doc.data();
+    const Configuration &f = m_doc.fileImage();
     const RadioSettings &ws = w.settings;
     const RadioSettings &fs = f.settings;
 
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= m_ws.GroupCount; ++g) {
+        for (int g = 1; g <= ConfigurationDocument::kGroupCount; ++g) {
             if (ws.ChannelCount(b, g) != fs.ChannelCount(b, g))
                 return true;
             const int count = f.channelCount(b, g);
@@ -361,7 +376,7 @@ bool DataFiles::HasUnsavedChanges() const
     const OptionWords &wo = ws.OptionFeatures;
     const OptionWords &fo = fs.OptionFeatures;
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= m_ws.GroupCount; ++g) {
+        for (int g = 1; g <= ConfigurationDocument::kGroupCount; ++g) {
             if (wo.GroupValid(b, g) != fo.GroupValid(b, g) ||
                 wo.WorkChannel(b, g) != fo.WorkChannel(b, g))
                 return true;

@@ -5,18 +5,23 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
+class ConfigurationDocument;
 class PromptService;
-class Workspace;
 struct RadioSettings;
+struct SessionState;
 
 // The data file pair: the 1238-byte settings file (.dat) and its channel file
 // (same name ending in "fre"), and the copies between the edited configuration
-// (WorkingData) and its file staging copy (FileImage).
+// and its file staging copy, both held by the document.
 class DataFiles
 {
 public:
-    explicit DataFiles(Workspace &workspace) : m_ws(workspace) {}
+    DataFiles(ConfigurationDocument &document, SessionState &session)
+        : m_doc(document), m_session(session)
+    {
+    }
 
     // Only names ending in ".dat" (any letter case) name a pair.
     static bool isDataFileName(const QString &path);
@@ -35,24 +40,30 @@ public:
     // name, with the identification fields refreshed from its band.
     static QByteArray settingsFileBytes(const Configuration &config, const QString &modelName);
 
-    // WorkingData into FileImage, with the identification fields refreshed.
+    // The edited data into the file image, with the identification fields refreshed.
     void Snapshot();
-    // FileImage into WorkingData, and the band, model and version values after it.
-    void Apply();
+    // The edited data with the file image applied; the session's band, model
+    // and version values follow it.
+    Configuration Apply();
 
-    // FileImage's channels from the companion of `datPath`; stops quietly at
+    // The file image's channels from the companion of `datPath`; stops quietly at
     // the end of a short or missing file and then says false.
     bool ReadChannelFile(const QString &datPath);
     // The same for any configuration, over groups 1..groupCount.
     static bool readChannels(Configuration &config, const QString &datPath, int groupCount);
 
-    // Loads CurrentFilePath with its version, length and content checks; every
-    // refusal is told to the user and leaves WorkingData as it was.
+    // Loads `path` with its version, length and content checks and makes it the
+    // document's file, with a new history; every refusal is told to the user
+    // and leaves the document as it was.
+    bool OpenDataFile(const QString &path, PromptService &prompts);
+    // The same for the document's own path.
     bool OpenDataFile(PromptService &prompts);
 
-    // Writes WorkingData to CurrentFilePath and its companion. Both files are
-    // replaced together or not at all, even when the save is interrupted; a
-    // failure says "file error." with the file and the reason.
+    // Writes the edited data to `path` and its companion and makes it the
+    // document's file. Both files are replaced together or not at all, even
+    // when the save is interrupted; a failure says "file error." with the file
+    // and the reason.
+    bool SaveDataFile(const QString &path, PromptService &prompts);
     bool SaveDataFile(PromptService &prompts);
 
     // A pair read on its own, for comparing: the same name, version, length
@@ -67,13 +78,15 @@ public:
     };
     static PairContents readPair(const QString &datPath, Language language);
 
-    // The quiet loader of the shipped default files.
-    void LoadDefaultFile(const QString &datPath);
+    // The quiet loader of the shipped default files: the configuration it
+    // gives, or nothing when the file is missing, unusable or has no channel.
+    std::optional<Configuration> LoadDefaultFile(const QString &datPath);
 
     bool HasUnsavedChanges() const;
 
 private:
     void copyChannels(const Configuration &from, Configuration &to) const;
 
-    Workspace &m_ws;
+    ConfigurationDocument &m_doc;
+    SessionState &m_session;
 };

@@ -1,7 +1,8 @@
 #include "data/defaultdata.h"
 
-#include "app/workspace.h"
+#include "data/configurationdocument.h"
 #include "data/datafiles.h"
+#include "data/sessionstate.h"
 #include "support/logging.h"
 
 #include <QDir>
@@ -78,32 +79,27 @@ void DefaultData::InitialiseAtStartup(const QDate &today)
 {
     writeBuiltInDefaults(today);
     LoadDefaultData(Kind::New);
-    DataFiles(m_ws).Snapshot();
+    DataFiles(m_doc, m_session).Snapshot();
+    // Nothing of the start can be undone.
+    m_doc.clearHistory();
 }
 
 void DefaultData::writeBuiltInDefaults(const QDate &today)
 {
-    m_ws.Untitled = true;
-    m_ws.CurrentFilePath = u"new.dat"_s;
-    m_ws.Transfer = TransferKind::Idle;
+    m_doc.setFile(u"new.dat"_s, true);
 
-    RadioSettings &s = m_ws.WorkingData.settings;
+    Configuration &config = m_doc.unrecorded();
+    RadioSettings &s = config.settings;
     s.DataVersion.set("Z100");
     s.Band = 0;
     s.CurrentGroup = {1, 1};
-    // GroupCount is 0 while the program starts, so these loops change nothing
-    // then; the main window's load sets it and loads the default file again.
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= m_ws.GroupCount; ++g)
+        for (int g = 1; g <= ConfigurationDocument::kGroupCount; ++g) {
             s.CurrentChannel(b, g) = 1;
-    }
-    for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= m_ws.GroupCount; ++g)
             s.ChannelCount(b, g) = 0;
-        for (int g = 1; g <= Model::kGroups; ++g)
-            AppendChannel(m_ws.WorkingData, 1, b, g, defaultFrequency(g));
+            AppendChannel(config, 1, b, g, defaultFrequency(g));
+        }
     }
-    m_ws.ChannelWindowOpen = false;
 
     for (WeatherChannel &w : s.WeatherChannels)
         w = WeatherChannel{0, 155.0, 0, 1};
@@ -133,8 +129,8 @@ void DefaultData::writeBuiltInDefaults(const QDate &today)
     o[OptionWord::SwrMax] = 160;
 
     FileIdentityRecord &id = s.FileIdentity;
-    id.ModelText2.set(FileIdentityRecord::modelField(m_ws.ActiveModelName));
-    id.BandFlag2 = qint16(FrequencyPlan::bandFlagOf(m_ws.BandText));
+    id.ModelText2.set(FileIdentityRecord::modelField(m_session.ActiveModelName));
+    id.BandFlag2 = qint16(FrequencyPlan::bandFlagOf(m_session.BandText));
     id.LetterCode = FileIdentityRecord::kLetterCode;
     id.CreationDate.set(today.toString(u"yyyyMMdd"_s).toLatin1());
     id.SoftwareVersion.set("V1.00");
@@ -144,21 +140,26 @@ void DefaultData::writeBuiltInDefaults(const QDate &today)
 
 QString DefaultData::defaultFilePath(Kind kind) const
 {
-    const QString flag = QString::number(FrequencyPlan::bandFlagOf(m_ws.BandText));
+    const QString flag = QString::number(FrequencyPlan::bandFlagOf(m_session.BandText));
     const QString name = kind == Kind::New ? u"_QJ615_New.dat"_s : u"_QJ615.dat"_s;
-    return QDir(m_ws.ProgramFolder).filePath(u"Init/"_s + flag + name);
+    return QDir(m_session.ProgramFolder).filePath(u"Init/"_s + flag + name);
 }
 
 void DefaultData::LoadDefaultData(Kind kind)
 {
-    DataFiles(m_ws).LoadDefaultFile(defaultFilePath(kind));
+    if (const auto loaded = DataFiles(m_doc, m_session).LoadDefaultFile(defaultFilePath(kind)))
+        m_doc.replace(*loaded, actionName(kind));
 }
 
-void DefaultData::ResetGroupToDefault(int band, int group)
+TextPair DefaultData::actionName(Kind kind)
+{
+    return kind == Kind::New ? TextPair{u"New"_s, u"新建"_s}
+                             : TextPair{u"Initial Setting"_s, u"初始设置"_s};
+}
+
+void DefaultData::ResetGroupToDefault(Configuration &config, int band, int group)
 {
     if (!Model::isGroup(group))
         return;
-    AppendChannel(m_ws.WorkingData, 1, band, group, defaultFrequency(group));
-    if (m_ws.ChannelWindowOpen)
-        Q_EMIT m_ws.channelRowChanged(1);
+    AppendChannel(config, 1, band, group, defaultFrequency(group));
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "i18n/textpair.h"
+
 #include <QDate>
 #include <QString>
 
-class Workspace;
+class ConfigurationDocument;
 struct Configuration;
 struct RadioSettings;
+struct SessionState;
 
 // The configuration's defaults: the built-in ones written once at start-up and
 // the default data files shipped below the program folder (Init/).
@@ -14,7 +17,10 @@ class DefaultData
 public:
     enum class Kind { New, Initial };
 
-    explicit DefaultData(Workspace &workspace) : m_ws(workspace) {}
+    DefaultData(ConfigurationDocument &document, SessionState &session)
+        : m_doc(document), m_session(session)
+    {
+    }
 
     // The frequency a group gets with its first channel ("28.015000" for groups
     // 1 and 7, ...); empty for a number outside 1..12.
@@ -36,11 +42,15 @@ public:
 
     // Init/<band flag>_QJ615_New.dat or Init/<band flag>_QJ615.dat below the program folder.
     QString defaultFilePath(Kind kind) const;
+    // Replaces the edited data with the default file's, as one undo step.
     void LoadDefaultData(Kind kind);
+    // "New" or "Initial Setting", the undo step's name.
+    static TextPair actionName(Kind kind);
 
     // Gives group 1..12 channel 1 at its default frequency; other numbers do nothing.
-    void ResetGroupToDefault(int band, int group);
+    static void ResetGroupToDefault(Configuration &config, int band, int group);
 
 private:
-    Workspace &m_ws;
+    ConfigurationDocument &m_doc;
+    SessionState &m_session;
 };

@@ -9,6 +9,7 @@ struct DocumentChange
         Group,      // a group's settings besides its channels (valid flag, work group)
         Options,    // option features, weather channels, the record's other settings
         Tones,      // roger-beep tone sets
+        Band,       // the band shown (view state)
         Everything, // the configuration was replaced (open, read, undo, import)
     };
 
@@ -20,6 +21,7 @@ struct DocumentChange
     static DocumentChange groupSettings(int band, int group) { return {Scope::Group, band, group}; }
     static DocumentChange options() { return {Scope::Options, -1, 0}; }
     static DocumentChange tones() { return {Scope::Tones, -1, 0}; }
+    static DocumentChange bandShown() { return {Scope::Band, -1, 0}; }
     static DocumentChange everything() { return {}; }
 
     // Whether a view of (band, group) must refresh.
@@ -37,6 +39,11 @@ struct DocumentChange
     {
         if (scope == other.scope && band == other.band && group == other.group)
             return *this;
+        const auto ofGroup = [](Scope s) {
+            return s == Scope::Channels || s == Scope::Group;
+        };
+        if (ofGroup(scope) && ofGroup(other.scope) && band == other.band && group == other.group)
+            return channels(band, group);
         return everything();
     }
 

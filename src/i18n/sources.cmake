@@ -8,6 +8,3 @@ target_sources(qj6150core PRIVATE
     i18n/textpair.cpp i18n/textpair.h
     i18n/vocabulary.cpp i18n/vocabulary.h
 )
-target_sources(qj6150gui PRIVATE
-    i18n/languagedialog.cpp i18n/languagedialog.h
-)

@@ -1,12 +1,13 @@
 #include "link/demoradio.h"
 
-#include "app/workspace.h"
+#include "data/configurationdocument.h"
 #include "data/defaultdata.h"
 #include "link/linkimage.h"
+#include "link/linksession.h"
 #include "link/memoryimage.h"
 #include "link/ptyradio.h"
 
-DemoRadio::DemoRadio(Workspace &ws, QObject *parent)
+DemoRadio::DemoRadio(LinkSession &ws, QObject *parent)
     : QObject(parent), m_ws(ws), m_radio(std::make_unique<PtyRadio>())
 {
     // A disconnect fault takes the device away: it is no longer listed.
@@ -36,17 +37,17 @@ bool DemoRadio::startWithFactoryConfiguration(bool paced, QString *error)
     return start(factoryConfiguration(m_ws), paced, error);
 }
 
-Configuration DemoRadio::factoryConfiguration(const Workspace &ws)
+Configuration DemoRadio::factoryConfiguration(const SessionState &ws)
 {
-    Workspace factory;
+    SessionState factory;
     factory.ProgramFolder = ws.ProgramFolder;
     factory.BaseFolder = ws.BaseFolder;
-    factory.GroupCount = Model::kGroups;
     factory.setBandText(ws.BandText);
-    DefaultData defaults(factory);
+    ConfigurationDocument document;
+    DefaultData defaults(document, factory);
     defaults.writeBuiltInDefaults(QDate::currentDate());
     defaults.LoadDefaultData(DefaultData::Kind::New);
-    return factory.WorkingData;
+    return document.data();
 }
 
 void DemoRadio::stop()

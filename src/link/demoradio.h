@@ -4,7 +4,8 @@
 #include <memory>
 
 class PtyRadio;
-class Workspace;
+struct LinkSession;
+struct SessionState;
 struct Configuration;
 
 // The built-in demo radio: a simulated radio on a pseudo-terminal, listed as
@@ -14,7 +15,7 @@ class DemoRadio : public QObject
     Q_OBJECT
 
 public:
-    explicit DemoRadio(Workspace &ws, QObject *parent = nullptr);
+    explicit DemoRadio(LinkSession &ws, QObject *parent = nullptr);
     ~DemoRadio() override;
 
     // Starts the radio holding `contents`; paced, it answers at the speed of a
@@ -25,13 +26,13 @@ public:
 
     // The configuration of the shipped factory files (Init/ below the program
     // folder) for the workspace's band, as a new radio would hold it.
-    static Configuration factoryConfiguration(const Workspace &ws);
+    static Configuration factoryConfiguration(const SessionState &ws);
     void stop();
     bool isRunning() const;
 
     PtyRadio &radio() { return *m_radio; }
 
 private:
-    Workspace &m_ws;
+    LinkSession &m_ws;
     std::unique_ptr<PtyRadio> m_radio;
 };

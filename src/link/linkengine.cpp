@@ -1,10 +1,10 @@
 #include "link/linkengine.h"
 
-#include "app/workspace.h"
 #include "data/fixedtext.h"
 #include "i18n/messagetable.h"
 #include "i18n/safetymessages.h"
 #include "link/linkframes.h"
+#include "link/linksession.h"
 #include "link/linktransport.h"
 #include "link/memoryimage.h"
 #include "support/logging.h"
@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-LinkEngine::LinkEngine(Workspace &ws, LinkTransport &transport, PromptService &prompts,
+LinkEngine::LinkEngine(LinkSession &ws, LinkTransport &transport, PromptService &prompts,
                        QObject *parent)
     : QObject(parent), m_ws(ws), m_transport(transport), m_prompts(prompts)
 {

@@ -9,7 +9,7 @@
 #include <QObject>
 
 class LinkTransport;
-class Workspace;
+struct LinkSession;
 
 // The link protocol: one request outstanding at a time, each answered by the
 // radio or by the reply timer. The engine keeps the radio's memory image, the
@@ -31,7 +31,7 @@ class LinkEngine : public QObject
     Q_OBJECT
 
 public:
-    LinkEngine(Workspace &ws, LinkTransport &transport, PromptService &prompts,
+    LinkEngine(LinkSession &ws, LinkTransport &transport, PromptService &prompts,
                QObject *parent = nullptr);
     ~LinkEngine() override;
 
@@ -100,7 +100,7 @@ private:
     // Sends the request the link is waiting on once more.
     void resendCurrentRequest();
 
-    Workspace &m_ws;
+    LinkSession &m_ws;
     LinkTransport &m_transport;
     PromptService &m_prompts;
     LinkImage m_image;

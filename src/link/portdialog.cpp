@@ -1,7 +1,7 @@
 #include "link/portdialog.h"
 
-#include "app/workspace.h"
 #include "i18n/messagetable.h"
+#include "link/linksession.h"
 #include "link/portlist.h"
 
 #include <QComboBox>
@@ -16,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-PortDialog::PortDialog(Workspace &workspace, QWidget *parent) : QDialog(parent), m_ws(workspace)
+PortDialog::PortDialog(LinkSession &workspace, QWidget *parent) : QDialog(parent), m_ws(workspace)
 {
     setObjectName(u"FrmComSet"_s);
     const Language language = m_ws.LanguageIndex;

@@ -7,7 +7,7 @@
 class QComboBox;
 class QLabel;
 class QTimer;
-class Workspace;
+struct LinkSession;
 
 // The port dialog: picks the COM port of the transfers. Each entry explains its
 // port (device, adapter, missing permission); below the list a note says how to
@@ -19,7 +19,7 @@ class PortDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit PortDialog(Workspace &workspace, QWidget *parent = nullptr);
+    explicit PortDialog(LinkSession &workspace, QWidget *parent = nullptr);
 
     QComboBox *list() const { return m_list; }
     int PortID() const { return m_portId; }
@@ -39,7 +39,7 @@ private:
     // Shows the permission note of the entry at `index`, or hides it.
     void showNote(int index);
 
-    Workspace &m_ws;
+    LinkSession &m_ws;
     QComboBox *m_list = nullptr;
     QLabel *m_note = nullptr;
     QTimer *m_timer = nullptr;

@@ -1,7 +1,7 @@
 #include "link/portlist.h"
 
-#include "app/workspace.h"
 #include "i18n/textpair.h"
+#include "link/linksession.h"
 #include "support/numbertext.h"
 
 #include <QFileInfo>
@@ -111,7 +111,7 @@ QString permissionHelp(const Item &item, Language language)
     return help.text(language).arg(item.device, owner, group);
 }
 
-Listing ListSerialPorts(const Workspace &workspace)
+Listing ListSerialPorts(const LinkSession &workspace)
 {
     const PortSnapshot snapshot(workspace.PortSource->ports());
     Listing listing;

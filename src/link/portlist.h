@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-class Workspace;
+struct LinkSession;
 
 // The entries offered in the port dialog. Each names its COM number first and
 // then explains it: "COM33 — /dev/ttyUSB0 — FTDI FT232R USB UART (0403:6001)",
@@ -34,7 +34,7 @@ struct Listing
     friend bool operator==(const Listing &, const Listing &) = default;
 };
 
-Listing ListSerialPorts(const Workspace &workspace);
+Listing ListSerialPorts(const LinkSession &workspace);
 
 // The entry of one port; `details` is what the system tells about its device
 // (nullptr when nothing), `demo` marks the built-in demo radio.

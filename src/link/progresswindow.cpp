@@ -1,8 +1,8 @@
 #include "link/progresswindow.h"
 
-#include "app/workspace.h"
 #include "i18n/messagetable.h"
 #include "link/linkengine.h"
+#include "link/linksession.h"
 #include "support/twips.h"
 
 #include <QCloseEvent>
@@ -25,7 +25,7 @@ const QRect kCancelButton(120, 900, 1095, 375);
 const TextPair kLabelText{u"Completion percentage:"_s, u"完成进度:"_s};
 } // namespace
 
-ProgressWindow::ProgressWindow(const Workspace &workspace, LinkEngine &engine, TransferKind kind,
+ProgressWindow::ProgressWindow(const LinkSession &workspace, LinkEngine &engine, TransferKind kind,
                                QWidget *parent)
     : QDialog(parent), m_ws(workspace), m_engine(engine), m_kind(kind)
 {

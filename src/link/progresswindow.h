@@ -9,7 +9,7 @@ class LinkEngine;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class Workspace;
+struct LinkSession;
 
 // The window of a running read or write: which transfer runs and how far it
 // has got. Loading it starts the link; the end of the transfer closes it. Esc
@@ -20,7 +20,7 @@ class ProgressWindow : public QDialog
     Q_OBJECT
 
 public:
-    ProgressWindow(const Workspace &workspace, LinkEngine &engine, TransferKind kind,
+    ProgressWindow(const LinkSession &workspace, LinkEngine &engine, TransferKind kind,
                    QWidget *parent = nullptr);
 
     // Captions, bar at 0 and "0%", then the link's first request.
@@ -47,7 +47,7 @@ private:
     void showPercentage(int percentage);
     void placeLabels();
 
-    const Workspace &m_ws;
+    const LinkSession &m_ws;
     QString m_caption;
     LinkEngine &m_engine;
     TransferKind m_kind;

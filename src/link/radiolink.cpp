@@ -1,10 +1,10 @@
 #include "link/radiolink.h"
 
-#include "app/workspace.h"
 #include "link/linkengine.h"
+#include "link/linksession.h"
 #include "link/seriallink.h"
 
-RadioLink::RadioLink(Workspace &ws, PromptService &prompts, QObject *parent)
+RadioLink::RadioLink(LinkSession &ws, PromptService &prompts, QObject *parent)
     : QObject(parent), m_ws(ws), m_port(std::make_unique<SerialLink>(ws, prompts)),
       m_engine(std::make_unique<LinkEngine>(ws, *m_port, prompts))
 {

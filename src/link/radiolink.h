@@ -6,7 +6,7 @@
 class LinkEngine;
 class PromptService;
 class SerialLink;
-class Workspace;
+struct LinkSession;
 
 // The radio link of a program run: the serial port with its reply timer and
 // the protocol engine on it. Its owner (the main window, a command-line
@@ -17,14 +17,14 @@ class RadioLink : public QObject
     Q_OBJECT
 
 public:
-    RadioLink(Workspace &ws, PromptService &prompts, QObject *parent = nullptr);
+    RadioLink(LinkSession &ws, PromptService &prompts, QObject *parent = nullptr);
     ~RadioLink() override;
 
     LinkEngine &engine() { return *m_engine; }
     SerialLink &port() { return *m_port; }
 
 private:
-    Workspace &m_ws;
+    LinkSession &m_ws;
     std::unique_ptr<SerialLink> m_port;
     std::unique_ptr<LinkEngine> m_engine;
 };

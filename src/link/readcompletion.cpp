@@ -1,20 +1,28 @@
 #include "link/readcompletion.h"
 
-#include "app/workspace.h"
+#include "data/configurationdocument.h"
+#include "data/sessionstate.h"
 #include "link/linkimage.h"
 #include "link/memoryimage.h"
 
 namespace ReadCompletion {
 
-void ApplyReadImage(Workspace &ws, const LinkImage &image)
+void ApplyReadImage(ConfigurationDocument &document, SessionState &session, const LinkImage &image)
 {
-    RadioSettings &settings = ws.WorkingData.settings;
+    Configuration read = document.data();
+    RadioSettings &settings = read.settings;
     for (int b = 0; b < Model::kBands; ++b) {
         for (int g = 1; g <= Model::kGroups; ++g)
             settings.ChannelCount(b, g) = 0;
     }
-    MemoryImage::Unpack(image, ws.WorkingData);
-    ws.setBandFromNumber(settings.Band);
+    MemoryImage::Unpack(image, read);
+    session.setBandFromNumber(settings.Band);
+    document.replace(read, actionName());
+}
+
+TextPair actionName()
+{
+    return {QStringLiteral("Read from Radio"), QStringLiteral("从电台读取")};
 }
 
 } // namespace ReadCompletion

@@ -1,7 +1,7 @@
 #include "link/seriallink.h"
 
-#include "app/workspace.h"
 #include "i18n/messagetable.h"
+#include "link/linksession.h"
 #include "support/logging.h"
 #include "support/promptservice.h"
 
@@ -45,7 +45,7 @@ bool breaksTheLink(QSerialPort::SerialPortError error)
 
 } // namespace
 
-SerialLink::SerialLink(Workspace &ws, PromptService &prompts, QObject *parent)
+SerialLink::SerialLink(LinkSession &ws, PromptService &prompts, QObject *parent)
     : LinkTransport(parent), m_ws(ws), m_prompts(prompts)
 {
     m_replyTimer.setSingleShot(true);

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 class PromptService;
-class Workspace;
+struct LinkSession;
 
 // The radio's serial port: 9600 baud, 8 data bits, no parity, one stop bit, no
 // flow control, bytes passed unchanged, and the 300 ms reply timer. Received
@@ -23,7 +23,7 @@ public:
     static constexpr int kBaudRate = 9600;
     static constexpr int kReplyTimeoutMs = 300;
 
-    SerialLink(Workspace &ws, PromptService &prompts, QObject *parent = nullptr);
+    SerialLink(LinkSession &ws, PromptService &prompts, QObject *parent = nullptr);
     ~SerialLink() override;
 
     // The device to open instead of the one of the chosen COM number.
@@ -51,7 +51,7 @@ private:
     QString portText() const;
     void refuse(const QString &reason);
 
-    Workspace &m_ws;
+    LinkSession &m_ws;
     PromptService &m_prompts;
     QSerialPort m_port;
     QTimer m_replyTimer;

@@ -6,8 +6,10 @@ target_sources(qj6150core PRIVATE
     link/linkengine.cpp link/linkengine.h
     link/linkframes.cpp link/linkframes.h
     link/linkimage.cpp link/linkimage.h
+    link/linksession.h
     link/linkstate.h
     link/linktransport.h
+    link/portsettings.h
     link/memoryimage.cpp link/memoryimage.h
     link/portlist.cpp link/portlist.h
     link/ptyradio.cpp link/ptyradio.h
@@ -21,7 +23,6 @@ target_sources(qj6150core PRIVATE
     link/transfercommands.cpp link/transfercommands.h
     link/transferkind.h
     link/transferview.h
-    link/versionmanager.cpp link/versionmanager.h
 )
 target_sources(qj6150gui PRIVATE
     link/portdialog.cpp link/portdialog.h

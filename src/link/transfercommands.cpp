@@ -1,8 +1,9 @@
 #include "link/transfercommands.h"
 
-#include "app/workspace.h"
+#include "data/configurationdocument.h"
 #include "i18n/messagetable.h"
 #include "link/linkengine.h"
+#include "link/linksession.h"
 #include "link/memoryimage.h"
 #include "link/readcompletion.h"
 #include "link/transferview.h"
@@ -11,9 +12,11 @@
 
 using namespace Qt::StringLiterals;
 
-TransferCommands::TransferCommands(Workspace &workspace, PromptService &prompts, LinkEngine &engine,
-                                   TransferView &view, QObject *parent)
-    : QObject(parent), m_ws(workspace), m_prompts(prompts), m_engine(engine), m_view(view)
+TransferCommands::TransferCommands(LinkSession &session, ConfigurationDocument &document,
+                                   PromptService &prompts, LinkEngine &engine, TransferView &view,
+                                   QObject *parent)
+    : QObject(parent), m_ws(session), m_doc(document), m_prompts(prompts), m_engine(engine),
+      m_view(view)
 {
     m_timerWrite.setObjectName(u"TimerWrite"_s);
     m_timerWrite.setSingleShot(true);
@@ -64,17 +67,16 @@ void TransferCommands::onTimerWrite()
     if (!beginConfirmed(TransferKind::Write))
         return;
     MemoryImage::PrepareImage(m_engine.image());
-    MemoryImage::Pack(m_ws.WorkingData, m_engine.image());
+    MemoryImage::Pack(m_doc.data(), m_engine.image());
     m_view.runProgressWindow(TransferKind::Write);
 }
 
 void TransferCommands::onReadCompleted()
 {
     m_view.CloseAllEditors();
-    ReadCompletion::ApplyReadImage(m_ws, m_engine.image());
+    ReadCompletion::ApplyReadImage(m_doc, m_ws, m_engine.image());
     // The data read belongs to no file: it is saved under a name the user gives.
-    m_ws.CurrentFilePath = u"new.dat"_s;
-    m_ws.Untitled = true;
+    m_doc.setFile(u"new.dat"_s, true);
     m_view.Recaption();
     m_view.openChannelWindow();
     m_view.Cascade();

@@ -5,10 +5,11 @@
 
 #include "link/transferkind.h"
 
+class ConfigurationDocument;
 class LinkEngine;
 class PromptService;
 class TransferView;
-class Workspace;
+struct LinkSession;
 
 // The Read from Radio and Write to Radio commands: their questions, the image
 // they prepare, and what a completed read does to the program's data and
@@ -20,8 +21,8 @@ class TransferCommands : public QObject
 public:
     static constexpr int kWriteDeferralMs = 20;
 
-    TransferCommands(Workspace &workspace, PromptService &prompts, LinkEngine &engine,
-                     TransferView &view, QObject *parent = nullptr);
+    TransferCommands(LinkSession &session, ConfigurationDocument &document, PromptService &prompts,
+                     LinkEngine &engine, TransferView &view, QObject *parent = nullptr);
 
     // Runs until the read has ended (the progress window is modal).
     void readFromRadio();
@@ -38,7 +39,8 @@ private:
     void onTimerWrite();
     void onReadCompleted();
 
-    Workspace &m_ws;
+    LinkSession &m_ws;
+    ConfigurationDocument &m_doc;
     PromptService &m_prompts;
     LinkEngine &m_engine;
     TransferView &m_view;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/documentview.h"
+#include "data/documentview.h"
 #include "link/transferkind.h"
 
 // What the read and write commands need from the main window besides the file

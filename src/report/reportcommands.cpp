@@ -63,7 +63,7 @@ ReportOutput *ReportCommands::output()
 
 QString ReportCommands::html() const
 {
-    return ReportContent::html(m_ws.WorkingData, ReportContent::Heading::of(m_ws),
+    return ReportContent::html(m_ws.Document.data(), ReportContent::Heading::of(m_ws),
                                m_ws.LanguageIndex);
 }
 
@@ -95,8 +95,8 @@ void ReportCommands::exportPdf()
         m_prompts.tell(m_ws.text(noPrinting()));
         return;
     }
-    const QFileInfo data(m_ws.CurrentFilePath);
-    const QString proposed = m_ws.Untitled
+    const QFileInfo data(m_ws.Document.path());
+    const QString proposed = m_ws.Document.isUntitled()
                                  ? QString()
                                  : data.absolutePath() + u'/' + data.completeBaseName() + u".pdf"_s;
     auto path = m_prompts.chooseFile({FileRequest::Kind::Save, m_ws.text(pdfFilter()), proposed});

@@ -265,8 +265,8 @@ QString toneSetSection(const RadioSettings &settings, Language language)
 
 Heading Heading::of(const Workspace &ws)
 {
-    return {ws.Untitled ? QString() : QFileInfo(ws.CurrentFilePath).fileName(), ws.ModelName,
-            ws.BandText, QDate::currentDate()};
+    return {ws.Document.isUntitled() ? QString() : QFileInfo(ws.Document.path()).fileName(),
+            ws.ModelName, ws.BandText, QDate::currentDate()};
 }
 
 QString title(Language language)

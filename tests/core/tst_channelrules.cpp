@@ -53,9 +53,8 @@ QList<int> numbersOf(const Configuration &config, int band, int group)
 std::unique_ptr<Workspace> cbWorkspace()
 {
     auto ws = std::make_unique<Workspace>();
-    ws->GroupCount = Model::kGroups;
     ws->setBandFromNumber(kCb);
-    ws->WorkingData.settings.Band = kCb;
+    ws->Document.unrecorded().settings.Band = kCb;
     return ws;
 }
 
@@ -117,19 +116,14 @@ private Q_SLOTS:
         QCOMPARE(WorkChannels::CheckWorkCH(config, kHf, 1, work), expected);
     }
 
-    void updateWorkChannelTellsAnOpenWindow()
+    void updateWorkChannel()
     {
         const auto ws = cbWorkspace();
-        layOut(ws->WorkingData, kCb, u"2:3,12,41"_s, {2});
-        ws->WorkingData.settings.OptionFeatures.WorkChannel(kCb, 2) = 50;
-        QSignalSpy changed(ws.get(), &Workspace::workChannelsChanged);
-        WorkChannels::UpdateWorkCH(*ws, kCb, 2);
-        QCOMPARE(ws->WorkingData.settings.OptionFeatures.WorkChannel(kCb, 2), 41);
-        QCOMPARE(changed.count(), 0);
-        ws->ChannelWindowOpen = true;
-        WorkChannels::UpdateWorkCH(*ws, kCb, 2);
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.front(), (QVariantList{kCb, 2}));
+        Configuration &config = ws->Document.unrecorded();
+        layOut(config, kCb, u"2:3,12,41"_s, {2});
+        config.settings.OptionFeatures.WorkChannel(kCb, 2) = 50;
+        WorkChannels::UpdateWorkCH(config, kCb, 2);
+        QCOMPARE(config.settings.OptionFeatures.WorkChannel(kCb, 2), 41);
     }
 
     // Storing a typed frequency into a row of CB group 1.
@@ -194,15 +188,15 @@ private Q_SLOTS:
         QFETCH(bool, stillValid);
         QFETCH(int, warnings);
         const auto ws = cbWorkspace();
-        layOut(ws->WorkingData, kCb, channels, valid);
+        layOut(ws->Document.unrecorded(), kCb, channels, valid);
         ScriptedPrompts prompts;
-        QCOMPARE(int(ChannelStore(*ws, prompts).StoreChannelCell(kCb, 1, row, typed)), outcome);
-        QCOMPARE(numbersOf(ws->WorkingData, kCb, 1), after);
+        QCOMPARE(int(ChannelStore(ws->Document, prompts, ws->LanguageIndex).StoreChannelCell(kCb, 1, row, typed)), outcome);
+        QCOMPARE(numbersOf(ws->Document.data(), kCb, 1), after);
         if (outcome == int(CellStore::Rejected)) {
-            for (int p = 1; p <= ws->WorkingData.channelCount(kCb, 1); ++p)
-                QCOMPARE(ws->WorkingData.channels.at(kCb, p, 1).Frequency.text(), u"270650  "_s);
+            for (int p = 1; p <= ws->Document.data().channelCount(kCb, 1); ++p)
+                QCOMPARE(ws->Document.data().channels.at(kCb, p, 1).Frequency.text(), u"270650  "_s);
         }
-        QCOMPARE(ws->WorkingData.settings.OptionFeatures.GroupValid(kCb, 1) == 1, stillValid);
+        QCOMPARE(ws->Document.data().settings.OptionFeatures.GroupValid(kCb, 1) == 1, stillValid);
         QCOMPARE(prompts.texts(), QStringList(warnings, kOutOfRange));
     }
 
@@ -224,11 +218,11 @@ private Q_SLOTS:
         for (int n = 2; n <= entries; ++n)
             numbers << QString::number(n);
         numbers << u"90"_s;
-        layOut(ws->WorkingData, kCb, QString::number(group) + u':' + numbers.join(u','), {group});
+        layOut(ws->Document.unrecorded(), kCb, QString::number(group) + u':' + numbers.join(u','), {group});
         ScriptedPrompts prompts;
-        QCOMPARE(ChannelStore(*ws, prompts).StoreChannelCell(kCb, group, 1, u"27.065"_s),
+        QCOMPARE(ChannelStore(ws->Document, prompts, ws->LanguageIndex).StoreChannelCell(kCb, group, 1, u"27.065"_s),
                  CellStore::Full);
-        QCOMPARE(ws->WorkingData.channelCount(kCb, group), entries);
+        QCOMPARE(ws->Document.data().channelCount(kCb, group), entries);
         QCOMPARE(prompts.texts().size(), 1);
         QVERIFY(prompts.texts().front().contains(u"full"_s));
         QCOMPARE(prompts.prompts().front().icon, PromptIcon::Exclamation);
@@ -237,14 +231,14 @@ private Q_SLOTS:
     void storedEntries()
     {
         const auto ws = cbWorkspace();
-        Configuration &config = ws->WorkingData;
+        Configuration &config = ws->Document.unrecorded();
         layOut(config, kCb, u"1:3,12,41"_s, {1, 2});
         config.channels.at(kCb, 3, 1).Busy = 1;
         config.channels.at(kCb, 3, 1).Power = 2;
         config.channels.at(kCb, 4, 1).Cdt = 2; // stale entry beyond the count
         config.settings.OptionFeatures.WorkChannel(kCb, 1) = 12;
         ScriptedPrompts prompts;
-        ChannelStore store(*ws, prompts);
+        ChannelStore store(ws->Document, prompts, ws->LanguageIndex);
 
         store.StoreChannelCell(kCb, 1, 12, QString());
         QCOMPARE(numbersOf(config, kCb, 1), (QList<int>{3, 41}));
@@ -269,7 +263,7 @@ private Q_SLOTS:
     void groupValidChange()
     {
         const auto ws = cbWorkspace();
-        Configuration &config = ws->WorkingData;
+        Configuration &config = ws->Document.unrecorded();
         layOut(config, kCb, u"1:5 2:41,60 3:7"_s, {1});
         OptionWords &words = config.settings.OptionFeatures;
         words.WorkGroup(kCb) = 1;
@@ -294,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(GroupSettings::setGroupValid(config, kCb, 2, 1),
                  GroupValidChange::NeedsDefaultChannel);
         QCOMPARE(GroupSettings::setGroupValid(config, kCb, 2, 1), GroupValidChange::Stored);
-        GroupSettings::addDefaultChannel(*ws, kCb, 2);
+        GroupSettings::addDefaultChannel(config, kCb, 2);
         QCOMPARE(numbersOf(config, kCb, 2), (QList<int>{41, 60, 1}));
         QCOMPARE(config.channels.at(kCb, 3, 2).Frequency.text(), u"28145000"_s);
         QCOMPARE(words.WorkChannel(kCb, 2), 60);
@@ -360,7 +354,7 @@ private Q_SLOTS:
         Workspace ws;
         QSignalSpy title(&ws, &Workspace::titleChanged);
         ChannelGroups::changeBand(ws, kCb);
-        QCOMPARE(ws.WorkingData.settings.Band, kCb);
+        QCOMPARE(ws.Document.data().settings.Band, kCb);
         QCOMPARE(ws.BandText, u"26.9650 - 27.4050 MHz"_s);
         QVERIFY(ws.Limits == (BandLimits{26.965, 27.405}));
         QCOMPARE(title.count(), 1);

@@ -45,10 +45,10 @@ private Q_SLOTS:
         auto ws = tree.startSession();
         if (band == 0) {
             ws->setBandFromNumber(0);
-            DefaultData(*ws).LoadDefaultData(DefaultData::Kind::New);
+            DefaultData(ws->Document, *ws).LoadDefaultData(DefaultData::Kind::New);
         }
         QCOMPARE(QJsonDocument::fromJson(dumped.out).object(),
-                 configurationToJson(ws->WorkingData));
+                 configurationToJson(ws->Document.data()));
         QCOMPARE(QJsonDocument::fromJson(dumped.out)[u"RadioSettings"_s][u"Band"_s].toInt(), band);
     }
 

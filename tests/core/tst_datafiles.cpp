@@ -32,8 +32,8 @@ struct SavedPair
         tree.installReleaseData();
         ws = tree.startSession();
         dat = tree.path(u"saved.dat"_s);
-        ws->CurrentFilePath = dat;
-        if (!DataFiles(*ws).SaveDataFile(prompts))
+        ws->Document.setFile(dat, ws->Document.isUntitled());
+        if (!DataFiles(ws->Document, *ws).SaveDataFile(prompts))
             qFatal("cannot save the fixture pair");
     }
 
@@ -41,8 +41,8 @@ struct SavedPair
     std::unique_ptr<Workspace> reopen(ScriptedPrompts &answers) const
     {
         auto other = tree.startSession();
-        other->CurrentFilePath = dat;
-        DataFiles(*other).OpenDataFile(answers);
+        other->Document.setFile(dat, other->Document.isUntitled());
+        DataFiles(other->Document, *other).OpenDataFile(answers);
         return other;
     }
 };
@@ -74,16 +74,16 @@ private Q_SLOTS:
     {
         SavedPair pair;
         QCOMPARE(QFileInfo(pair.dat).size(), 1238);
-        QVERIFY(!pair.ws->Untitled);
-        QVERIFY(!DataFiles(*pair.ws).HasUnsavedChanges());
+        QVERIFY(!pair.ws->Document.isUntitled());
+        QVERIFY(!DataFiles(pair.ws->Document, *pair.ws).HasUnsavedChanges());
 
         ScriptedPrompts answers;
         const auto other = pair.reopen(answers);
         QVERIFY2(answers.prompts().empty(), qPrintable(answers.texts().join(u'|')));
-        QCOMPARE(jsonOf(other->WorkingData), jsonOf(pair.ws->WorkingData));
-        QVERIFY(!DataFiles(*other).HasUnsavedChanges());
-        QVERIFY(!other->Untitled);
-        QCOMPARE(other->CurrentFilePath, pair.dat);
+        QCOMPARE(jsonOf(other->Document.data()), jsonOf(pair.ws->Document.data()));
+        QVERIFY(!DataFiles(other->Document, *other).HasUnsavedChanges());
+        QVERIFY(!other->Document.isUntitled());
+        QCOMPARE(other->Document.path(), pair.dat);
     }
 
     void channelFileLengthFollowsTheCounts()
@@ -94,11 +94,11 @@ private Q_SLOTS:
         for (int b = 0; b < 2; ++b) {
             for (int g = 1; g <= 12; ++g) {
                 const int count = (g * 7 + b) % 4; // 3, 2, 1, 0, ...
-                ws.WorkingData.settings.ChannelCount(b, g) = qint16(count);
+                ws.Document.unrecorded().settings.ChannelCount(b, g) = qint16(count);
                 total += count;
             }
         }
-        QVERIFY(DataFiles(ws).SaveDataFile(pair.prompts));
+        QVERIFY(DataFiles(ws.Document, ws).SaveDataFile(pair.prompts));
         QCOMPARE(QFileInfo(DataFiles::companionPathOf(pair.dat)).size(), 30 * total);
     }
 
@@ -134,28 +134,28 @@ private Q_SLOTS:
         TestTree tree;
         tree.installReleaseData();
         auto ws = tree.startSession();
-        const QByteArray before = jsonOf(ws->WorkingData);
+        const QByteArray before = jsonOf(ws->Document.data());
         tree.writeFile(u"bad.dat"_s, settings);
-        ws->CurrentFilePath = tree.path(u"bad.dat"_s);
+        ws->Document.setFile(tree.path(u"bad.dat"_s), ws->Document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(!DataFiles(*ws).OpenDataFile(prompts));
+        QVERIFY(!DataFiles(ws->Document, *ws).OpenDataFile(prompts));
         QCOMPARE(prompts.texts(), messages);
         QCOMPARE(prompts.prompts().front().buttons, PromptButtons::Ok);
         // Every refusal names the file.
-        QVERIFY(prompts.prompts().front().informativeText.startsWith(ws->CurrentFilePath));
-        QCOMPARE(jsonOf(ws->WorkingData), before);
-        QVERIFY(ws->Untitled);
+        QVERIFY(prompts.prompts().front().informativeText.startsWith(ws->Document.path()));
+        QCOMPARE(jsonOf(ws->Document.data()), before);
+        QVERIFY(ws->Document.isUntitled());
     }
 
     void missingFileIsAFileErrorAndCreatesNothing()
     {
         TestTree tree;
         auto ws = tree.startSession();
-        ws->CurrentFilePath = tree.path(u"none.dat"_s);
+        ws->Document.setFile(tree.path(u"none.dat"_s), ws->Document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(!DataFiles(*ws).OpenDataFile(prompts));
+        QVERIFY(!DataFiles(ws->Document, *ws).OpenDataFile(prompts));
         QCOMPARE(prompts.texts(), QStringList{u"file error."_s});
-        QVERIFY(!QFile::exists(ws->CurrentFilePath));
+        QVERIFY(!QFile::exists(ws->Document.path()));
         QVERIFY(!QFile::exists(tree.path(u"none.fre"_s)));
     }
 
@@ -171,10 +171,10 @@ private Q_SLOTS:
         ScriptedPrompts answers;
         const auto other = pair.reopen(answers);
         QCOMPARE(answers.prompts().size(), 1u); // the warning that channels are missing
-        QCOMPARE(other->WorkingData.settings.ChannelCount(0, 1), 40);
+        QCOMPARE(other->Document.data().settings.ChannelCount(0, 1), 40);
         // The first ten came from the file; the rest keep what the session held.
-        QCOMPARE(other->WorkingData.channels.at(0, 10, 1),
-                 pair.ws->WorkingData.channels.at(0, 10, 1));
+        QCOMPARE(other->Document.data().channels.at(0, 10, 1),
+                 pair.ws->Document.data().channels.at(0, 10, 1));
     }
 
     void unsavedChanges_data()
@@ -214,8 +214,8 @@ private Q_SLOTS:
         TestTree tree;
         tree.installReleaseData();
         auto ws = tree.startSession();
-        QVERIFY(!DataFiles(*ws).HasUnsavedChanges());
-        Configuration &w = ws->WorkingData;
+        QVERIFY(!DataFiles(ws->Document, *ws).HasUnsavedChanges());
+        Configuration &w = ws->Document.unrecorded();
         RadioSettings &s = w.settings;
         ChannelEntry &first = w.channels.at(0, 1, 1);
         if (change == u"power")
@@ -264,17 +264,17 @@ private Q_SLOTS:
             s.toneSet(8).InterTime = 9;
         else if (change == u"date")
             s.FileIdentity.CreationDate.set("19990101");
-        QCOMPARE(DataFiles(*ws).HasUnsavedChanges(), unsaved);
+        QCOMPARE(DataFiles(ws->Document, *ws).HasUnsavedChanges(), unsaved);
     }
 
     void unwritablePathSaysFileError()
     {
         SavedPair pair;
-        pair.ws->Untitled = true;
-        pair.ws->CurrentFilePath = pair.tree.path(u"no/such/folder/x.dat"_s);
-        QVERIFY(!DataFiles(*pair.ws).SaveDataFile(pair.prompts));
+        pair.ws->Document.setFile(pair.ws->Document.path(), true);
+        pair.ws->Document.setFile(pair.tree.path(u"no/such/folder/x.dat"_s), pair.ws->Document.isUntitled());
+        QVERIFY(!DataFiles(pair.ws->Document, *pair.ws).SaveDataFile(pair.prompts));
         QCOMPARE(pair.prompts.texts(), QStringList{u"file error."_s});
-        QVERIFY(pair.ws->Untitled);
+        QVERIFY(pair.ws->Document.isUntitled());
     }
 
     // A folder in the way of the channel file: neither file is replaced.
@@ -284,8 +284,8 @@ private Q_SLOTS:
         const QByteArray oldDat = pair.tree.readFile(u"saved.dat"_s);
         QFile::remove(pair.tree.path(u"saved.fre"_s));
         QDir().mkpath(pair.tree.path(u"saved.fre/inside"_s));
-        pair.ws->WorkingData.settings.VoxLevel = 4;
-        QVERIFY(!DataFiles(*pair.ws).SaveDataFile(pair.prompts));
+        pair.ws->Document.unrecorded().settings.VoxLevel = 4;
+        QVERIFY(!DataFiles(pair.ws->Document, *pair.ws).SaveDataFile(pair.prompts));
         QCOMPARE(pair.prompts.texts(), QStringList{u"file error."_s});
         QCOMPARE(pair.tree.readFile(u"saved.dat"_s), oldDat);
     }
@@ -295,7 +295,7 @@ private Q_SLOTS:
         SavedPair pair;
         pair.tree.writeFile(u"saved.dat"_s, QByteArray(5000, 'x'));
         pair.tree.writeFile(u"saved.fre"_s, QByteArray(50000, 'x'));
-        QVERIFY(DataFiles(*pair.ws).SaveDataFile(pair.prompts));
+        QVERIFY(DataFiles(pair.ws->Document, *pair.ws).SaveDataFile(pair.prompts));
         QCOMPARE(QFileInfo(pair.dat).size(), 1238);
         QCOMPARE(QFileInfo(pair.tree.path(u"saved.fre"_s)).size(), 17130);
     }
@@ -305,11 +305,11 @@ private Q_SLOTS:
         SavedPair pair;
         // A file of another model name, band CB, work group 0.
         pair.ws->ActiveModelName = u"QJ999"_s;
-        pair.ws->WorkingData.settings.Band = 0;
+        pair.ws->Document.unrecorded().settings.Band = 0;
         pair.ws->setBandFromNumber(0);
-        pair.ws->WorkingData.settings.OptionFeatures.WorkGroup(0) = 0;
-        pair.ws->WorkingData.settings.CurrentGroup = {5, 6};
-        QVERIFY(DataFiles(*pair.ws).SaveDataFile(pair.prompts));
+        pair.ws->Document.unrecorded().settings.OptionFeatures.WorkGroup(0) = 0;
+        pair.ws->Document.unrecorded().settings.CurrentGroup = {5, 6};
+        QVERIFY(DataFiles(pair.ws->Document, *pair.ws).SaveDataFile(pair.prompts));
 
         ScriptedPrompts answers;
         const auto other = pair.reopen(answers);
@@ -317,8 +317,8 @@ private Q_SLOTS:
         QCOMPARE(other->ActiveVersionText, u"Z100"_s);
         QCOMPARE(other->BandText, u"26.9650 - 27.4050 MHz"_s);
         QCOMPARE(other->BandLower(), 26.965);
-        QCOMPARE(other->WorkingData.settings.OptionFeatures.WorkGroup(0), 1);
-        QCOMPARE(other->WorkingData.settings.CurrentGroup, (std::array<qint16, 2>{1, 1}));
+        QCOMPARE(other->Document.data().settings.OptionFeatures.WorkGroup(0), 1);
+        QCOMPARE(other->Document.data().settings.CurrentGroup, (std::array<qint16, 2>{1, 1}));
     }
 };
 

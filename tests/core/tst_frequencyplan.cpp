@@ -1,5 +1,5 @@
 #include "data/fixedtext.h"
-#include "editors/channels/frequencyplan.h"
+#include "data/frequencyplan.h"
 #include "support/scriptedprompts.h"
 
 #include <QTest>

@@ -44,11 +44,11 @@ QByteArray defaultImage(int band)
     auto ws = tree.startSession();
     if (band == 0) {
         ws->setBandFromNumber(0);
-        DefaultData(*ws).LoadDefaultData(DefaultData::Kind::New);
+        DefaultData(ws->Document, *ws).LoadDefaultData(DefaultData::Kind::New);
     }
     LinkImage image;
     MemoryImage::PrepareImage(image);
-    MemoryImage::Pack(ws->WorkingData, image);
+    MemoryImage::Pack(ws->Document.data(), image);
     return image.bytes();
 }
 
@@ -98,10 +98,10 @@ private Q_SLOTS:
         TestTree tree;
         tree.installReleaseData();
         auto ws = tree.startSession();
-        ws->WorkingData.settings.weather(1).FrequencyMHz = 162.55;
-        ws->CurrentFilePath = path(u"base.dat"_s);
+        ws->Document.unrecorded().settings.weather(1).FrequencyMHz = 162.55;
+        ws->Document.setFile(path(u"base.dat"_s), ws->Document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(DataFiles(*ws).SaveDataFile(prompts));
+        QVERIFY(DataFiles(ws->Document, *ws).SaveDataFile(prompts));
 
         QCOMPARE(runCli({u"unpack"_s, image, u"-o"_s, path(u"plain.dat"_s)}).status, 0);
         QCOMPARE(runCli({u"unpack"_s, image, u"-o"_s, path(u"based.dat"_s), u"--base"_s,

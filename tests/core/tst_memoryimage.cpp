@@ -1,7 +1,7 @@
 #include "app/workspace.h"
 #include "data/configuration.h"
 #include "data/defaultdata.h"
-#include "editors/channels/frequencyplan.h"
+#include "data/frequencyplan.h"
 #include "link/imagelayout.h"
 #include "link/linkimage.h"
 #include "link/memoryimage.h"
@@ -590,17 +590,17 @@ private Q_SLOTS:
         Workspace ws;
         for (int b = 0; b < Model::kBands; ++b) {
             for (int g = 1; g <= Model::kGroups; ++g)
-                addChannel(ws.WorkingData, b, g, 1, "28015000");
+                addChannel(ws.Document.unrecorded(), b, g, 1, "28015000");
         }
         Configuration radio;
         radio.settings.Band = 0;
         addChannel(radio, 0, 6, 61, "27125000");
-        ReadCompletion::ApplyReadImage(ws, packed(radio));
+        ReadCompletion::ApplyReadImage(ws.Document, ws, packed(radio));
         for (int b = 0; b < Model::kBands; ++b) {
             for (int g = 1; g <= Model::kGroups; ++g)
-                QCOMPARE(ws.WorkingData.channelCount(b, g), b == 0 && g == 6 ? 1 : 0);
+                QCOMPARE(ws.Document.data().channelCount(b, g), b == 0 && g == 6 ? 1 : 0);
         }
-        QCOMPARE(ws.WorkingData.settings.Band, 0);
+        QCOMPARE(ws.Document.data().settings.Band, 0);
         QCOMPARE(ws.BandText, u"26.9650 - 27.4050 MHz"_s);
     }
 };

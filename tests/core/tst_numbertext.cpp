@@ -1,5 +1,5 @@
 #include "app/workspace.h"
-#include "editors/channels/frequencyplan.h"
+#include "data/frequencyplan.h"
 #include "support/numbertext.h"
 #include "support/scriptedprompts.h"
 #include "support/testtree.h"

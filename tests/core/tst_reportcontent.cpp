@@ -135,12 +135,12 @@ private Q_SLOTS:
         TestTree tree;
         tree.installReleaseData();
         auto ws = tree.startSession();
-        RadioSettings &s = ws->WorkingData.settings;
+        RadioSettings &s = ws->Document.unrecorded().settings;
         s.OptionFeatures[OptionWord::PublicRoger] = 2;
         s.OptionFeatures[OptionWord::PublicPower] = 1;
         s.OptionFeatures[OptionWord::Tot] = 2;
         const QList<QStringList> rows = rowsOf(ReportContent::html(
-            ws->WorkingData, ReportContent::Heading::of(*ws), Language::English));
+            ws->Document.data(), ReportContent::Heading::of(*ws), Language::English));
         const auto has = [&rows](const QStringList &row) {
             return rows.contains(row);
         };

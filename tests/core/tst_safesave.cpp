@@ -80,16 +80,16 @@ struct PairScene
         ws = tree.startSession();
         dat = tree.path(u"pair/radio.dat"_s);
         fre = DataFiles::companionPathOf(dat);
-        ws->CurrentFilePath = dat;
+        ws->Document.setFile(dat, ws->Document.isUntitled());
         ScriptedPrompts prompts;
-        if (!DataFiles(*ws).SaveDataFile(prompts))
+        if (!DataFiles(ws->Document, *ws).SaveDataFile(prompts))
             qFatal("cannot save the old pair");
         oldDat = bytesOf(dat);
         oldFre = bytesOf(fre);
         oldJson = opened().first;
 
         // The new pair differs in both files, and its channel file is shorter.
-        Configuration &w = ws->WorkingData;
+        Configuration &w = ws->Document.unrecorded();
         w.settings.VoxLevel = 7;
         w.settings.ChannelCount(1, 1) = 3;
         w.channels.at(1, 2, 1).Frequency.set("28123450");
@@ -109,21 +109,21 @@ struct PairScene
 
     bool save() const
     {
-        ws->WorkingData = newConfig;
-        ws->CurrentFilePath = dat;
+        ws->Document.unrecorded() = newConfig;
+        ws->Document.setFile(dat, ws->Document.isUntitled());
         ScriptedPrompts prompts;
-        return DataFiles(*ws).SaveDataFile(prompts);
+        return DataFiles(ws->Document, *ws).SaveDataFile(prompts);
     }
 
     // What a fresh session loads from the pair, and what it was told.
     std::pair<QByteArray, QStringList> opened() const
     {
         auto other = tree.startSession();
-        other->CurrentFilePath = dat;
+        other->Document.setFile(dat, other->Document.isUntitled());
         ScriptedPrompts prompts;
-        if (!DataFiles(*other).OpenDataFile(prompts))
+        if (!DataFiles(other->Document, *other).OpenDataFile(prompts))
             return {QByteArray("<refused>"), prompts.texts()};
-        return {jsonOf(other->WorkingData), prompts.texts()};
+        return {jsonOf(other->Document.data()), prompts.texts()};
     }
 
     QStringList folderEntries() const
@@ -135,14 +135,14 @@ private:
     QByteArray jsonAfterSaving()
     {
         const QString scratch = tree.path(u"scratch.dat"_s);
-        ws->CurrentFilePath = scratch;
+        ws->Document.setFile(scratch, ws->Document.isUntitled());
         ScriptedPrompts prompts;
-        if (!DataFiles(*ws).SaveDataFile(prompts))
+        if (!DataFiles(ws->Document, *ws).SaveDataFile(prompts))
             qFatal("cannot save the new pair");
         auto other = tree.startSession();
-        other->CurrentFilePath = scratch;
-        DataFiles(*other).OpenDataFile(prompts);
-        return jsonOf(other->WorkingData);
+        other->Document.setFile(scratch, other->Document.isUntitled());
+        DataFiles(other->Document, *other).OpenDataFile(prompts);
+        return jsonOf(other->Document.data());
     }
 };
 
@@ -228,9 +228,9 @@ private Q_SLOTS:
             plan.action = FaultPlan::Action::Fail;
             plan.at = k;
             plan.install();
-            scene.ws->WorkingData = scene.newConfig;
+            scene.ws->Document.unrecorded() = scene.newConfig;
             ScriptedPrompts prompts;
-            const bool saved = DataFiles(*scene.ws).SaveDataFile(prompts);
+            const bool saved = DataFiles(scene.ws->Document, *scene.ws).SaveDataFile(prompts);
             SafeFile::setFaultHook({});
             const QString step = u"failing "_s + names.at(k);
             // Removing leftovers that are not there may fail without harm.
@@ -263,21 +263,21 @@ private Q_SLOTS:
 
         // A small pair fits; the larger one then does not.
         const QString dat = mountPoint.filePath(u"p.dat"_s);
-        auto &w = scene.ws->WorkingData;
+        auto &w = scene.ws->Document.unrecorded();
         Configuration small = w;
         for (int b = 0; b < 2; ++b)
             for (int g = 1; g <= Model::kGroups; ++g)
                 small.settings.ChannelCount(b, g) = 0;
         w = small;
-        scene.ws->CurrentFilePath = dat;
+        scene.ws->Document.setFile(dat, scene.ws->Document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(DataFiles(*scene.ws).SaveDataFile(prompts));
+        QVERIFY(DataFiles(scene.ws->Document, *scene.ws).SaveDataFile(prompts));
         const QByteArray smallDat = bytesOf(dat);
         const QByteArray smallFre = bytesOf(DataFiles::companionPathOf(dat));
 
         w = scene.newConfig;
         w.settings.ChannelCount(0, 6) = 80;
-        QVERIFY(!DataFiles(*scene.ws).SaveDataFile(prompts));
+        QVERIFY(!DataFiles(scene.ws->Document, *scene.ws).SaveDataFile(prompts));
         QCOMPARE(prompts.texts().last(), u"file error."_s);
         QVERIFY(prompts.prompts().back().informativeText.contains(u"No space left"_s));
         QCOMPARE(bytesOf(dat), smallDat);
@@ -374,9 +374,9 @@ private Q_SLOTS:
 
         TestTree tree;
         auto ws = tree.startSession();
-        ws->CurrentFilePath = target;
+        ws->Document.setFile(target, ws->Document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(!DataFiles(*ws).SaveDataFile(prompts));
+        QVERIFY(!DataFiles(ws->Document, *ws).SaveDataFile(prompts));
         QCOMPARE(prompts.texts(), QStringList{u"file error."_s});
         QVERIFY(prompts.prompts().front().informativeText.startsWith(target));
 
@@ -409,9 +409,9 @@ private Q_SLOTS:
         auto ws = tree.startSession();
         const QString dat = tree.path(u"fifo.dat"_s);
         QVERIFY(::mkfifo(QFile::encodeName(dat).constData(), 0600) == 0);
-        ws->CurrentFilePath = dat;
+        ws->Document.setFile(dat, ws->Document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(!DataFiles(*ws).OpenDataFile(prompts));
+        QVERIFY(!DataFiles(ws->Document, *ws).OpenDataFile(prompts));
         QCOMPARE(prompts.texts(), QStringList{u"file error."_s});
         QVERIFY(prompts.prompts().front().informativeText.contains(u"not a regular file"_s));
 
@@ -466,24 +466,24 @@ private Q_SLOTS:
         else
             QVERIFY(QFile::resize(scene.fre, length));
         auto other = scene.tree.startSession();
-        other->CurrentFilePath = scene.dat;
+        other->Document.setFile(scene.dat, other->Document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(DataFiles(*other).OpenDataFile(prompts));
+        QVERIFY(DataFiles(other->Document, *other).OpenDataFile(prompts));
         QCOMPARE(prompts.prompts().size(), 1u);
         QCOMPARE(prompts.prompts().front().icon, PromptIcon::Exclamation);
         QVERIFY(prompts.texts().front().contains(u"channel file"_s));
         QCOMPARE(prompts.prompts().front().informativeText, scene.fre);
-        QVERIFY(!other->Untitled);
+        QVERIFY(!other->Document.isUntitled());
     }
 
     void onlyDataFileNamesAreSavedOrOpened()
     {
         TestTree tree;
         auto ws = tree.startSession();
-        ws->CurrentFilePath = tree.path(u"x"_s);
+        ws->Document.setFile(tree.path(u"x"_s), ws->Document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(!DataFiles(*ws).SaveDataFile(prompts));
-        QVERIFY(!DataFiles(*ws).OpenDataFile(prompts));
+        QVERIFY(!DataFiles(ws->Document, *ws).SaveDataFile(prompts));
+        QVERIFY(!DataFiles(ws->Document, *ws).OpenDataFile(prompts));
         QCOMPARE(prompts.texts(), (QStringList{u"file error."_s, u"file error."_s}));
         QVERIFY(QDir(tree.baseFolder()).entryList({u"*fre*"_s, u"x*"_s}).isEmpty());
         QVERIFY(DataFiles::isDataFileName(u"/a/b/RADIO.DAT"_s));

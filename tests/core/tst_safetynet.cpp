@@ -17,7 +17,7 @@ Configuration factory()
 {
     TestTree tree;
     tree.installReleaseData();
-    return tree.startSession()->WorkingData;
+    return tree.startSession()->Document.data();
 }
 
 } // namespace

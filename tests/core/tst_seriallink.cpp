@@ -46,13 +46,13 @@ struct PtyRig
         ws = tree.startSession(locale);
         demo = std::make_unique<DemoRadio>(*ws);
         QString error;
-        if (!demo->start(ws->WorkingData, false, &error))
+        if (!demo->start(ws->Document.data(), false, &error))
             qFatal("no pseudo-terminal: %s", qPrintable(error));
         radio().memory() = pattern();
         ws->Ports.portNumber = 200;
         link = std::make_unique<RadioLink>(*ws, prompts);
         QObject::connect(&engine(), &LinkEngine::readCompleted, &engine(),
-                         [this] { ReadCompletion::ApplyReadImage(*ws, engine().image()); });
+                         [this] { ReadCompletion::ApplyReadImage(ws->Document, *ws, engine().image()); });
         QObject::connect(&engine(), &LinkEngine::transferEnded, &engine(),
                          [this](TransferKind, bool success) { ended << success; });
     }
@@ -127,8 +127,8 @@ private Q_SLOTS:
     {
         PtyRig rig;
         rig.ws->setBandFromNumber(0);
-        DefaultData(*rig.ws).LoadDefaultData(DefaultData::Kind::New);
-        Configuration radio = rig.ws->WorkingData;
+        DefaultData(rig.ws->Document, *rig.ws).LoadDefaultData(DefaultData::Kind::New);
+        Configuration radio = rig.ws->Document.data();
         for (int c = 1; c <= 40; ++c) {
             ChannelEntry &e = radio.channels.at(0, c, 3);
             e.Number = qint16(c);
@@ -142,18 +142,18 @@ private Q_SLOTS:
         rig.radio().memory() = image.bytes();
 
         QVERIFY(rig.run(TransferKind::Read));
-        const Configuration first = rig.ws->WorkingData;
+        const Configuration first = rig.ws->Document.data();
         QCOMPARE(first.channels.at(0, 40, 3).Frequency.text(), u"27991250"_s);
         QVERIFY(rig.run(TransferKind::Read));
-        QCOMPARE(rig.ws->WorkingData.settings, first.settings);
-        QCOMPARE(rig.ws->WorkingData.channels, first.channels);
+        QCOMPARE(rig.ws->Document.data().settings, first.settings);
+        QCOMPARE(rig.ws->Document.data().channels, first.channels);
 
         MemoryImage::PrepareImage(image);
         MemoryImage::Pack(first, image);
         QVERIFY(rig.run(TransferKind::Write, image.bytes()));
         QVERIFY(rig.run(TransferKind::Read));
-        QCOMPARE(rig.ws->WorkingData.settings, first.settings);
-        QCOMPARE(rig.ws->WorkingData.channels, first.channels);
+        QCOMPARE(rig.ws->Document.data().settings, first.settings);
+        QCOMPARE(rig.ws->Document.data().channels, first.channels);
         QCOMPARE(rig.ended, (QList<bool>{true, true, true, true}));
     }
 

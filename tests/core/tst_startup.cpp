@@ -114,8 +114,7 @@ private Q_SLOTS:
         QCOMPARE(ws->BandUpper(), 28.305);
         // The built-in defaults choose CB while the band text stays HF until a
         // default file is applied (there is none in this tree).
-        QCOMPARE(ws->WorkingData.settings.Band, 0);
-        QCOMPARE(ws->GroupCount, 0);
+        QCOMPARE(ws->Document.data().settings.Band, 0);
         QCOMPARE(ws->BatchWriteVisible, false);
         QCOMPARE(ws->Notices.count(), 0);
         QCOMPARE(ws->ProgramFolder, tree.programFolder());
@@ -143,7 +142,7 @@ private Q_SLOTS:
         auto ws = tree.start();
         QCOMPARE(ws->mainTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
         ws->setBandFromNumber(0);
-        ws->CurrentFilePath = u"/home/user/radio/my.dat"_s;
+        ws->Document.setFile(u"/home/user/radio/my.dat"_s, ws->Document.isUntitled());
         ws->LanguageIndex = Language::Chinese;
         QCOMPARE(ws->mainTitle(), u"QJ6150[26.9650 - 27.4050 MHz][文件名:my.dat]"_s);
     }

@@ -1,6 +1,6 @@
 #include "app/workspace.h"
 #include "data/datafiles.h"
-#include "link/versionmanager.h"
+#include "data/versionmanager.h"
 #include "support/scriptedprompts.h"
 #include "support/testtree.h"
 
@@ -38,9 +38,7 @@ struct LaunchRecorder
                                started << program;
                                return startSucceeds;
                            },
-                           [this] { ++portsClosed; },
-                           [this] { ++exits; },
-                           nullptr});
+                           [this] { ++portsClosed; }, [this] { ++exits; }, nullptr});
     }
 };
 
@@ -242,22 +240,22 @@ private Q_SLOTS:
         LaunchRecorder launcher;
         launcher.attach(ws->Versions);
         ScriptedPrompts prompts;
-        ws->CurrentFilePath = tree.path(u"v102.dat"_s);
-        QVERIFY(DataFiles(*ws).SaveDataFile(prompts));
+        ws->Document.setFile(tree.path(u"v102.dat"_s), ws->Document.isUntitled());
+        QVERIFY(DataFiles(ws->Document, *ws).SaveDataFile(prompts));
         QByteArray bytes = tree.readFile(u"v102.dat"_s);
         bytes.replace(0, 4, "V102");
         tree.writeFile(u"v102.dat"_s, bytes);
-        ws->Untitled = true;
+        ws->Document.setFile(ws->Document.path(), true);
 
         prompts.queueAnswer(PromptAnswer(answer));
-        QCOMPARE(DataFiles(*ws).OpenDataFile(prompts), opened);
+        QCOMPARE(DataFiles(ws->Document, *ws).OpenDataFile(prompts), opened);
         QCOMPARE(prompts.texts(), messages);
         if (!messages.isEmpty())
             QCOMPARE(prompts.prompts().front().buttons, PromptButtons::YesNo);
         QCOMPARE(launcher.started.size(), started);
-        QCOMPARE(ws->Untitled, !opened);
+        QCOMPARE(ws->Document.isUntitled(), !opened);
         // The staging copy keeps this program's version whatever happened.
-        QCOMPARE(ws->FileImage.settings.DataVersion.text(), u"Z100"_s);
+        QCOMPARE(ws->Document.fileImage().settings.DataVersion.text(), u"Z100"_s);
     }
 };
 

@@ -71,9 +71,9 @@ public:
     QGroupBox *frame(const QString &name) const { return window->findChild<QGroupBox *>(name); }
     QGroupBox *panel() const { return frame(u"detailPanel"_s); }
 
-    Configuration &data() const { return s.ws->WorkingData; }
-    RadioSettings &settings() const { return s.ws->WorkingData.settings; }
-    OptionWords &words() const { return s.ws->WorkingData.settings.OptionFeatures; }
+    Configuration &data() const { return s.ws->Document.unrecorded(); }
+    RadioSettings &settings() const { return s.ws->Document.unrecorded().settings; }
+    OptionWords &words() const { return s.ws->Document.unrecorded().settings.OptionFeatures; }
 
     // Chooses a band or group as the user does.
     void selectBand(int band) { selector(u"bandSelector"_s)->setCurrentIndex(band); }
@@ -188,7 +188,6 @@ private Q_SLOTS:
         QVERIFY(t.window);
         QCOMPARE(t.window->objectName(), u"frmCommChInfo"_s);
         QCOMPARE(t.window->windowTitle(), u"Channel Information"_s);
-        QVERIFY(t.s.ws->ChannelWindowOpen);
         QCOMPARE(t.entries(u"bandSelector"_s),
                  (QStringList{u"CB -- 26.9650 - 27.4050 MHz"_s, u"HF -- 25.6150 - 28.3050 MHz"_s}));
         QCOMPARE(t.shown(u"bandSelector"_s), u"HF -- 25.6150 - 28.3050 MHz"_s);
@@ -212,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(t.panel()->isVisible());
         QCOMPARE(t.panel()->title(), u"More Information -- CH 1"_s);
         QVERIFY(t.s.prompts.texts().isEmpty());
-        QVERIFY(!DataFiles(*t.s.ws).HasUnsavedChanges()); // opening stores nothing
+        QVERIFY(!DataFiles(t.s.ws->Document, *t.s.ws).HasUnsavedChanges()); // opening stores nothing
     }
 
     void labelsSitBeforeTheirSelectors()
@@ -439,7 +438,7 @@ private Q_SLOTS:
         t.pickRow(9); // the focus moves on: the edit is handed over
         QCOMPARE(t.channel(kCb, 1, 7)->Frequency.text(), u"27035000"_s);
         t.window->commitPendingEdit();
-        QVERIFY(!DataFiles(*t.s.ws).HasUnsavedChanges());
+        QVERIFY(!DataFiles(t.s.ws->Document, *t.s.ws).HasUnsavedChanges());
     }
 
     void theEditorTakesDigitsAndAPointOnly()
@@ -588,7 +587,6 @@ private Q_SLOTS:
         }
         case 3:
             t.window->findChild<QPushButton *>(u"closeButton"_s)->click();
-            QVERIFY(!t.s.ws->ChannelWindowOpen);
             QTRY_VERIFY(window.isNull());
             break;
         }
@@ -781,8 +779,8 @@ private Q_SLOTS:
         twelve.DcsIndex = -4;
         twelve.Roger = 12;
         twelve.Power = 300;
-        t.s.ws->CurrentFilePath = t.s.tree.path(u"odd.dat"_s);
-        QVERIFY(DataFiles(*t.s.ws).SaveDataFile(t.s.prompts));
+        t.s.ws->Document.setFile(t.s.tree.path(u"odd.dat"_s), t.s.ws->Document.isUntitled());
+        QVERIFY(DataFiles(t.s.ws->Document, *t.s.ws).SaveDataFile(t.s.prompts));
         const QByteArray channels = t.s.tree.readFile(u"odd.fre"_s);
 
         t.s.prompts.queueFile(t.s.tree.path(u"odd.dat"_s));

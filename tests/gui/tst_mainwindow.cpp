@@ -1,7 +1,7 @@
+#include "app/languagedialog.h"
 #include "app/mainwindow.h"
 #include "app/workspace.h"
 #include "data/datafiles.h"
-#include "i18n/languagedialog.h"
 #include "link/linkimage.h"
 #include "link/memoryimage.h"
 #include "safetynet/backupdialog.h"
@@ -38,7 +38,7 @@ const QString kUnsaved = u"File has been modify,save it now?"_s;
 // Makes the configuration differ from its last loaded or saved state.
 void editSomething(Workspace &ws)
 {
-    ws.WorkingData.channels.at(1, 1, 1).Busy = 1;
+    ws.Document.unrecorded().channels.at(1, 1, 1).Busy = 1;
 }
 
 QStringList treeTexts(const QTreeWidget *tree)
@@ -60,7 +60,8 @@ private Q_SLOTS:
     {
         GuiSession s;
         MainWindow &w = *s.window;
-        QCOMPARE(s.ws->GroupCount, 12);
+        // The window opens on the default data with nothing to undo.
+        QVERIFY(!s.ws->Document.canUndo());
         QCOMPARE(w.objectName(), u"frmMain"_s);
         QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
         QCOMPARE(w.statusPanelText(2), u"QJ615[25.6150 - 28.3050 MHz]"_s);
@@ -81,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(w.toolButton(u"ReadRadio"_s)->toolTip(), u"Read from Radio"_s);
         QCOMPARE(w.toolButton(u"CommSet"_s)->toolTip(), u"Communication Port"_s);
         QVERIFY(!w.backgroundTile().isNull());
-        QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
+        QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
     }
 
     void fileNewAsksAndSoDoesTheToolButton()
@@ -92,11 +93,11 @@ private Q_SLOTS:
         QCOMPARE(s.prompts.texts(), QStringList{u"All data will be cleared."_s});
         QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::OkCancel);
         QCOMPARE(s.prompts.prompts().back().icon, PromptIcon::Exclamation);
-        QVERIFY(DataFiles(*s.ws).HasUnsavedChanges()); // Cancel kept the edit
+        QVERIFY(DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges()); // Cancel kept the edit
 
         s.prompts.queueAnswer(PromptAnswer::Ok);
         s.window->action(Entry::New)->trigger();
-        QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
+        QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
 
         // The tool button asks about unsaved edits as File Open does.
         s.prompts.clear();
@@ -104,10 +105,10 @@ private Q_SLOTS:
         s.window->toolButton(u"新建"_s)->trigger(); // Cancel by default
         QCOMPARE(s.prompts.texts(), QStringList{kUnsaved});
         QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::YesNoCancel);
-        QVERIFY(DataFiles(*s.ws).HasUnsavedChanges());
+        QVERIFY(DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
         s.prompts.queueAnswer(PromptAnswer::No);
         s.window->toolButton(u"新建"_s)->trigger();
-        QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
+        QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
         QCOMPARE(s.window->openEditors().size(), 1);
         // Without edits nothing is asked.
         s.window->toolButton(u"新建"_s)->trigger();
@@ -152,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(s.window->close());
         QVERIFY(QFile::exists(s.tree.path(u"mine.dat"_s)));
         QVERIFY(QFile::exists(s.tree.path(u"mine.fre"_s)));
-        QCOMPARE(s.ws->CurrentFilePath, s.tree.path(u"mine.dat"_s));
+        QCOMPARE(s.ws->Document.path(), s.tree.path(u"mine.dat"_s));
     }
 
     void openWithUnsavedChanges_data()
@@ -171,14 +172,14 @@ private Q_SLOTS:
         QFETCH(bool, opened);
         GuiSession s;
         // A titled configuration and another file to open.
-        s.ws->CurrentFilePath = s.tree.path(u"current.dat"_s);
-        s.ws->WorkingData.settings.VoxLevel = 1;
-        QVERIFY(DataFiles(*s.ws).SaveDataFile(s.prompts));
-        s.ws->CurrentFilePath = s.tree.path(u"other.dat"_s);
-        s.ws->WorkingData.settings.VoxLevel = 2;
-        QVERIFY(DataFiles(*s.ws).SaveDataFile(s.prompts));
-        s.ws->CurrentFilePath = s.tree.path(u"current.dat"_s);
-        s.ws->WorkingData.settings.VoxLevel = 7;
+        s.ws->Document.setFile(s.tree.path(u"current.dat"_s), s.ws->Document.isUntitled());
+        s.ws->Document.unrecorded().settings.VoxLevel = 1;
+        QVERIFY(DataFiles(s.ws->Document, *s.ws).SaveDataFile(s.prompts));
+        s.ws->Document.setFile(s.tree.path(u"other.dat"_s), s.ws->Document.isUntitled());
+        s.ws->Document.unrecorded().settings.VoxLevel = 2;
+        QVERIFY(DataFiles(s.ws->Document, *s.ws).SaveDataFile(s.prompts));
+        s.ws->Document.setFile(s.tree.path(u"current.dat"_s), s.ws->Document.isUntitled());
+        s.ws->Document.unrecorded().settings.VoxLevel = 7;
         s.prompts.clear();
 
         s.prompts.queueAnswer(PromptAnswer(answer));
@@ -188,13 +189,13 @@ private Q_SLOTS:
         QCOMPARE(s.prompts.fileRequests().size(), opened ? 1u : 0u);
         if (opened) {
             QCOMPARE(s.prompts.fileRequests().front().filter, u"Data File (*.dat)"_s);
-            QCOMPARE(s.ws->WorkingData.settings.VoxLevel, 2);
-            QCOMPARE(s.ws->CurrentFilePath, s.tree.path(u"other.dat"_s));
+            QCOMPARE(s.ws->Document.data().settings.VoxLevel, 2);
+            QCOMPARE(s.ws->Document.path(), s.tree.path(u"other.dat"_s));
             QCOMPARE(s.window->windowTitle(),
                      u"QJ6150[25.6150 - 28.3050 MHz][File Name:other.dat]"_s);
             QCOMPARE(s.window->openEditors().size(), 1);
         } else {
-            QCOMPARE(s.ws->WorkingData.settings.VoxLevel, 7);
+            QCOMPARE(s.ws->Document.data().settings.VoxLevel, 7);
         }
         QByteArray current = s.tree.readFile(u"current.dat"_s);
         QCOMPARE(int(current[1224]), saved ? 7 : 1);
@@ -207,7 +208,7 @@ private Q_SLOTS:
         s.window->action(Entry::Open)->trigger();
         QCOMPARE(s.prompts.fileRequests().size(), 1u);
         QCOMPARE(s.window->openEditors().size(), 1);
-        QCOMPARE(s.ws->CurrentFilePath, u"new.dat"_s);
+        QCOMPARE(s.ws->Document.path(), u"new.dat"_s);
     }
 
     // The configuration held still belongs to its file: the path, the title
@@ -216,8 +217,8 @@ private Q_SLOTS:
     {
         GuiSession s;
         const QString held = s.tree.path(u"a.dat"_s);
-        s.ws->CurrentFilePath = held;
-        QVERIFY(DataFiles(*s.ws).SaveDataFile(s.prompts));
+        s.ws->Document.setFile(held, s.ws->Document.isUntitled());
+        QVERIFY(DataFiles(s.ws->Document, *s.ws).SaveDataFile(s.prompts));
         Q_EMIT s.ws->titleChanged();
         const QString title = s.window->windowTitle();
         QVERIFY(title.contains(u"a.dat"_s));
@@ -225,7 +226,7 @@ private Q_SLOTS:
         s.prompts.queueFile(s.tree.path(u"broken.dat"_s));
         s.window->action(Entry::Open)->trigger();
         QCOMPARE(s.prompts.texts(), QStringList{u"Unknown version Of DataFile!"_s});
-        QCOMPARE(s.ws->CurrentFilePath, held);
+        QCOMPARE(s.ws->Document.path(), held);
         QCOMPARE(s.window->windowTitle(), title);
         QCOMPARE(s.window->openEditors().size(), 1);
         QCOMPARE(s.tree.readFile(u"broken.dat"_s), QByteArray("X100"));
@@ -261,11 +262,11 @@ private Q_SLOTS:
             return true;
         };
         const QString held = s.tree.path(u"current.dat"_s);
-        s.ws->CurrentFilePath = held;
-        const int savedVox = s.ws->WorkingData.settings.VoxLevel == 7 ? 6 : 5;
-        s.ws->WorkingData.settings.VoxLevel = qint16(savedVox);
-        QVERIFY(DataFiles(*s.ws).SaveDataFile(s.prompts));
-        s.ws->WorkingData.settings.VoxLevel = 7;
+        s.ws->Document.setFile(held, s.ws->Document.isUntitled());
+        const int savedVox = s.ws->Document.data().settings.VoxLevel == 7 ? 6 : 5;
+        s.ws->Document.unrecorded().settings.VoxLevel = qint16(savedVox);
+        QVERIFY(DataFiles(s.ws->Document, *s.ws).SaveDataFile(s.prompts));
+        s.ws->Document.unrecorded().settings.VoxLevel = 7;
         s.tree.writeFile(u"old.dat"_s, "V101");
 
         s.prompts.queueAnswer(PromptAnswer::No);  // before the open: keep the edit unsaved
@@ -279,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(texts.at(1).contains(u"V1.01"_s));
         QCOMPARE(texts.at(2), kUnsaved);
         QCOMPARE(started.size(), switched ? 1 : 0);
-        QCOMPARE(s.ws->CurrentFilePath, held);
+        QCOMPARE(s.ws->Document.path(), held);
         QCOMPARE(s.tree.readFile(u"old.dat"_s), QByteArray("V101"));
         QCOMPARE(int(s.tree.readFile(u"current.dat"_s)[1224]), switched ? 7 : savedVox);
         if (switched)
@@ -298,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(s.prompts.fileRequests().size(), 1u);
         QCOMPARE(s.prompts.fileRequests().front().kind, FileRequest::Kind::Save);
         QVERIFY(s.prompts.prompts().empty());
-        QVERIFY(!s.ws->Untitled);
+        QVERIFY(!s.ws->Document.isUntitled());
         QCOMPARE(s.window->windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:radio.dat]"_s);
 
         editSomething(*s.ws);
@@ -307,10 +308,10 @@ private Q_SLOTS:
                  QStringList{u'"' + path + u"\"file will be Overwrite,Continue?"_s});
         QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::OkCancel);
         QCOMPARE(s.prompts.prompts().back().icon, PromptIcon::Question);
-        QVERIFY(DataFiles(*s.ws).HasUnsavedChanges());
+        QVERIFY(DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
         s.prompts.queueAnswer(PromptAnswer::Ok);
         s.window->toolButton(u"保存"_s)->trigger();
-        QVERIFY(!DataFiles(*s.ws).HasUnsavedChanges());
+        QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
     }
 
     void initialSettingLoadsTheOtherDefaults()
@@ -324,7 +325,7 @@ private Q_SLOTS:
         s.prompts.queueAnswer(PromptAnswer::No);
         s.window->action(Entry::InitialSetting)->trigger();
         // The Initial pair is missing in this tree: nothing was replaced.
-        QCOMPARE(s.ws->WorkingData.channels.at(1, 1, 1).Busy, 1);
+        QCOMPARE(s.ws->Document.data().channels.at(1, 1, 1).Busy, 1);
         QCOMPARE(s.window->openEditors().size(), 1);
     }
 
@@ -520,9 +521,9 @@ private Q_SLOTS:
     void compareWithAFile()
     {
         GuiSession s;
-        s.ws->CurrentFilePath = s.tree.path(u"saved.dat"_s);
-        QVERIFY(DataFiles(*s.ws).SaveDataFile(s.prompts));
-        s.ws->WorkingData.settings.VoxLevel = 6;
+        s.ws->Document.setFile(s.tree.path(u"saved.dat"_s), s.ws->Document.isUntitled());
+        QVERIFY(DataFiles(s.ws->Document, *s.ws).SaveDataFile(s.prompts));
+        s.ws->Document.unrecorded().settings.VoxLevel = 6;
         s.prompts.queueFile(s.tree.path(u"saved.dat"_s));
         s.window->action(MainCaptions::Entry::CompareWith)->trigger();
         auto *compare = s.window->findChild<CompareWindow *>(u"FrmCompare"_s);
@@ -533,7 +534,7 @@ private Q_SLOTS:
         QTest::mouseClick(compare->copyButton(), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), compare->text());
 
-        s.ws->WorkingData.settings.VoxLevel = 0;
+        s.ws->Document.unrecorded().settings.VoxLevel = 0;
         s.prompts.queueFile(s.tree.path(u"saved.dat"_s));
         s.window->action(MainCaptions::Entry::CompareWith)->trigger();
         QCOMPARE(compare->text(), u"The configurations are identical."_s);
@@ -547,7 +548,7 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
         const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
         GuiSession s;
-        Configuration held = s.ws->WorkingData;
+        Configuration held = s.ws->Document.data();
         held.settings.VoxLevel = 4;
         held.channels.at(1, 2, 1).Frequency.set("28555000");
         LinkImage image;
@@ -563,10 +564,10 @@ private Q_SLOTS:
         QCOMPARE(dialog->list()->topLevelItemCount(), 1);
         QCOMPARE(dialog->list()->topLevelItem(0)->text(1), u"read"_s);
         dialog->accept();
-        QVERIFY(s.ws->Untitled);
-        QCOMPARE(s.ws->CurrentFilePath, u"new.dat"_s);
-        QCOMPARE(s.ws->WorkingData.settings.VoxLevel, 4);
-        QCOMPARE(s.ws->WorkingData.channels.at(1, 2, 1).Frequency.text(), u"28555000"_s);
+        QVERIFY(s.ws->Document.isUntitled());
+        QCOMPARE(s.ws->Document.path(), u"new.dat"_s);
+        QCOMPARE(s.ws->Document.data().settings.VoxLevel, 4);
+        QCOMPARE(s.ws->Document.data().channels.at(1, 2, 1).Frequency.text(), u"28555000"_s);
     }
 };
 

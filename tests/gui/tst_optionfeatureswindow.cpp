@@ -55,7 +55,7 @@ QStringList entries(const QComboBox &list)
 
 RadioSettings &settingsOf(GuiSession &s)
 {
-    return s.ws->WorkingData.settings;
+    return s.ws->Document.unrecorded().settings;
 }
 
 } // namespace

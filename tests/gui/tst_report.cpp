@@ -108,7 +108,7 @@ private Q_SLOTS:
         GuiSession s(locale);
         const Workspace &ws = *s.ws;
         const QString html =
-            ReportContent::html(ws.WorkingData, ReportContent::Heading::of(ws), ws.LanguageIndex);
+            ReportContent::html(ws.Document.data(), ReportContent::Heading::of(ws), ws.LanguageIndex);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"report.pdf"_s);
         QFile file(pdf);

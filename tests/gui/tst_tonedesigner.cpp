@@ -27,12 +27,19 @@ namespace {
 constexpr auto tone = &RecordingToneOutput::tone;
 constexpr auto wait = &RecordingToneOutput::wait;
 
-// Counts the refresh requests the designer sends to the channel window.
-class RefreshCounter : public QWidget, public EditorHooks
+// Counts the tone-set changes an open view hears of.
+class RefreshCounter : public QWidget
 {
 public:
-    RefreshCounter() { setObjectName(MainWindow::kChannelWindow); }
-    void ShowRB() override { ++refreshes; }
+    explicit RefreshCounter(ConfigurationDocument &document)
+    {
+        setObjectName(MainWindow::kChannelWindow);
+        connect(&document, &ConfigurationDocument::changed, this,
+                [this](const DocumentChange &change) {
+                    if (change.scope == DocumentChange::Scope::Tones)
+                        ++refreshes;
+                });
+    }
     int refreshes = 0;
 };
 
@@ -49,7 +56,7 @@ struct Designer
             s.window->OpenOrFocusChild(MainWindow::kToneDesigner));
     }
 
-    RadioSettings &settings() { return s.ws->WorkingData.settings; }
+    RadioSettings &settings() { return s.ws->Document.unrecorded().settings; }
     RogerToneSet &set(int n) { return settings().toneSet(n); }
     void pick(QComboBox *list, const QString &entry)
     {
@@ -150,16 +157,16 @@ private Q_SLOTS:
     void showingStoresNothing()
     {
         GuiSession s;
-        RogerToneSet &set = s.ws->WorkingData.settings.toneSet(1);
+        RogerToneSet &set = s.ws->Document.unrecorded().settings.toneSet(1);
         set.RecycleTimes = 50;
         set.Tones[0] = {20, 300};
-        const RadioSettings before = s.ws->WorkingData.settings;
+        const RadioSettings before = s.ws->Document.data().settings;
         auto *w = qobject_cast<ToneDesignerWindow *>(
             s.window->OpenOrFocusChild(MainWindow::kToneDesigner));
         QCOMPARE(w->recycleList()->currentText(), u"Off"_s);
         QCOMPARE(w->frequencyList(1)->currentText(), u"None"_s);
         QCOMPARE(w->lengthList(1)->currentText(), u"0"_s);
-        QVERIFY(s.ws->WorkingData.settings == before);
+        QVERIFY(s.ws->Document.data().settings == before);
     }
 
     void editsAreStored()
@@ -210,11 +217,12 @@ private Q_SLOTS:
     void switchingASetOffClearsItsReferences()
     {
         GuiSession s;
-        s.window->registerEditor(MainWindow::kChannelWindow, [] { return new RefreshCounter; });
+        s.window->registerEditor(MainWindow::kChannelWindow,
+                                 [&s] { return new RefreshCounter(s.ws->Document); });
         s.window->CloseAllEditors();
         s.window->openChannelWindow();
         s.window->OpenOrFocusChild(MainWindow::kOptionFeatures);
-        Configuration &config = s.ws->WorkingData;
+        Configuration &config = s.ws->Document.unrecorded();
         config.channels.at(1, 1, 10).Roger = 3;
         config.channels.at(1, 1, 11).Roger = 3;
         config.channels.at(0, 1, 1).Roger = 3;

@@ -55,7 +55,7 @@ struct RadioSession
     explicit RadioSession(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom))
         : session(locale)
     {
-        radioContents = session.ws->WorkingData;
+        radioContents = session.ws->Document.data();
         radioContents.settings.Band = 0;
         radioContents.channels.at(0, 5, 2).Frequency.set("27005000");
         radioContents.channels.at(1, 3, 4).Busy = 1;
@@ -119,13 +119,13 @@ private Q_SLOTS:
         QCOMPARE(s.radio().counters().readRequests, 592);
 
         Workspace &ws = s.ws();
-        QCOMPARE(ws.WorkingData.settings.Band, 0);
+        QCOMPARE(ws.Document.data().settings.Band, 0);
         QCOMPARE(ws.BandText, u"26.9650 - 27.4050 MHz"_s);
-        QCOMPARE(ws.WorkingData.channels.at(0, 5, 2).Frequency.text(), u"27005000"_s);
-        QCOMPARE(ws.WorkingData.channels.at(1, 3, 4).Busy, 1);
-        QCOMPARE(ws.WorkingData.settings.OptionFeatures[OptionWord::Mon], 7);
-        QCOMPARE(ws.CurrentFilePath, u"new.dat"_s);
-        QVERIFY(ws.Untitled);
+        QCOMPARE(ws.Document.data().channels.at(0, 5, 2).Frequency.text(), u"27005000"_s);
+        QCOMPARE(ws.Document.data().channels.at(1, 3, 4).Busy, 1);
+        QCOMPARE(ws.Document.data().settings.OptionFeatures[OptionWord::Mon], 7);
+        QCOMPARE(ws.Document.path(), u"new.dat"_s);
+        QVERIFY(ws.Document.isUntitled());
         QCOMPARE(s.window().windowTitle(), u"QJ6150[26.9650 - 27.4050 MHz][File Name:new.dat]"_s);
         QCOMPARE(s.window().openEditors().size(), 1);
         QCOMPARE(s.window().openEditors().front()->objectName(), MainWindow::kChannelWindow);
@@ -144,11 +144,11 @@ private Q_SLOTS:
         RadioSession s;
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.read();
-        const QByteArray first = jsonOf(s.ws().WorkingData);
+        const QByteArray first = jsonOf(s.ws().Document.data());
         s.radio().reset();
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.read();
-        QCOMPARE(jsonOf(s.ws().WorkingData), first);
+        QCOMPARE(jsonOf(s.ws().Document.data()), first);
         QCOMPARE(s.prompts().texts().count(kReadDone), 2);
     }
 
@@ -169,8 +169,8 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         QFETCH(QStringList, messages);
         RadioSession s;
-        s.ws().WorkingData.channels.at(1, 1, 1).Busy = 1;
-        const QByteArray before = jsonOf(s.ws().WorkingData);
+        s.ws().Document.unrecorded().channels.at(1, 1, 1).Busy = 1;
+        const QByteArray before = jsonOf(s.ws().Document.data());
         if (fault == u"silent")
             s.radio().faults().silentFrom = RadioSimulator::Stage::Programming;
         if (fault == u"blocks") {
@@ -194,8 +194,8 @@ private Q_SLOTS:
         }
         if (fault == u"model")
             QVERIFY(!progressShownAtNotice);
-        QCOMPARE(jsonOf(s.ws().WorkingData), before);
-        QCOMPARE(s.ws().CurrentFilePath, u"new.dat"_s);
+        QCOMPARE(jsonOf(s.ws().Document.data()), before);
+        QCOMPARE(s.ws().Document.path(), u"new.dat"_s);
         QVERIFY(!s.window().radioLink().port().isOpen());
         QVERIFY(!s.engine().isActive());
     }
@@ -237,14 +237,14 @@ private Q_SLOTS:
         QCOMPARE(s.prompts().prompts()[1].buttons, PromptButtons::OkCancel);
         QCOMPARE(s.prompts().prompts()[1].icon, PromptIcon::Question);
         QCOMPARE(atReset, (QList<std::pair<int, QString>>{{0, u"0%"_s}}));
-        QCOMPARE(s.ws().WorkingData.channels.at(0, 5, 2).Frequency.text(), u"27005000"_s);
+        QCOMPARE(s.ws().Document.data().channels.at(0, 5, 2).Frequency.text(), u"27005000"_s);
     }
 
     void writeToARadioWithoutCtcss()
     {
         RadioSession s;
         s.radio().faults().ctcssDcs = false;
-        Configuration &config = s.ws().WorkingData;
+        Configuration &config = s.ws().Document.unrecorded();
         config.channels.at(0, 1, 1).Cdt = 1;
         config.channels.at(1, 2, 1).Cdt = 2;
         const QString warning = u"CTCSS/DCS Function is invalid,\r\nSome features will not work."
@@ -303,21 +303,21 @@ private Q_SLOTS:
             const OptionWords &words = config.settings.OptionFeatures;
             return std::make_pair(words[OptionWord::PublicRoger], words[OptionWord::PublicPower]);
         };
-        ChannelEntry expected = channelTwo(s.ws().WorkingData);
+        ChannelEntry expected = channelTwo(s.ws().Document.data());
         QCOMPARE(expected.Cdt, 2);
         QCOMPARE(expected.DcsIndex, 103);
         QCOMPARE(expected.Roger, 3);
         QCOMPARE(expected.Power, 2);
-        QCOMPARE(publicWords(s.ws().WorkingData), std::make_pair(qint16(2), qint16(1)));
+        QCOMPARE(publicWords(s.ws().Document.data()), std::make_pair(qint16(2), qint16(1)));
 
         const QString path = s.session.tree.path(u"edited.dat"_s);
         s.prompts().queueFile(path);
         w.action(MainCaptions::Entry::SaveAs)->trigger();
         auto reopened = s.session.tree.startSession();
-        reopened->CurrentFilePath = path;
-        QVERIFY(DataFiles(*reopened).OpenDataFile(s.prompts()));
-        QVERIFY(channelTwo(reopened->WorkingData) == expected);
-        QCOMPARE(publicWords(reopened->WorkingData), std::make_pair(qint16(2), qint16(1)));
+        reopened->Document.setFile(path, reopened->Document.isUntitled());
+        QVERIFY(DataFiles(reopened->Document, *reopened).OpenDataFile(s.prompts()));
+        QVERIFY(channelTwo(reopened->Document.data()) == expected);
+        QCOMPARE(publicWords(reopened->Document.data()), std::make_pair(qint16(2), qint16(1)));
 
         // On a busy machine a reply can come late: the connection prompt is
         // answered Retry, as a user would.
@@ -329,7 +329,7 @@ private Q_SLOTS:
         s.write();
         QCOMPARE(s.prompts().texts().back(), kWriteDone);
         // The program's values are cleared before the read brings the radio's.
-        Configuration &held = s.ws().WorkingData;
+        Configuration &held = s.ws().Document.unrecorded();
         for (int p = 1; p <= held.channelCount(1, 1); ++p) {
             ChannelEntry &entry = held.channels.at(1, p, 1);
             entry.Cdt = entry.DcsIndex = entry.Roger = entry.Power = 0;
@@ -339,8 +339,8 @@ private Q_SLOTS:
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.read();
         QCOMPARE(s.prompts().texts().back(), kReadDone);
-        QVERIFY(channelTwo(s.ws().WorkingData) == expected);
-        QCOMPARE(publicWords(s.ws().WorkingData), std::make_pair(qint16(2), qint16(1)));
+        QVERIFY(channelTwo(s.ws().Document.data()) == expected);
+        QCOMPARE(publicWords(s.ws().Document.data()), std::make_pair(qint16(2), qint16(1)));
     }
 
     // A completed read and a completed write each leave one backup set; a
@@ -361,7 +361,7 @@ private Q_SLOTS:
         const auto held = DataFiles::readPair(backups.filePath(read.at(1)), Language::English);
         QVERIFY(held.error.isEmpty());
         QVERIFY(
-            ConfigurationDiff::compare(held.config, s.ws().WorkingData, Language::English).empty());
+            ConfigurationDiff::compare(held.config, s.ws().Document.data(), Language::English).empty());
 
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.write();
@@ -397,7 +397,7 @@ private Q_SLOTS:
         QVERIFY(verify->isCheckable());
         verify->setChecked(true);
         s.radio().faults().alteredAddress = alteredAddress;
-        const QByteArray held = jsonOf(s.ws().WorkingData);
+        const QByteArray held = jsonOf(s.ws().Document.data());
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.write();
         QCOMPARE(s.radio().counters().readRequests, 592);
@@ -416,7 +416,7 @@ private Q_SLOTS:
         }
         QCOMPARE(backups.entryList({u"*-write.*"_s}).size(), 3);
         // A read back applies nothing: the program still holds what it wrote.
-        QCOMPARE(jsonOf(s.ws().WorkingData), held);
+        QCOMPARE(jsonOf(s.ws().Document.data()), held);
 
         verify->trigger(); // off, and kept
         QCOMPARE(s.ws().readSetting(u"VerifyAfterWrite"_s), u"0"_s);
@@ -425,10 +425,10 @@ private Q_SLOTS:
     void twoWritesSendIdenticalImages()
     {
         RadioSession s;
-        s.ws().WorkingData.channels.at(1, 7, 3).Frequency.set("270650");
+        s.ws().Document.unrecorded().channels.at(1, 7, 3).Frequency.set("270650");
         LinkImage expected;
         MemoryImage::PrepareImage(expected);
-        MemoryImage::Pack(s.ws().WorkingData, expected);
+        MemoryImage::Pack(s.ws().Document.data(), expected);
 
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.write();
@@ -506,7 +506,7 @@ private Q_SLOTS:
         s.read();
         QVERIFY(stayedUp);
         QCOMPARE(s.prompts().texts().back(), kReadDone);
-        QCOMPARE(s.ws().WorkingData.settings.Band, 0);
+        QCOMPARE(s.ws().Document.data().settings.Band, 0);
     }
 
     // Cancel asks first; No lets the transfer finish, Yes ends it: a read
@@ -530,7 +530,7 @@ private Q_SLOTS:
         QFETCH(bool, stop);
         QFETCH(QString, lastText);
         RadioSession s;
-        const QByteArray before = jsonOf(s.ws().WorkingData);
+        const QByteArray before = jsonOf(s.ws().Document.data());
         s.prompts().queueAnswer(PromptAnswer::Ok);
         connect(&s.engine(), &LinkEngine::progressReported, &s.window(), [&](int percentage) {
             if (percentage != 10 || !s.progressWindow())
@@ -554,7 +554,7 @@ private Q_SLOTS:
         QVERIFY(!s.progressWindow());
         QVERIFY(!s.window().radioLink().port().isOpen());
         if (!write)
-            QCOMPARE(jsonOf(s.ws().WorkingData) == before, stop);
+            QCOMPARE(jsonOf(s.ws().Document.data()) == before, stop);
         if (write && stop)
             QVERIFY(s.radio().counters().writtenBlocks < 592);
     }

@@ -35,7 +35,7 @@ struct WeatherSession
         s.window->activateWindow();
         return QTest::qWaitForWindowActive(s.window.get());
     }
-    RadioSettings &settings() { return s.ws->WorkingData.settings; }
+    RadioSettings &settings() { return s.ws->Document.unrecorded().settings; }
     WeatherChannel &channel(int k) { return settings().weather(k); }
     QString cell(int k, int column) const { return w->grid()->item(k - 1, column)->text(); }
     QStringList list() const

@@ -82,7 +82,6 @@ std::unique_ptr<Workspace> TestTree::start(const QLocale &locale) const
 std::unique_ptr<Workspace> TestTree::startSession(const QLocale &locale) const
 {
     auto ws = start(locale);
-    ws->GroupCount = Model::kGroups;
-    DefaultData(*ws).LoadDefaultData(DefaultData::Kind::New);
+    DefaultData(ws->Document, *ws).LoadDefaultData(DefaultData::Kind::New);
     return ws;
 }

@@ -1,7 +1,7 @@
 #include "editors/channels/channelgridfill.h"
 
 #include "data/configuration.h"
-#include "editors/channels/frequencyplan.h"
+#include "data/frequencyplan.h"
 #include "support/promptservice.h"
 
 using namespace Qt::StringLiterals;

@@ -68,8 +68,10 @@ QString GetCHName(int number)
 
 void changeBand(Workspace &workspace, int band)
 {
-    workspace.WorkingData.settings.Band = qint16(band);
+    // The band shown is view state: no undo step, but the views of the band follow.
+    workspace.Document.unrecorded().settings.Band = qint16(band);
     workspace.setBandFromNumber(band);
+    workspace.Document.notify(DocumentChange::bandShown());
     Q_EMIT workspace.titleChanged();
 }
 

@@ -1,12 +1,15 @@
 #include "editors/channels/channelstore.h"
 
-#include "app/workspace.h"
+#include "data/configurationdocument.h"
 #include "data/defaultdata.h"
+#include "data/frequencyplan.h"
 #include "editors/channels/channelgroups.h"
 #include "editors/channels/groupsettings.h"
 #include "editors/channels/workchannels.h"
 #include "i18n/safetymessages.h"
 #include "support/promptservice.h"
+
+using namespace Qt::StringLiterals;
 
 CellStore ChannelStore::StoreChannelCell(int band, int group, int row, const QString &value)
 {
@@ -14,39 +17,51 @@ CellStore ChannelStore::StoreChannelCell(int band, int group, int row, const QSt
         return CellStore::Unchanged;
     QString entry = value;
     if (!entry.isEmpty()) {
-        entry = m_ws.frequencyRules(m_prompts, band, group).FormatFrequencyEntry(entry);
+        const FrequencyPlan::Rules rules(FrequencyPlan::PlanOf(band, group), m_prompts, m_language);
+        entry = rules.FormatFrequencyEntry(entry);
         // A rejected entry was warned about; the channel keeps what it had.
         if (entry.isEmpty())
             return CellStore::Rejected;
     }
 
-    const int position = ChannelGroups::findPosition(m_ws.WorkingData, band, group, row);
-    if (position > 0 && entry.isEmpty())
-        return clear(band, group, row, position);
-    if (position > 0) {
-        SetChannelFrequency(m_ws.WorkingData.channels.at(band, position, group), entry);
-        return CellStore::Changed;
-    }
-    if (entry.isEmpty())
+    const int position = ChannelGroups::findPosition(m_doc.data(), band, group, row);
+    if (position == 0 && entry.isEmpty())
         return CellStore::Unchanged;
     // A group holds no more entries than it has rows (40, or 80 in DE); the
     // user is told, not just the log.
     const int capacity = ChannelGroups::rowsOf(band, group - 1);
-    if (m_ws.WorkingData.channelCount(band, group) >= capacity ||
-        !DefaultData::AppendChannel(m_ws.WorkingData, row, band, group, entry)) {
-        m_prompts.ask(Prompt{SafetyMessages::text(SafetyMessage::GroupFull, m_ws.LanguageIndex),
+    const auto full = [&] {
+        m_prompts.ask(Prompt{SafetyMessages::text(SafetyMessage::GroupFull, m_language),
                              PromptButtons::Ok,
                              PromptIcon::Exclamation,
                              {}});
         return CellStore::Full;
+    };
+    if (position == 0 && m_doc.data().channelCount(band, group) >= capacity)
+        return full();
+
+    auto edit = m_doc.edit(frequencyActionName(row), DocumentChange::channels(band, group));
+    Configuration &config = edit.config();
+    if (position > 0 && entry.isEmpty())
+        return clear(config, band, group, row, position);
+    if (position > 0) {
+        SetChannelFrequency(config.channels.at(band, position, group), entry);
+        return CellStore::Changed;
     }
-    WorkChannels::UpdateWorkCH(m_ws, band, group);
+    if (!DefaultData::AppendChannel(config, row, band, group, entry))
+        return full();
+    WorkChannels::UpdateWorkCH(config, band, group);
     return CellStore::Added;
 }
 
-CellStore ChannelStore::clear(int band, int group, int row, int position)
+TextPair ChannelStore::frequencyActionName(int row)
 {
-    Configuration &config = m_ws.WorkingData;
+    const QString number = QString::number(row);
+    return {u"Frequency of CH "_s + number, u"信道 "_s + number + u" 频率"_s};
+}
+
+CellStore ChannelStore::clear(Configuration &config, int band, int group, int row, int position)
+{
     if (WorkChannels::CountLowCH(config, band, group) < 2) {
         if (WorkChannels::CountOtherLowCH(config, band, group, row) == 0)
             return CellStore::Kept;
@@ -57,7 +72,7 @@ CellStore ChannelStore::clear(int band, int group, int row, int position)
             config.settings.OptionFeatures.GroupValid(band, group) = 0;
     }
     RemoveChannelAt(config, position, band, group);
-    WorkChannels::UpdateWorkCH(m_ws, band, group);
+    WorkChannels::UpdateWorkCH(config, band, group);
     return CellStore::Removed;
 }
 

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 using namespace Qt::StringLiterals;
@@ -71,27 +72,79 @@ ChannelWindow::ChannelWindow(Workspace &workspace, PromptService &prompts, QWidg
     ChangShowByLanguage();
     // Selecting the band fills the group list, selects the band's group and
     // fills the grid.
-    const int band = m_ws.WorkingData.settings.Band;
+    const int band = m_ws.Document.data().settings.Band;
     if (Model::isBand(band))
         m_bandSelector->setCurrentIndex(band);
     else
         m_prompts.tell(u"frmCommChInfo_Form_Load"_s);
-    m_ws.ChannelWindowOpen = true;
     m_open = true;
     m_handlersEnabled = true;
 
-    connect(&m_ws, &Workspace::channelRowChanged, this, &ChannelWindow::reShowGrid);
-    connect(&m_ws, &Workspace::workChannelsChanged, this, [this] {
-        InitValidComboList();
-        ShowValidComboText();
-    });
+    connect(&m_ws.Document, &ConfigurationDocument::changed, this,
+            &ChannelWindow::onDocumentChanged);
 }
 
 ChannelWindow::~ChannelWindow()
 {
     m_delegate->detach();
-    if (m_open)
-        m_ws.ChannelWindowOpen = false;
+}
+
+void ChannelWindow::onDocumentChanged(const DocumentChange &change)
+{
+    // The window's own edits have been shown already.
+    if (!m_open || m_storing)
+        return;
+    const int b = shownBand();
+    const int g = shownGroup();
+    switch (change.scope) {
+    case DocumentChange::Scope::Everything:
+    case DocumentChange::Scope::Band:
+        if (m_ws.Document.data().settings.Band != b) {
+            const int band = m_ws.Document.data().settings.Band;
+            if (Model::isBand(band))
+                m_bandSelector->setCurrentIndex(band);
+            if (change.scope == DocumentChange::Scope::Band)
+                return;
+        }
+        ShowRB();
+        refreshShownGroup();
+        return;
+    case DocumentChange::Scope::Channels:
+    case DocumentChange::Scope::Group:
+        if (change.touchesGroup(b, g))
+            refreshShownGroup();
+        else if (change.band == b)
+            InitComboWorkGroup();
+        return;
+    case DocumentChange::Scope::Tones:
+        ShowRB();
+        return;
+    case DocumentChange::Scope::Options:
+        return;
+    }
+}
+
+void ChannelWindow::refreshShownGroup()
+{
+    const int b = shownBand();
+    const int g = shownGroup();
+    if (!Model::isBand(b) || !Model::isGroup(g))
+        return;
+    // An edit open in the grid belongs to data that is gone.
+    if (m_editing)
+        dropCellEditor();
+    const Configuration &config = m_ws.Document.data();
+    const QScopedValueRollback quiet(m_handlersEnabled, false);
+    ListSelector::selectText(*m_groupValidSelector,
+                             ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
+                                                  config.settings.OptionFeatures.GroupValid(b, g)));
+    InitComboWorkGroup();
+    InitValidComboList();
+    ShowValidComboText();
+    m_model->setCells(ChannelGridFill::fill(config, b, g, m_model->rows(),
+                                            m_ws.frequencyRules(m_prompts), m_prompts)
+                          .cells);
+    showDetailsOfCurrentRow();
 }
 
 QComboBox *ChannelWindow::addSelector(QWidget *frame, const char *name, QRect twips)
@@ -270,7 +323,7 @@ void ChannelWindow::ChangShowByLanguage()
     m_model->setHeadings(text(Entry::NumberHeading), text(Entry::FrequencyHeading));
     m_groupValidLabel->setText(text(Entry::GroupValid));
     m_workChannelLabel->setText(text(Entry::WorkChannel));
-    m_panel->setLanguage(lang, m_ws.WorkingData.settings);
+    m_panel->setLanguage(lang, m_ws.Document.data().settings);
     m_workGroupLabel->setText(text(Entry::WorkGroupLabel));
     ListSelector::refill(*m_groupValidSelector, ChannelDetails::onOffEntries(lang));
     placeLabels();
@@ -284,7 +337,7 @@ void ChannelWindow::onBandChanged(int position)
     const bool cb = position == Model::kCbBand;
     m_workGroupLabel->setVisible(cb);
     m_workGroupSelector->setVisible(cb);
-    RadioSettings &settings = m_ws.WorkingData.settings;
+    const RadioSettings &settings = m_ws.Document.data().settings;
     if (position != settings.Band && m_handlersEnabled)
         ChannelGroups::changeBand(m_ws, position);
     m_bandFrame->setTitle(m_bandSelector->itemText(position));
@@ -301,11 +354,11 @@ void ChannelWindow::onBandChanged(int position)
 
 void ChannelWindow::onGroupChanged(int position)
 {
-    RadioSettings &settings = m_ws.WorkingData.settings;
-    m_model->setRows(ChannelGroups::rowsOf(settings.Band, position));
+    m_model->setRows(ChannelGroups::rowsOf(m_ws.Document.data().settings.Band, position));
     const QString name = m_groupSelector->currentText();
+    // The group shown is view state: it is kept in the data, but not as an edit.
     if (m_handlersEnabled)
-        settings.CurrentGroup[std::size_t(shownBand())] =
+        m_ws.Document.unrecorded().settings.CurrentGroup[std::size_t(shownBand())] =
             qint16(Groups::GroupNumberOf(shownBand(), name));
     m_groupFrame->setTitle(m_groupLabel->text() + u" -- "_s + name);
     InitValidComboList();
@@ -320,7 +373,7 @@ void ChannelWindow::SetGridData()
     const int g = shownGroup();
     if (!Model::isBand(b) || !Model::isGroup(g))
         return;
-    const Configuration &config = m_ws.WorkingData;
+    const Configuration &config = m_ws.Document.data();
     ListSelector::selectText(*m_groupValidSelector,
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
                                                   config.settings.OptionFeatures.GroupValid(
@@ -344,7 +397,7 @@ void ChannelWindow::reShowGrid(int row)
     const int g = shownGroup();
     if (!Model::isBand(b) || !Model::isGroup(g))
         return;
-    Configuration &config = m_ws.WorkingData;
+    const Configuration &config = m_ws.Document.data();
     ListSelector::selectText(*m_groupValidSelector,
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
                                                   config.settings.OptionFeatures.GroupValid(b, g)));
@@ -375,7 +428,7 @@ void ChannelWindow::fillPanel(const ChannelEntry &entry)
 {
     m_panel->show();
     m_handlersEnabled = false;
-    m_panel->showEntry(entry, m_ws.WorkingData.settings, language());
+    m_panel->showEntry(entry, m_ws.Document.data().settings, language());
     m_handlersEnabled = true;
 }
 
@@ -386,8 +439,9 @@ void ChannelWindow::showDetailsOfCurrentRow()
         return;
     const int b = shownBand();
     const int g = shownGroup();
-    if (const int p = ChannelGroups::findPosition(m_ws.WorkingData, b, g, row))
-        fillPanel(m_ws.WorkingData.channels.at(b, p, g));
+    const Configuration &config = m_ws.Document.data();
+    if (const int p = ChannelGroups::findPosition(config, b, g, row))
+        fillPanel(config.channels.at(b, p, g));
     else
         m_panel->hide();
 }
@@ -402,15 +456,18 @@ void ChannelWindow::InitComboWorkGroup()
     const int b = shownBand();
     if (!Model::isBand(b))
         return;
-    const QString shown = GroupSettings::rebuildWorkGroup(m_ws.WorkingData, b);
-    ListSelector::refill(*m_workGroupSelector, GroupSettings::workGroupNames(m_ws.WorkingData, b));
+    // The work group follows the valid groups; correcting it is no edit of its own.
+    const QString shown = GroupSettings::rebuildWorkGroup(m_ws.Document.unrecorded(), b);
+    ListSelector::refill(*m_workGroupSelector,
+                         GroupSettings::workGroupNames(m_ws.Document.data(), b));
     ListSelector::selectText(*m_workGroupSelector, shown);
 }
 
 void ChannelWindow::InitValidComboList()
 {
-    ListSelector::refill(*m_workChannelSelector, WorkChannels::FillCHNumberList(
-                                                     m_ws.WorkingData, shownBand(), shownGroup()));
+    ListSelector::refill(
+        *m_workChannelSelector,
+        WorkChannels::FillCHNumberList(m_ws.Document.data(), shownBand(), shownGroup()));
 }
 
 void ChannelWindow::ShowValidComboText()
@@ -419,7 +476,7 @@ void ChannelWindow::ShowValidComboText()
     const int g = shownGroup();
     if (!Model::isBand(b) || !Model::isGroup(g))
         return;
-    const int work = m_ws.WorkingData.settings.OptionFeatures.WorkChannel(b, g);
+    const int work = m_ws.Document.data().settings.OptionFeatures.WorkChannel(b, g);
     ListSelector::selectText(*m_workChannelSelector,
                              ListText::FindListEntry(ListSelector::entries(*m_workChannelSelector),
                                                      ChannelGroups::GetCHName(work)));
@@ -431,8 +488,11 @@ void ChannelWindow::onWorkGroupChanged(int position)
     const int b = shownBand();
     if (position < 0 || !Model::isBand(b))
         return;
-    m_ws.WorkingData.settings.OptionFeatures.WorkGroup(b) =
-        qint16(Groups::GroupNumberOf(b, m_workGroupSelector->itemText(position)));
+    const auto group = qint16(Groups::GroupNumberOf(b, m_workGroupSelector->itemText(position)));
+    const QScopedValueRollback storing(m_storing, true);
+    auto edit = m_ws.Document.edit(ChannelCaptions::caption(Entry::WorkGroupLabel),
+                                   DocumentChange::groupSettings(b, group));
+    edit.config().settings.OptionFeatures.WorkGroup(b) = group;
 }
 
 void ChannelWindow::onWorkChannelChanged(int position)
@@ -441,7 +501,10 @@ void ChannelWindow::onWorkChannelChanged(int position)
     const int g = shownGroup();
     if (!m_handlersEnabled || position < 0 || !Model::isBand(b) || !Model::isGroup(g))
         return;
-    m_ws.WorkingData.settings.OptionFeatures.WorkChannel(b, g) =
+    const QScopedValueRollback storing(m_storing, true);
+    auto edit = m_ws.Document.edit(ChannelCaptions::caption(Entry::WorkChannel),
+                                   DocumentChange::groupSettings(b, g));
+    edit.config().settings.OptionFeatures.WorkChannel(b, g) =
         qint16(ChannelGroups::GetCHID(m_workChannelSelector->itemText(position)));
 }
 
@@ -451,7 +514,10 @@ void ChannelWindow::onGroupValidChanged(int position)
     const int g = shownGroup();
     if (!m_handlersEnabled || position < 0 || !Model::isBand(b) || !Model::isGroup(g))
         return;
-    switch (GroupSettings::setGroupValid(m_ws.WorkingData, b, g, position)) {
+    const QScopedValueRollback storing(m_storing, true);
+    auto edit = m_ws.Document.edit(ChannelCaptions::caption(Entry::GroupValid),
+                                   DocumentChange::channels(b, g));
+    switch (GroupSettings::setGroupValid(edit.config(), b, g, position)) {
     case GroupValidChange::Refused:
         // Selecting ON again runs this handler once more and stores it.
         m_groupValidSelector->setCurrentIndex(1);
@@ -460,8 +526,11 @@ void ChannelWindow::onGroupValidChanged(int position)
         InitComboWorkGroup();
         return;
     case GroupValidChange::NeedsDefaultChannel:
+        GroupSettings::addDefaultChannel(edit.config(), b, g);
         InitComboWorkGroup();
-        GroupSettings::addDefaultChannel(m_ws, b, g);
+        InitValidComboList();
+        ShowValidComboText();
+        reShowGrid(1);
         return;
     }
 }
@@ -470,8 +539,11 @@ void ChannelWindow::onDetailChanged(ChannelDetails::Field field, int position)
 {
     if (!m_handlersEnabled)
         return;
-    if (!ChannelDetails::store(m_ws.WorkingData, shownBand(), shownGroup(), currentRow(), field,
-                               position))
+    const int row = currentRow();
+    const QScopedValueRollback storing(m_storing, true);
+    auto edit = m_ws.Document.edit(detailActionName(field, row),
+                                   DocumentChange::channels(shownBand(), shownGroup()));
+    if (!ChannelDetails::store(edit.config(), shownBand(), shownGroup(), row, field, position))
         return;
     if (field == ChannelDetails::Field::Public)
         m_panel->applyPublicRule(position);
@@ -479,11 +551,18 @@ void ChannelWindow::onDetailChanged(ChannelDetails::Field field, int position)
         m_panel->applyToneRule(position);
 }
 
+TextPair ChannelWindow::detailActionName(ChannelDetails::Field field, int row)
+{
+    const QString number = QString::number(row);
+    return {ChannelDetails::label(field, Language::English) + u" of CH "_s + number,
+            u"信道 "_s + number + u' ' + ChannelDetails::label(field, Language::Chinese)};
+}
+
 void ChannelWindow::ShowRB()
 {
     // A set that stopped being usable has been cleared from the channels
     // already; the shown row is filled again from what is stored now.
-    m_panel->refillRoger(language(), m_ws.WorkingData.settings);
+    m_panel->refillRoger(language(), m_ws.Document.data().settings);
     if (!m_panel->isHidden())
         showDetailsOfCurrentRow();
 }
@@ -507,7 +586,8 @@ void ChannelWindow::EnterGridEdit()
     const int b = shownBand();
     const int groupPosition = m_groupSelector->currentIndex();
     if (Model::isBand(b) && groupPosition >= 0)
-        m_ws.WorkingData.settings.CurrentChannel(b, groupPosition + 1) = qint16(m_editRow);
+        m_ws.Document.unrecorded().settings.CurrentChannel(b, groupPosition + 1) =
+            qint16(m_editRow);
     if (m_editCol != ChannelGridModel::kFrequencyColumn || !m_grid->openEditor(current))
         return;
     m_editor = qobject_cast<FrequencyEditor *>(m_grid->indexWidget(current));
@@ -563,9 +643,17 @@ void ChannelWindow::SaveShowGridData()
     }
     const auto number = NumberText::toDouble(typed);
     m_model->setCell(m_editRow, number ? NumberText::fixed(*number, 4) : typed);
-    ChannelStore(m_ws, m_prompts).StoreChannelCell(shownBand(), shownGroup(), m_editRow, typed);
-    if (m_ws.ChannelWindowOpen)
+    {
+        const QScopedValueRollback storing(m_storing, true);
+        ChannelStore(m_ws.Document, m_prompts, language())
+            .StoreChannelCell(shownBand(), shownGroup(), m_editRow, typed);
+    }
+    if (m_open) {
         reShowGrid(m_editRow);
+        // Adding or clearing a channel may have moved the work channel.
+        InitValidComboList();
+        ShowValidComboText();
+    }
 }
 
 void ChannelWindow::dropCellEditor()
@@ -589,8 +677,7 @@ void ChannelWindow::closeEvent(QCloseEvent *event)
     commitPendingEdit();
     if (m_open) {
         m_open = false;
-        m_ws.ChannelWindowOpen = false;
-        disconnect(&m_ws, nullptr, this, nullptr);
+        disconnect(&m_ws.Document, nullptr, this, nullptr);
     }
     QWidget::closeEvent(event);
 }

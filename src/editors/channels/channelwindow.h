@@ -2,9 +2,12 @@
 
 #include "app/editorhooks.h"
 #include "editors/channels/channeldetails.h"
+#include "i18n/textpair.h"
 
 #include <QPointer>
 #include <QWidget>
+
+struct DocumentChange;
 
 class ChannelDetailPanel;
 class ChannelGridModel;
@@ -69,6 +72,10 @@ private:
     void onWorkChannelChanged(int position);
     void onDetailChanged(ChannelDetails::Field field, int position);
     void onGridDoubleClicked();
+    // Shows what another view, an undo or a replacement changed.
+    void onDocumentChanged(const DocumentChange &change);
+    void refreshShownGroup();
+    static TextPair detailActionName(ChannelDetails::Field field, int row);
 
     void EnterGridEdit();
     void SaveShowGridData();
@@ -90,6 +97,8 @@ private:
     bool m_handlersEnabled = false;
     // Set from the end of loading until the window closes.
     bool m_open = false;
+    // Set while the window stores an edit of its own, which it shows itself.
+    bool m_storing = false;
     // The cell the editor was opened on; the store uses it, not the current cell.
     int m_editRow = 0;
     int m_editCol = 0;

@@ -1,6 +1,6 @@
 #include "editors/channels/groupsettings.h"
 
-#include "app/workspace.h"
+#include "data/configuration.h"
 #include "data/defaultdata.h"
 #include "data/groups.h"
 #include "editors/channels/channelgroups.h"
@@ -53,10 +53,10 @@ GroupValidChange setGroupValid(Configuration &config, int band, int group, int v
     return needsDefault ? GroupValidChange::NeedsDefaultChannel : GroupValidChange::Stored;
 }
 
-void addDefaultChannel(Workspace &workspace, int band, int group)
+void addDefaultChannel(Configuration &config, int band, int group)
 {
-    DefaultData(workspace).ResetGroupToDefault(band, group);
-    WorkChannels::UpdateWorkCH(workspace, band, group);
+    DefaultData::ResetGroupToDefault(config, band, group);
+    WorkChannels::UpdateWorkCH(config, band, group);
 }
 
 } // namespace GroupSettings

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-class Workspace;
 struct Configuration;
 
 // The settings of a group besides its channels: whether it is valid, and the
@@ -31,6 +30,6 @@ GroupValidChange setGroupValid(Configuration &config, int band, int group, int v
 
 // Gives a group switched on without a low channel its channel 1 at the group's
 // default frequency, then corrects its work channel.
-void addDefaultChannel(Workspace &workspace, int band, int group);
+void addDefaultChannel(Configuration &config, int band, int group);
 
 } // namespace GroupSettings

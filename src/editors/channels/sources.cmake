@@ -6,7 +6,6 @@ target_sources(qj6150core PRIVATE
     editors/channels/channelgroups.cpp editors/channels/channelgroups.h
     editors/channels/channellistrows.cpp editors/channels/channellistrows.h
     editors/channels/channelstore.cpp editors/channels/channelstore.h
-    editors/channels/frequencyplan.cpp editors/channels/frequencyplan.h
     editors/channels/groupsettings.cpp editors/channels/groupsettings.h
     editors/channels/workchannels.cpp editors/channels/workchannels.h
 )

@@ -1,6 +1,6 @@
 #include "editors/channels/workchannels.h"
 
-#include "app/workspace.h"
+#include "data/configuration.h"
 
 #include <algorithm>
 #include <vector>
@@ -97,14 +97,12 @@ int CheckWorkCH(const Configuration &config, int band, int group, int workChanne
     return first;
 }
 
-void UpdateWorkCH(Workspace &workspace, int band, int group)
+void UpdateWorkCH(Configuration &config, int band, int group)
 {
     if (!Model::isBand(band) || !Model::isGroup(group))
         return;
-    qint16 &work = workspace.WorkingData.settings.OptionFeatures.WorkChannel(band, group);
-    work = qint16(CheckWorkCH(workspace.WorkingData, band, group, work));
-    if (workspace.ChannelWindowOpen)
-        Q_EMIT workspace.workChannelsChanged(band, group);
+    qint16 &work = config.settings.OptionFeatures.WorkChannel(band, group);
+    work = qint16(CheckWorkCH(config, band, group, work));
 }
 
 } // namespace WorkChannels

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-class Workspace;
 struct Configuration;
 
 // Keeps each group's work channel among the group's channels while channels come
@@ -30,7 +29,7 @@ int CountOtherLowCH(const Configuration &config, int band, int group, int number
 // half, else 0.
 int CheckWorkCH(const Configuration &config, int band, int group, int workChannel);
 
-// Corrects the group's work channel and tells an open channel window.
-void UpdateWorkCH(Workspace &workspace, int band, int group);
+// Corrects the group's work channel.
+void UpdateWorkCH(Configuration &config, int band, int group);
 
 } // namespace WorkChannels

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +45,20 @@ OptionFeaturesWindow::OptionFeaturesWindow(Workspace &workspace, QWidget *parent
     loadValues();
     m_loaded = true;
     resize(sizeHint());
+    connect(&m_ws.Document, &ConfigurationDocument::changed, this,
+            [this](const DocumentChange &change) {
+                using Scope = DocumentChange::Scope;
+                if (change.scope == Scope::Tones) {
+                    ShowRB();
+                } else if (change.scope == Scope::Everything ||
+                           (change.scope == Scope::Options && !m_storing)) {
+                    // Showing the values stores nothing while the loaded flag is off.
+                    m_loaded = false;
+                    fillLists();
+                    loadValues();
+                    m_loaded = true;
+                }
+            });
 }
 
 QSize OptionFeaturesWindow::sizeHint() const
@@ -52,9 +67,9 @@ QSize OptionFeaturesWindow::sizeHint() const
             Twips::toPixelsY(kClientTwips.height(), *this)};
 }
 
-RadioSettings &OptionFeaturesWindow::settings()
+const RadioSettings &OptionFeaturesWindow::settings() const
 {
-    return m_ws.WorkingData.settings;
+    return m_ws.Document.data().settings;
 }
 
 void OptionFeaturesWindow::buildControls()
@@ -208,14 +223,19 @@ void OptionFeaturesWindow::SaveOptFeat(int id)
         return;
     if (value < 0)
         return;
-    OptionFeatureRules::SaveOptFeat(settings(), id, value);
+    const QScopedValueRollback storing(m_storing, true);
+    auto edit = m_ws.Document.edit(OptionFeatureCaptions::caption(OptionControl(id)),
+                                   DocumentChange::options());
+    OptionFeatureRules::SaveOptFeat(edit.config().settings, id, value);
 }
 
 void OptionFeaturesWindow::commitSwrMax()
 {
     const EntryBoxRules::SwrEntry entry = EntryBoxRules::commitSwrMax(m_swrMax->text());
     m_swrMax->setText(entry.text);
-    settings().OptionFeatures[OptionWord::SwrMax] = entry.SwrMax;
+    const QScopedValueRollback storing(m_storing, true);
+    auto edit = m_ws.Document.edit({u"SWR Max"_s, u"SWR 最大值"_s}, DocumentChange::options());
+    edit.config().settings.OptionFeatures[OptionWord::SwrMax] = entry.SwrMax;
 }
 
 void OptionFeaturesWindow::commitBattery(EntryBoxRules::BatteryBox edited)
@@ -224,8 +244,11 @@ void OptionFeaturesWindow::commitBattery(EntryBoxRules::BatteryBox edited)
         EntryBoxRules::commitBattery(edited, m_batteryMin->text(), m_batteryMax->text());
     m_batteryMin->setText(entries.lower);
     m_batteryMax->setText(entries.upper);
-    settings().OptionFeatures[OptionWord::BatteryMin] = entries.BatteryMin;
-    settings().OptionFeatures[OptionWord::BatteryMax] = entries.BatteryMax;
+    const QScopedValueRollback storing(m_storing, true);
+    auto edit =
+        m_ws.Document.edit(OptionFeatureCaptions::batteryFrame(), DocumentChange::options());
+    edit.config().settings.OptionFeatures[OptionWord::BatteryMin] = entries.BatteryMin;
+    edit.config().settings.OptionFeatures[OptionWord::BatteryMax] = entries.BatteryMax;
 }
 
 void OptionFeaturesWindow::commitPendingEdit()

@@ -54,7 +54,9 @@ private:
     void loadValues();
     void commitSwrMax();
     void commitBattery(EntryBoxRules::BatteryBox edited);
-    RadioSettings &settings();
+    const RadioSettings &settings() const;
+    // Set while the window stores an edit of its own.
+    bool m_storing = false;
 
     Workspace &m_ws;
     bool m_loaded = false;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +58,13 @@ ToneDesignerWindow::ToneDesignerWindow(Workspace &workspace, MainWindow &mainWin
     });
     m_player.setFinishedHandler([this] { m_play->setEnabled(true); });
     resize(sizeHint());
+    connect(&m_ws.Document, &ConfigurationDocument::changed, this,
+            [this](const DocumentChange &change) {
+                using Scope = DocumentChange::Scope;
+                if (change.scope == Scope::Everything ||
+                    (change.scope == Scope::Tones && !m_storing))
+                    showSet();
+            });
 }
 
 ToneDesignerWindow::~ToneDesignerWindow()
@@ -72,14 +80,26 @@ QSize ToneDesignerWindow::sizeHint() const
             Twips::toPixelsY(kClientTwips.height(), *this)};
 }
 
-RadioSettings &ToneDesignerWindow::settings()
+const RadioSettings &ToneDesignerWindow::settings() const
 {
-    return m_ws.WorkingData.settings;
+    return m_ws.Document.data().settings;
 }
 
-RogerToneSet &ToneDesignerWindow::shownSet()
+const RogerToneSet &ToneDesignerWindow::shownSet() const
 {
     return settings().toneSet(m_player.shownSet());
+}
+
+void ToneDesignerWindow::changeShownSet(const std::function<void(RogerToneSet &)> &change)
+{
+    const QString set = QString::number(m_player.shownSet());
+    const TextPair name{ToneTexts::ToneText(ToneTexts::kTab, Language::English) + u' ' + set,
+                        ToneTexts::ToneText(ToneTexts::kTab, Language::Chinese) + u' ' + set};
+    const QScopedValueRollback storing(m_storing, true);
+    auto edit = m_ws.Document.edit(name, DocumentChange::tones());
+    change(edit.config().settings.toneSet(m_player.shownSet()));
+    // Channels and the public channel keep only roger beeps that are still usable.
+    RogerToneRules::UpdateRBTones(edit.config());
 }
 
 void ToneDesignerWindow::buildControls()
@@ -225,7 +245,7 @@ void ToneDesignerWindow::recycleChanged()
 {
     if (m_showing)
         return;
-    RogerToneSet &set = shownSet();
+    const RogerToneSet &set = shownSet();
     const int picked = m_recycle->currentIndex();
     if (picked == set.RecycleTimes)
         return;
@@ -233,33 +253,35 @@ void ToneDesignerWindow::recycleChanged()
         restore(*m_recycle, ToneLists::entryFor(set.RecycleTimes, m_recycle->count()));
         return;
     }
-    set.RecycleTimes = qint16(picked);
-    UpdateRBTones();
+    changeShownSet([picked](RogerToneSet &shown) { shown.RecycleTimes = qint16(picked); });
 }
 
 void ToneDesignerWindow::interTimeChanged()
 {
-    if (!m_showing)
-        shownSet().InterTime = qint16(m_interTime->currentIndex());
+    if (m_showing)
+        return;
+    const int picked = m_interTime->currentIndex();
+    changeShownSet([picked](RogerToneSet &shown) { shown.InterTime = qint16(picked); });
 }
 
 void ToneDesignerWindow::frequencyChanged(int tone)
 {
     if (m_showing)
         return;
-    RogerToneSet &set = shownSet();
-    set.Tones[std::size_t(tone - 1)].FrequencyCode =
+    const auto code =
         qint16(ToneLists::frequencyCodeAt(m_frequency[std::size_t(tone - 1)]->currentIndex()));
-    m_preview->showSet(set);
+    changeShownSet([tone, code](RogerToneSet &shown) {
+        shown.Tones[std::size_t(tone - 1)].FrequencyCode = code;
+    });
+    m_preview->showSet(shownSet());
 }
 
 void ToneDesignerWindow::lengthChanged(int tone)
 {
     if (m_showing)
         return;
-    RogerToneSet &set = shownSet();
     QComboBox &list = *m_length[std::size_t(tone - 1)];
-    qint16 &stored = set.Tones[std::size_t(tone - 1)].LengthCode;
+    const qint16 stored = shownSet().Tones[std::size_t(tone - 1)].LengthCode;
     const int picked = list.currentIndex();
     if (picked == stored)
         return;
@@ -270,21 +292,10 @@ void ToneDesignerWindow::lengthChanged(int tone)
         restore(list, ToneLists::entryFor(stored, list.count()));
         return;
     }
-    stored = qint16(picked);
-    m_preview->showSet(set);
-    UpdateRBTones();
-}
-
-void ToneDesignerWindow::UpdateRBTones()
-{
-    RogerToneRules::UpdateRBTones(m_ws.WorkingData);
-    for (QWidget *editor : m_mainWindow.openEditors()) {
-        const QString name = editor->objectName();
-        if (name != MainWindow::kChannelWindow && name != MainWindow::kOptionFeatures)
-            continue;
-        if (auto *hooks = dynamic_cast<EditorHooks *>(editor))
-            hooks->ShowRB();
-    }
+    changeShownSet([tone, picked](RogerToneSet &shown) {
+        shown.Tones[std::size_t(tone - 1)].LengthCode = qint16(picked);
+    });
+    m_preview->showSet(shownSet());
 }
 
 void ToneDesignerWindow::play()

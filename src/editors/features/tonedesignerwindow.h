@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class MainWindow;
 class QComboBox;
@@ -43,7 +44,6 @@ public:
 
     // Clears references to sets that are no longer usable and has the windows
     // that offer tone sets refresh.
-    void UpdateRBTones();
 
     // Plays the shown set; returns when it has played or was stopped.
     void play();
@@ -66,14 +66,18 @@ private:
     void lengthChanged(int tone);
     // Puts a refused pick back without treating that as a pick.
     void restore(QComboBox &list, int entry);
-    RadioSettings &settings();
-    RogerToneSet &shownSet();
+    const RadioSettings &settings() const;
+    const RogerToneSet &shownSet() const;
+    // Changes the shown tone set as one undo step; the views follow the document.
+    void changeShownSet(const std::function<void(RogerToneSet &)> &change);
 
     Workspace &m_ws;
     MainWindow &m_mainWindow;
     TonePlayer &m_player;
     // While the page shows a set, the lists' change handlers store nothing.
     bool m_showing = true;
+    // Set while the window stores an edit of its own.
+    bool m_storing = false;
     QTabBar *m_tabs = nullptr;
     QComboBox *m_recycle = nullptr;
     QComboBox *m_interTime = nullptr;

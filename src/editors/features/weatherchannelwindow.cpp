@@ -16,8 +16,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -40,6 +43,30 @@ WeatherChannelWindow::WeatherChannelWindow(Workspace &workspace, QWidget *parent
         drawRow(channel);
     m_loaded = true;
     resize(sizeHint());
+    connect(&m_ws.Document, &ConfigurationDocument::changed, this,
+            [this](const DocumentChange &change) {
+                using Scope = DocumentChange::Scope;
+                if (change.scope == Scope::Everything ||
+                    (change.scope == Scope::Options && !m_storing))
+                    showStored();
+            });
+}
+
+void WeatherChannelWindow::showStored()
+{
+    m_frequencyBox->hide();
+    m_bandwidthList->hide();
+    m_loaded = false;
+    {
+        const QSignalBlocker quiet(m_current);
+        m_current->clear();
+        m_current->addItems(WeatherRules::channelsInUse(settings()));
+        m_current->setCurrentIndex(
+            WeatherRules::currentChannelEntry(WeatherRules::channelsInUse(settings()), settings()));
+    }
+    for (int channel = 1; channel <= WeatherRules::kChannels; ++channel)
+        drawRow(channel);
+    m_loaded = true;
 }
 
 QSize WeatherChannelWindow::sizeHint() const
@@ -48,9 +75,9 @@ QSize WeatherChannelWindow::sizeHint() const
             Twips::toPixelsY(kClientTwips.height(), *this)};
 }
 
-RadioSettings &WeatherChannelWindow::settings()
+const RadioSettings &WeatherChannelWindow::settings() const
 {
-    return m_ws.WorkingData.settings;
+    return m_ws.Document.data().settings;
 }
 
 void WeatherChannelWindow::buildControls()
@@ -169,12 +196,18 @@ void WeatherChannelWindow::Save_TVChannel()
     if (m_editRow < 1 || m_editColumn < 1)
         return;
     const int channel = m_editRow;
+    // The current-channel list rebuilt after a frequency joins the same undo step.
+    const QString number = QString::number(channel);
+    const QScopedValueRollback storing(m_storing, true);
+    auto edit = m_ws.Document.edit({u"Weather Channel "_s + number, u"天气信道 "_s + number},
+                                   DocumentChange::options());
     if (m_editColumn == FrequencyColumn && !m_frequencyBox->isHidden()) {
-        WeatherRules::storeFrequency(settings(), channel, m_frequencyBox->text());
+        WeatherRules::storeFrequency(edit.config().settings, channel, m_frequencyBox->text());
         drawRow(channel);
         rebuildCurrentList();
     } else if (m_editColumn == BandwidthColumn && !m_bandwidthList->isHidden()) {
-        WeatherRules::storeBandwidth(settings(), channel, m_bandwidthList->currentIndex());
+        WeatherRules::storeBandwidth(edit.config().settings, channel,
+                                     m_bandwidthList->currentIndex());
         drawRow(channel);
     }
     m_frequencyBox->hide();
@@ -197,8 +230,12 @@ void WeatherChannelWindow::rebuildCurrentList()
 
 void WeatherChannelWindow::chooseCurrent()
 {
-    if (m_loaded && m_current->currentIndex() >= 0)
-        WeatherRules::storeCurrentChannel(settings(), m_current->currentText());
+    if (!m_loaded || m_current->currentIndex() < 0)
+        return;
+    const QScopedValueRollback storing(m_storing, true);
+    auto edit =
+        m_ws.Document.edit(WeatherCaptions::currentChannelLabel(), DocumentChange::options());
+    WeatherRules::storeCurrentChannel(edit.config().settings, m_current->currentText());
 }
 
 void WeatherChannelWindow::closeEvent(QCloseEvent *event)

@@ -57,7 +57,11 @@ private:
     void drawRow(int channel);
     void rebuildCurrentList();
     void chooseCurrent();
-    RadioSettings &settings();
+    const RadioSettings &settings() const;
+    // Shows what is stored now (after an undo or another view's change).
+    void showStored();
+    // Set while the window stores an edit of its own.
+    bool m_storing = false;
 
     Workspace &m_ws;
     // False while the window fills itself: the lists' handlers store nothing.

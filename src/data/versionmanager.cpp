@@ -1,4 +1,4 @@
-#include "link/versionmanager.h"
+#include "data/versionmanager.h"
 
 #include "i18n/textpair.h"
 #include "support/inifile.h"

@@ -1,4 +1,4 @@
-#include "editors/channels/frequencyplan.h"
+#include "data/frequencyplan.h"
 
 #include "data/bandgroup.h"
 #include "data/fixedtext.h"

@@ -1,4 +1,4 @@
-#include "i18n/languagedialog.h"
+#include "app/languagedialog.h"
 
 #include "app/workspace.h"
 #include "i18n/languagenames.h"
