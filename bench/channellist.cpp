@@ -73,8 +73,10 @@ int main(int argc, char *argv[])
     MainWindow window(*ws, prompts);
     window.resize(1200, 900);
     window.show();
-    fillCbBand(ws->WorkingData);
-    ws->setBandFromNumber(Model::kCbBand);
+    Configuration full = ws->Document.data();
+    fillCbBand(full);
+    ws->Document.reset(full);
+    ws->followDocumentBand();
 
     // From the command to the main window painted with the new editor.
     const auto open = [&](const QString &editor) {
@@ -104,7 +106,7 @@ int main(int argc, char *argv[])
     const double listMs = median(channelList);
     QTextStream(stdout) << "full CB band (" << 6 * 40 + 80 << " channels), median of " << runs
                         << ": channel window " << QString::number(windowMs, 'f', 2)
-                        << " ms, channel list " << QString::number(listMs, 'f', 2)
-                        << " ms, ratio " << QString::number(listMs / windowMs, 'f', 2) << '\n';
+                        << " ms, channel list " << QString::number(listMs, 'f', 2) << " ms, ratio "
+                        << QString::number(listMs / windowMs, 'f', 2) << '\n';
     return 0;
 }

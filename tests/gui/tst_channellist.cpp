@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using MainCaptions::Entry;
@@ -42,7 +43,14 @@ public:
         filter = list ? list->findChild<QComboBox *>(u"groupFilter"_s) : nullptr;
     }
 
-    Configuration &data() const { return s.ws->WorkingData; }
+    const Configuration &data() const { return s.ws->Document.data(); }
+    // Sets up the data as a file open would: every view shows it, nothing to undo.
+    void setUp(const std::function<void(Configuration &)> &change)
+    {
+        Configuration config = data();
+        change(config);
+        s.ws->Document.reset(config);
+    }
     const ChannelEntry *channel(int group, int number) const
     {
         for (int p = 1; p <= data().channelCount(kHf, group); ++p) {
@@ -82,6 +90,8 @@ public:
         line->clear();
         QTest::keyClicks(line, text);
         QTest::keyClick(line, Qt::Key_Return);
+        // The view hands the edit over once the key event has been handled.
+        QCoreApplication::processEvents();
     }
 
     GuiSession s;
@@ -118,11 +128,14 @@ private Q_SLOTS:
     void copyPastesIntoAnotherGroup()
     {
         Session t;
-        t.data().settings.ChannelCount(kHf, 2) = 0; // group B empty
-        ChannelEntry *seven = const_cast<ChannelEntry *>(t.channel(1, 7));
-        seven->Frequency.setText(u"275550"_s);
-        seven->Power = 2;
-        seven->Rep = 1;
+        t.setUp([](Configuration &c) {
+            c.settings.ChannelCount(kHf, 2) = 0; // group B empty
+            ChannelEntry &seven = c.channels.at(kHf, 7, 1);
+            QCOMPARE(seven.Number, 7);
+            seven.Frequency.setText(u"275550"_s);
+            seven.Power = 2;
+            seven.Rep = 1;
+        });
 
         t.selectRows(1, 6, 8);
         t.key(Qt::Key_C);
@@ -140,6 +153,72 @@ private Q_SLOTS:
         QCOMPARE(t.channel(2, 39)->Rep, 1);
         QCOMPARE(t.cell(2, 39, kColumnPower), u"High"_s);
         QVERIFY(t.channel(2, 40));
+
+        // The whole paste is one step: one undo empties group B again.
+        QVERIFY(t.s.ws->Document.canUndo());
+        QCOMPARE(t.s.ws->Document.undoName().english, u"Paste"_s);
+        t.s.ws->Document.undo();
+        QCOMPARE(t.data().channelCount(kHf, 2), 0);
+        QCOMPARE(t.cell(2, 39, kColumnFrequency), QString());
+        QVERIFY(!t.s.ws->Document.canUndo());
+    }
+
+    void cutAndDeleteAreOneStepEach()
+    {
+        Session t;
+        const Configuration before = t.data();
+        t.selectRows(3, 10, 12);
+        t.key(Qt::Key_X);
+        QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 4);
+        QVERIFY(!t.channel(3, 10) && !t.channel(3, 11) && !t.channel(3, 12));
+        t.selectRows(3, 20, 21);
+        t.key(Qt::Key_Delete, Qt::NoModifier);
+        QVERIFY(!t.channel(3, 20) && !t.channel(3, 21));
+        QCOMPARE(t.s.ws->Document.undoName().english, u"Delete"_s);
+        t.s.ws->Document.undo();
+        QVERIFY(t.channel(3, 20) && t.channel(3, 21) && !t.channel(3, 10));
+        QCOMPARE(t.s.ws->Document.undoName().english, u"Cut"_s);
+        t.s.ws->Document.undo();
+        QVERIFY(t.data() == before);
+    }
+
+    void editsShowInTheChannelWindowAndBack()
+    {
+        Session t;
+        auto *window =
+            qobject_cast<ChannelWindow *>(t.s.window->findEditor(MainWindow::kChannelWindow));
+        QVERIFY(window);
+        auto *grid = window->findChild<ChannelGridView *>(u"channelGrid"_s);
+        QCOMPARE(window->findChild<QComboBox *>(u"groupSelector"_s)->currentText(), u"A"_s);
+
+        // The list to the window: a frequency typed, then a setting chosen.
+        t.enter(1, 5, u"27.555"_s);
+        QCOMPARE(t.cell(1, 5, kColumnFrequency), u"27.55500"_s);
+        QCOMPARE(grid->model()->index(4, 1).data().toString(), u"27.55500"_s);
+        const QModelIndex power = t.model()->index(t.rowOf(1, 5), kColumnPower);
+        t.view->setCurrentIndex(power);
+        t.view->edit(power);
+        auto *list = qobject_cast<QComboBox *>(t.view->indexWidget(power));
+        QVERIFY(list);
+        QCOMPARE(list->count(), 3);
+        list->setCurrentIndex(2);
+        Q_EMIT list->activated(2);
+        QCOMPARE(t.channel(1, 5)->Power, 2);
+        grid->setCurrentIndex(grid->model()->index(4, 1));
+        QCOMPARE(window->findChild<QComboBox *>(u"powerSelector"_s)->currentText(), u"High"_s);
+
+        // The window to the list: a channel cleared in the grid.
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(5, 1));
+        QTest::keyClick(grid, Qt::Key_Return);
+        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(line);
+        line->clear();
+        QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY(!t.channel(1, 6));
+        QCOMPARE(t.cell(1, 6, kColumnFrequency), QString());
+        QVERIFY(!(t.model()->index(t.rowOf(1, 6), kColumnPower).flags() & Qt::ItemIsEditable));
+        QVERIFY(t.s.prompts.texts().isEmpty());
     }
 
     void invalidPasteRefusedWhole()
@@ -154,8 +233,8 @@ private Q_SLOTS:
         QCOMPARE(refused.text,
                  u"Nothing was pasted.\nRow 2, column CTCSS: \"69.9\" is not in the list."_s);
         QCOMPARE(refused.icon, PromptIcon::Exclamation);
-        QVERIFY(t.data().channels == before.channels);
-        QVERIFY(t.data().settings == before.settings);
+        QVERIFY(t.data() == before);
+        QVERIFY(!t.s.ws->Document.canUndo());
     }
 };
 

@@ -1,6 +1,6 @@
 #include "editors/channels/channellistmodel.h"
 
-#include "app/workspace.h"
+#include "data/configurationdocument.h"
 #include "editors/channels/channelstore.h"
 #include "i18n/textpair.h"
 #include "support/promptservice.h"
@@ -20,6 +20,29 @@ Column columnOf(const QModelIndex &index)
     return ChannelListRows::kColumns[std::size_t(index.column())];
 }
 
+const TextPair kPasteName{u"Paste"_s, u"粘贴"_s};
+const TextPair kCutName{u"Cut"_s, u"剪切"_s};
+const TextPair kDeleteName{u"Delete"_s, u"删除"_s};
+
+// "Power of CH 12", as the channel window names the same step.
+TextPair settingName(ChannelDetails::Field field, int number)
+{
+    const QString n = QString::number(number);
+    return {ChannelDetails::label(field, Language::English) + u" of CH "_s + n,
+            u"信道 "_s + n + u' ' + ChannelDetails::label(field, Language::Chinese)};
+}
+
+// The change that covers the slots: their group, or everything when they span groups.
+DocumentChange changeOf(const std::vector<Slot> &used)
+{
+    if (used.empty())
+        return DocumentChange::everything();
+    DocumentChange change = DocumentChange::channels(used.front().band, used.front().group);
+    for (const Slot &slot : used)
+        change = change.mergedWith(DocumentChange::channels(slot.band, slot.group));
+    return change;
+}
+
 QList<int> sortedUnique(QList<int> rows)
 {
     std::sort(rows.begin(), rows.end());
@@ -29,20 +52,39 @@ QList<int> sortedUnique(QList<int> rows)
 
 } // namespace
 
-ChannelListModel::ChannelListModel(Workspace &workspace, PromptService &prompts, QObject *parent)
-    : QAbstractTableModel(parent), m_ws(workspace), m_prompts(prompts)
+ChannelListModel::ChannelListModel(ConfigurationDocument &document, PromptService &prompts,
+                                   Language language, QObject *parent)
+    : QAbstractTableModel(parent), m_doc(document), m_prompts(prompts), m_language(language)
 {
     reload();
+    connect(&m_doc, &ConfigurationDocument::changed, this, &ChannelListModel::onDocumentChanged);
 }
 
 const Configuration &ChannelListModel::config() const
 {
-    return m_ws.WorkingData;
+    return m_doc.data();
 }
 
-Language ChannelListModel::language() const
+void ChannelListModel::onDocumentChanged(const DocumentChange &change)
 {
-    return m_ws.LanguageIndex;
+    // Another band shown (a band choice, an open, a read, an undo): other rows.
+    if (config().settings.Band != m_band && Model::isBand(config().settings.Band)) {
+        reload();
+        return;
+    }
+    switch (change.scope) {
+    case DocumentChange::Scope::Channels:
+    case DocumentChange::Scope::Group:
+        refreshGroup(change.band, change.group);
+        return;
+    case DocumentChange::Scope::Options:
+    case DocumentChange::Scope::Band:
+        return;
+    case DocumentChange::Scope::Tones:
+    case DocumentChange::Scope::Everything:
+        refreshAll();
+        return;
+    }
 }
 
 void ChannelListModel::reload()
@@ -92,7 +134,7 @@ QString ChannelListModel::copyText(const QList<int> &rows) const
         if (row >= 0 && row < rowCount())
             picked.push_back(slotAt(row));
     }
-    return ChannelListRows::clipboardText(config(), picked, language());
+    return ChannelListRows::clipboardText(config(), picked, m_language);
 }
 
 bool ChannelListModel::paste(const QString &text, int row)
@@ -100,38 +142,42 @@ bool ChannelListModel::paste(const QString &text, int row)
     if (row < 0 || row >= rowCount())
         return false;
     const ChannelListRows::Paste paste =
-        ChannelListRows::parsePaste(text, config(), slotAt(row), language());
+        ChannelListRows::parsePaste(text, config(), slotAt(row), m_language);
     if (!paste.error.isEmpty()) {
         m_prompts.ask(Prompt{paste.error, PromptButtons::Ok, PromptIcon::Exclamation, {}});
         return false;
     }
     if (paste.rows.empty())
         return false;
-    ChannelStore store(m_ws, m_prompts);
+    // Every row joins one step: one undo takes the whole paste back.
+    const Slot &first = paste.rows.front().slot;
+    auto edit = m_doc.edit(kPasteName, DocumentChange::channels(first.band, first.group));
+    ChannelStore store(m_doc, m_prompts, m_language);
     for (const ChannelListRows::PastedRow &pasted : paste.rows) {
         const Slot &slot = pasted.slot;
         store.StoreChannelCell(slot.band, slot.group, slot.number, pasted.frequency);
         for (std::size_t f = 0; f < pasted.positions.size(); ++f) {
             if (pasted.positions[f])
-                ChannelDetails::store(m_ws.WorkingData, slot.band, slot.group, slot.number,
+                ChannelDetails::store(edit.config(), slot.band, slot.group, slot.number,
                                       ChannelDetails::kFields[f], *pasted.positions[f]);
         }
     }
-    refreshGroup(paste.rows.front().slot.band, paste.rows.front().slot.group);
     return true;
 }
 
-void ChannelListModel::clearRows(const QList<int> &rows, Action)
+void ChannelListModel::clearRows(const QList<int> &rows, Action action)
 {
-    ChannelStore store(m_ws, m_prompts);
+    std::vector<Slot> used;
     for (int row : sortedUnique(rows)) {
-        if (row < 0 || row >= rowCount())
-            continue;
-        const Slot slot = slotAt(row);
-        if (ChannelListRows::channelAt(config(), slot))
-            store.StoreChannelCell(slot.band, slot.group, slot.number, QString());
+        if (row >= 0 && row < rowCount() && ChannelListRows::channelAt(config(), slotAt(row)))
+            used.push_back(slotAt(row));
     }
-    refreshGroup(m_band, -1);
+    if (used.empty())
+        return;
+    auto edit = m_doc.edit(action == Action::Cut ? kCutName : kDeleteName, changeOf(used));
+    ChannelStore store(m_doc, m_prompts, m_language);
+    for (const Slot &slot : used)
+        store.StoreChannelCell(slot.band, slot.group, slot.number, QString());
 }
 
 int ChannelListModel::rowCount(const QModelIndex &parent) const
@@ -153,7 +199,7 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return ChannelListRows::cellText(config(), slot, column, language());
+        return ChannelListRows::cellText(config(), slot, column, m_language);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::ForegroundRole:
@@ -164,7 +210,7 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const
         return {};
     case kEntriesRole:
         if (const auto field = ChannelListRows::fieldOf(column))
-            return ChannelDetails::entries(*field, config().settings, language());
+            return ChannelDetails::entries(*field, config().settings, m_language);
         return {};
     case kPositionRole:
         if (const auto field = ChannelListRows::fieldOf(column)) {
@@ -184,7 +230,7 @@ QVariant ChannelListModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     if (role == Qt::DisplayRole)
         return ChannelListRows::heading(ChannelListRows::kColumns[std::size_t(section)],
-                                        language());
+                                        m_language);
     return {};
 }
 
@@ -207,16 +253,19 @@ bool ChannelListModel::setData(const QModelIndex &index, const QVariant &value, 
     if (column == Column::Frequency) {
         const QString typed = value.toString().trimmed();
         // A cell opened and left as it was keeps the channel exactly as stored.
-        if (typed == ChannelListRows::cellText(config(), slot, column, language()))
+        if (typed == ChannelListRows::cellText(config(), slot, column, m_language))
             return false;
-        ChannelStore(m_ws, m_prompts).StoreChannelCell(slot.band, slot.group, slot.number, typed);
-    } else {
-        bool ok = false;
-        const int position = value.toInt(&ok);
-        if (!ok || !ChannelDetails::store(m_ws.WorkingData, slot.band, slot.group, slot.number,
-                                          *ChannelListRows::fieldOf(column), position))
-            return false;
+        ChannelStore(m_doc, m_prompts, m_language)
+            .StoreChannelCell(slot.band, slot.group, slot.number, typed);
+        return true;
     }
-    refreshGroup(slot.band, slot.group);
-    return true;
+    bool ok = false;
+    const int position = value.toInt(&ok);
+    if (!ok)
+        return false;
+    const ChannelDetails::Field field = *ChannelListRows::fieldOf(column);
+    auto edit = m_doc.edit(settingName(field, slot.number),
+                           DocumentChange::channels(slot.band, slot.group));
+    return ChannelDetails::store(edit.config(), slot.band, slot.group, slot.number, field,
+                                 position);
 }

@@ -5,13 +5,15 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+class ConfigurationDocument;
 class PromptService;
-class Workspace;
 struct Configuration;
+struct DocumentChange;
 
 // The channel list's rows over the edited configuration: every slot of the
 // radio's groups of the current band, or of one group. Edits go through the
-// same stores as the channel window; each user action is one undo step.
+// same stores as the channel window; each user action is one undo step. The
+// rows follow every change of the document, whoever made it.
 class ChannelListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -21,7 +23,8 @@ public:
     static constexpr int kEntriesRole = Qt::UserRole;
     static constexpr int kPositionRole = Qt::UserRole + 1;
 
-    ChannelListModel(Workspace &workspace, PromptService &prompts, QObject *parent = nullptr);
+    ChannelListModel(ConfigurationDocument &document, PromptService &prompts, Language language,
+                     QObject *parent = nullptr);
 
     int band() const { return m_band; }
     // 0 shows every group of the band, 1.. one group.
@@ -54,13 +57,14 @@ public:
 
 private:
     const Configuration &config() const;
-    Language language() const;
+    void onDocumentChanged(const DocumentChange &change);
     void reload();
     // The rows of one group changed; -1 for every row.
     void refreshGroup(int band, int group);
 
-    Workspace &m_ws;
+    ConfigurationDocument &m_doc;
     PromptService &m_prompts;
+    Language m_language;
     int m_band = 0;
     int m_filter = 0;
     std::vector<ChannelListRows::Slot> m_slots;

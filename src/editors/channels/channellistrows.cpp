@@ -1,10 +1,10 @@
 #include "editors/channels/channellistrows.h"
 
 #include "data/configuration.h"
+#include "data/frequencyplan.h"
 #include "data/groups.h"
 #include "editors/channels/channelcaptions.h"
 #include "editors/channels/channelgroups.h"
-#include "editors/channels/frequencyplan.h"
 #include "i18n/textpair.h"
 #include "support/numbertext.h"
 #include "support/scriptedprompts.h"

@@ -68,7 +68,7 @@ ChannelListWindow::ChannelListWindow(Workspace &workspace, PromptService &prompt
     filterRow->addWidget(m_groupFilter);
     filterRow->addStretch();
 
-    m_model = new ChannelListModel(m_ws, m_prompts, this);
+    m_model = new ChannelListModel(m_ws.Document, m_prompts, language, this);
     m_view = new ListView(this);
     m_view->setObjectName(u"channelList"_s);
     m_view->setModel(m_model);
@@ -134,7 +134,7 @@ void ChannelListWindow::fitColumns()
         const Column column = ChannelListRows::kColumns[std::size_t(c)];
         QStringList texts;
         if (const auto field = ChannelListRows::fieldOf(column))
-            texts = ChannelDetails::entries(*field, m_ws.WorkingData.settings, language);
+            texts = ChannelDetails::entries(*field, m_ws.Document.data().settings, language);
         else if (column == Column::Group)
             texts = ChannelGroups::groupList(m_model->band());
         else
