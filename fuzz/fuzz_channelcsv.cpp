@@ -6,7 +6,7 @@
 #include "app/workspace.h"
 #include "data/datafiles.h"
 #include "editors/channels/channelgroups.h"
-#include "editors/channels/frequencyplan.h"
+#include "data/frequencyplan.h"
 #include "exchange/channelcsv.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,6 @@ struct Fixture
         StartOptions options;
         options.programFolder = dir.filePath(QStringLiteral("Z100"));
         ws = startWorkspace(options);
-        ws->GroupCount = Model::kGroups;
         dat = dir.filePath(QStringLiteral("saved.dat"));
 
         // A fuller base than the built-in one: DE with 80 channels, EU and HF A
@@ -65,7 +64,7 @@ struct Fixture
                        QByteArray::number(25.615 + 0.05 * n, 'f', 3) + ",Off,Off,Low\n";
             }
         }
-        const auto seeded = ChannelCsv::importChannels(ws->WorkingData, csv, ChannelCsv::Format::Qj,
+        const auto seeded = ChannelCsv::importChannels(ws->Document.data(), csv, ChannelCsv::Format::Qj,
                                                        {}, Language::English);
         check(seeded.ok);
         base = seeded.config;

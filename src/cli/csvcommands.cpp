@@ -109,7 +109,7 @@ int runExport(CliContext &context, const QStringList &arguments)
     if (!openDataFile(context, parser.positionalArguments().front()))
         return kFailure;
     const QByteArray csv =
-        ChannelCsv::exportChannels(context.ws().WorkingData, choice.format, choice.selection);
+        ChannelCsv::exportChannels(context.ws().Document.data(), choice.format, choice.selection);
     return CliArguments::writeOutput(context, parser.value(options.output), csv) ? kSuccess
                                                                                  : kFailure;
 }
@@ -147,15 +147,15 @@ int runImport(CliContext &context, const QStringList &arguments)
         return kFailure;
     Workspace &ws = context.ws();
     const ChannelCsv::ImportResult result = ChannelCsv::importChannels(
-        ws.WorkingData, file.bytes, choice.format, choice.selection, Language::English);
+        ws.Document.data(), file.bytes, choice.format, choice.selection, Language::English);
     for (const QString &line : result.warnings + result.notices + result.errors)
         CliContext::error(csvPath + u": "_s + line);
     if (!result.ok)
         return kFailure;
 
-    ws.WorkingData = result.config;
-    ws.CurrentFilePath = QFileInfo(outputPath).absoluteFilePath();
-    if (!DataFiles(ws).SaveDataFile(context.prompts()))
+    ws.Document.replace(result.config, ChannelCsv::importActionName());
+    if (!DataFiles(ws.Document, ws)
+             .SaveDataFile(QFileInfo(outputPath).absoluteFilePath(), context.prompts()))
         return kFailure;
     QTextStream out(stdout);
     for (const ChannelCsv::GroupTally &tally : result.tallies)

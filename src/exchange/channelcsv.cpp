@@ -3,7 +3,7 @@
 #include "data/tonecodes.h"
 #include "editors/channels/channeldetails.h"
 #include "editors/channels/channelgroups.h"
-#include "editors/channels/frequencyplan.h"
+#include "data/frequencyplan.h"
 #include "editors/channels/groupsettings.h"
 #include "editors/channels/workchannels.h"
 #include "exchange/csvmessages.h"
@@ -874,6 +874,11 @@ QString tallyText(const GroupTally &tally, Language language)
         .arg(tally.added)
         .arg(tally.changed)
         .arg(tally.removed);
+}
+
+TextPair importActionName()
+{
+    return {u"Import Channels"_s, u"导入信道"_s};
 }
 
 } // namespace ChannelCsv

@@ -2,6 +2,7 @@
 
 #include "data/configuration.h"
 #include "i18n/language.h"
+#include "i18n/textpair.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -64,5 +65,8 @@ ImportResult importChannels(const Configuration &base, QByteArrayView bytes, For
 
 // "EU: 3 added, 1 changed, 0 removed"
 QString tallyText(const GroupTally &tally, Language language);
+
+// "Import Channels", the name of an import's undo step.
+TextPair importActionName();
 
 } // namespace ChannelCsv
