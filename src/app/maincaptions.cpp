@@ -43,9 +43,26 @@ const TextPair &caption(Entry entry)
         {Entry::OpenBackup, {u"Open &Backup..."_s, u"打开备份(&B)..."_s}},
         {Entry::CompareWith, {u"Co&mpare With..."_s, u"比较(&M)..."_s}},
         {Entry::VerifyAfterWrite, {u"&Verify After Write"_s, u"写入后校验(&V)"_s}},
+        {Entry::Undo, {u"&Undo"_s, u"撤销(&U)"_s}},
+        {Entry::Redo, {u"&Redo"_s, u"重做(&R)"_s}},
+        {Entry::ImportChannels, {u"&Import Channels..."_s, u"导入信道(&I)..."_s}},
+        {Entry::ExportChannels, {u"E&xport Channels..."_s, u"导出信道(&X)..."_s}},
         {Entry::PortCaption, {u"COM"_s, u"通信口"_s}},
     };
     return table.at(entry);
+}
+
+QString withActionName(Entry entry, const TextPair &name, Language language)
+{
+    QString text = MainCaptions::text(entry, language);
+    const QString action = name.text(language);
+    if (action.isEmpty())
+        return text;
+    // A Chinese caption keeps its accelerator, "(&U)", at the end.
+    const qsizetype accelerator = text.lastIndexOf(u"(&"_s);
+    if (accelerator > 0 && text.endsWith(u')'))
+        return text.insert(accelerator, u' ' + action);
+    return text + u' ' + action;
 }
 
 } // namespace MainCaptions

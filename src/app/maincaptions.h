@@ -40,10 +40,17 @@ enum class Entry {
     OpenBackup,
     CompareWith,
     VerifyAfterWrite,
+    Undo,
+    Redo,
+    ImportChannels,
+    ExportChannels,
     PortCaption, // status bar: "COM" + number
 };
 
 const TextPair &caption(Entry entry);
+// The entry's caption with an action's name: "&Undo Frequency of CH 12",
+// "撤销 信道 12 频率(&U)".
+QString withActionName(Entry entry, const TextPair &name, Language language);
 inline QString text(Entry entry, Language language)
 {
     return caption(entry).text(language);

@@ -100,7 +100,8 @@ QString withoutMnemonic(QString text)
 
 MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *parent)
     : QMainWindow(parent), m_ws(workspace), m_prompts(prompts),
-      m_documents(workspace, prompts, *this), m_safety(workspace, prompts, *this)
+      m_documents(workspace, prompts, *this), m_safety(workspace, prompts, *this),
+      m_channelCsv(workspace, prompts, *this)
 {
     setObjectName(u"frmMain"_s);
 
@@ -158,6 +159,9 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     m_documents.LoadNewDocument();
     // The window opens on the default data; there is nothing to undo yet.
     m_ws.Document.clearHistory();
+    connect(&m_ws.Document, &ConfigurationDocument::historyChanged, this,
+            &MainWindow::showUndoState);
+    showUndoState();
 }
 
 MainWindow::~MainWindow()
@@ -212,6 +216,9 @@ void MainWindow::buildMenus()
     add(file, Entry::OpenBackup, &MainWindow::openBackup);
     add(file, Entry::CompareWith, &MainWindow::compareWith);
     file->addSeparator();
+    add(file, Entry::ImportChannels, [this] { m_channelCsv.importChannels(); });
+    add(file, Entry::ExportChannels, [this] { m_channelCsv.exportChannels(); });
+    file->addSeparator();
     // The report shows what the editors hold, an edit still open included.
     add(file, Entry::Print, [this] {
         commitPendingEdits();
@@ -229,6 +236,16 @@ void MainWindow::buildMenus()
     add(file, Entry::Exit, &QWidget::close);
 
     QMenu *edit = menu(Entry::EditMenu);
+    // An edit still open in a window becomes a step first, so Undo takes it back.
+    add(edit, Entry::Undo, [this] {
+        commitPendingEdits();
+        m_ws.Document.undo();
+    })->setShortcuts(QKeySequence::Undo);
+    add(edit, Entry::Redo, [this] {
+        commitPendingEdits();
+        m_ws.Document.redo();
+    })->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
+    edit->addSeparator();
     add(edit, Entry::ChannelInformation, [this] { OpenOrFocusChild(kChannelWindow); });
     add(edit, Entry::ChannelList, [this] { OpenOrFocusChild(kChannelList); });
     edit->addSeparator();
@@ -405,11 +422,24 @@ void MainWindow::CaptionWindow()
         menu->setTitle(MainCaptions::text(entry, language));
     for (const auto &[entry, action] : m_actions)
         action->setText(MainCaptions::text(entry, language));
+    showUndoState();
     for (const ToolButtonSpec &spec : toolButtons()) {
         if (!spec.key.isEmpty())
             m_toolButtons.at(spec.key)->setToolTip(
                 withoutMnemonic(MainCaptions::text(spec.tip, language)));
     }
+}
+
+void MainWindow::showUndoState()
+{
+    const Language language = m_ws.LanguageIndex;
+    const ConfigurationDocument &document = m_ws.Document;
+    QAction *undo = m_actions.at(Entry::Undo);
+    undo->setEnabled(document.canUndo());
+    undo->setText(MainCaptions::withActionName(Entry::Undo, document.undoName(), language));
+    QAction *redo = m_actions.at(Entry::Redo);
+    redo->setEnabled(document.canRedo());
+    redo->setText(MainCaptions::withActionName(Entry::Redo, document.redoName(), language));
 }
 
 void MainWindow::Recaption()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/channelcsvcommands.h"
 #include "app/documentcommands.h"
 #include "app/maincaptions.h"
 #include "app/safetycommands.h"
@@ -67,6 +68,7 @@ public:
     TransferCommands &transfers() { return *m_transfers; }
     ReportCommands &reports() { return *m_reports; }
     SafetyCommands &safety() { return m_safety; }
+    ChannelCsvCommands &channelCsv() { return m_channelCsv; }
 
     // File → Open Backup: the list of backups (window-modal); the chosen one
     // opens as an untitled configuration.
@@ -105,6 +107,8 @@ private:
     void buildTreePanel();
     void buildStatusBar();
     void buildTree();
+    // Undo and Redo name the step they would take, or are disabled.
+    void showUndoState();
     void applyBackground();
     void restoreGeometryFromSettings();
     void saveGeometryToSettings();
@@ -127,6 +131,7 @@ private:
     PromptService &m_prompts;
     DocumentCommands m_documents;
     SafetyCommands m_safety;
+    ChannelCsvCommands m_channelCsv;
     RadioLink *m_link = nullptr;
     TransferCommands *m_transfers = nullptr;
     std::unique_ptr<ReportCommands> m_reports;

@@ -1,4 +1,5 @@
 target_sources(qj6150core PRIVATE
+    app/channelcsvcommands.cpp app/channelcsvcommands.h
     app/documentcommands.cpp app/documentcommands.h
     app/maincaptions.cpp app/maincaptions.h
     app/safetycommands.cpp app/safetycommands.h

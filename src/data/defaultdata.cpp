@@ -154,7 +154,7 @@ void DefaultData::LoadDefaultData(Kind kind)
 TextPair DefaultData::actionName(Kind kind)
 {
     return kind == Kind::New ? TextPair{u"New"_s, u"新建"_s}
-                             : TextPair{u"Initial Setting"_s, u"初始设置"_s};
+                             : TextPair{u"Initial Setting"_s, u"初始化设置"_s};
 }
 
 void DefaultData::ResetGroupToDefault(Configuration &config, int band, int group)

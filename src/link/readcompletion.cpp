@@ -22,7 +22,7 @@ void ApplyReadImage(ConfigurationDocument &document, SessionState &session, cons
 
 TextPair actionName()
 {
-    return {QStringLiteral("Read from Radio"), QStringLiteral("从电台读取")};
+    return {QStringLiteral("Read from Radio"), QStringLiteral("从对讲机读取数据")};
 }
 
 } // namespace ReadCompletion

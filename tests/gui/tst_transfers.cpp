@@ -139,6 +139,26 @@ private Q_SLOTS:
         QCOMPARE(s.prompts().fileRequests().front().kind, FileRequest::Kind::Save);
     }
 
+    // A read is one undo step: Undo brings back the data held before, band and
+    // title included, and the channel window shows it.
+    void readIsUndoneAsOneStep()
+    {
+        RadioSession s;
+        const Configuration before = s.ws().Document.data();
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.read();
+        QCOMPARE(s.ws().Document.data().settings.Band, 0);
+        QAction *undo = s.window().action(MainCaptions::Entry::Undo);
+        QCOMPARE(undo->text(), u"&Undo Read from Radio"_s);
+        undo->trigger();
+        QVERIFY(s.ws().Document.data() == before);
+        QCOMPARE(s.ws().BandText, u"25.6150 - 28.3050 MHz"_s);
+        QCOMPARE(s.window().windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
+        auto *channels = s.window().findEditor(MainWindow::kChannelWindow);
+        QVERIFY(channels);
+        QCOMPARE(channels->findChild<QComboBox *>(u"bandSelector"_s)->currentIndex(), 1);
+    }
+
     void readingTwiceGivesTheSameConfiguration()
     {
         RadioSession s;
@@ -360,8 +380,8 @@ private Q_SLOTS:
         QCOMPARE(read.size(), 3);
         const auto held = DataFiles::readPair(backups.filePath(read.at(1)), Language::English);
         QVERIFY(held.error.isEmpty());
-        QVERIFY(
-            ConfigurationDiff::compare(held.config, s.ws().Document.data(), Language::English).empty());
+        QVERIFY(ConfigurationDiff::compare(held.config, s.ws().Document.data(), Language::English)
+                    .empty());
 
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.write();

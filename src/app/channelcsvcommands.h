@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class DocumentView;
+class PromptService;
+class Workspace;
+
+// File → Import Channels and Export Channels: a channel list in a spreadsheet
+// file (CSV). An import is checked whole before anything changes and is one
+// undo step; a refused import names every fault by line and column.
+class ChannelCsvCommands
+{
+public:
+    ChannelCsvCommands(Workspace &workspace, PromptService &prompts, DocumentView &view);
+
+    void importChannels();
+    void exportChannels();
+
+    // Imports `bytes` read from `path`: our layout, or the generic layout of the
+    // common radio programmer (told by its "Location" heading), which goes into
+    // the group shown of the current band. True when something was applied.
+    bool importBytes(const QString &path, const QByteArray &bytes);
+
+private:
+    QString filter() const;
+
+    Workspace &m_ws;
+    PromptService &m_prompts;
+    DocumentView &m_view;
+};

@@ -1,0 +1,159 @@
+// Undo and Redo in the main window: the menu names the step, the keys work,
+// the open windows show what an undo brings back, and a channel list import
+// is one step.
+
+#include "app/mainwindow.h"
+#include "app/workspace.h"
+#include "data/datafiles.h"
+#include "editors/channels/channelgridview.h"
+#include "editors/channels/channelwindow.h"
+#include "editors/features/optionfeatureswindow.h"
+#include "support/guisession.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Entry = MainCaptions::Entry;
+
+namespace {
+
+constexpr int kHf = 1;
+
+// A started program, shown and active so that its shortcuts reach it.
+struct Shown
+{
+    explicit Shown(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom))
+        : s(locale)
+    {
+        s.window->show();
+        s.window->activateWindow();
+        if (!QTest::qWaitForWindowActive(s.window.get()))
+            qWarning("main window not active");
+    }
+
+    QAction *undo() const { return s.window->action(Entry::Undo); }
+    QAction *redo() const { return s.window->action(Entry::Redo); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(s.window.get(), key, modifiers);
+    }
+    // The channel window's grid text of a row of the shown group.
+    QString cell(int row) const
+    {
+        auto *w = qobject_cast<ChannelWindow *>(s.window->findEditor(MainWindow::kChannelWindow));
+        auto *grid = w ? w->findChild<ChannelGridView *>(u"channelGrid"_s) : nullptr;
+        return grid ? grid->model()->index(row - 1, 1).data().toString() : QString();
+    }
+    bool unsaved() const { return DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges(); }
+
+    GuiSession s;
+};
+
+} // namespace
+
+class TstUndo : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // An option box: the menu names the step, Ctrl+Z takes it back (the window
+    // shows it at once), Ctrl+Y and Ctrl+Shift+Z do it again.
+    void optionChangeUndoneAndRedone()
+    {
+        Shown t;
+        QVERIFY(!t.undo()->isEnabled());
+        QCOMPARE(t.undo()->text(), u"&Undo"_s);
+        QVERIFY(!t.unsaved());
+        auto *options = qobject_cast<OptionFeaturesWindow *>(
+            t.s.window->OpenOrFocusChild(MainWindow::kOptionFeatures));
+        QCheckBox *beep = options->checkBox(OptionControl::BeepTone);
+        const bool before = beep->isChecked();
+        beep->click();
+        QVERIFY(t.undo()->isEnabled());
+        QCOMPARE(t.undo()->text(), u"&Undo Beep Tone"_s);
+        QVERIFY(t.unsaved());
+
+        t.key(Qt::Key_Z);
+        QCOMPARE(beep->isChecked(), before);
+        QVERIFY(!t.undo()->isEnabled());
+        QCOMPARE(t.redo()->text(), u"&Redo Beep Tone"_s);
+        // Back to what the file holds: nothing to save.
+        QVERIFY(!t.unsaved());
+
+        t.key(Qt::Key_Y);
+        QCOMPARE(beep->isChecked(), !before);
+        t.key(Qt::Key_Z);
+        t.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(beep->isChecked(), !before);
+        QVERIFY(t.unsaved());
+    }
+
+    void menuNamesTheStepInChinese()
+    {
+        Shown t(QLocale(QLocale::Chinese, QLocale::China));
+        auto *options = qobject_cast<OptionFeaturesWindow *>(
+            t.s.window->OpenOrFocusChild(MainWindow::kOptionFeatures));
+        options->checkBox(OptionControl::BeepTone)->click();
+        QCOMPARE(t.undo()->text(), u"撤销 Beep音(&U)"_s);
+        QCOMPARE(t.redo()->text(), u"重做(&R)"_s);
+    }
+
+    // A channel list import is one step: the channel window shows the imported
+    // group at once, and Ctrl+Z brings the group back.
+    void importIsOneStep()
+    {
+        Shown t;
+        const QString before = t.cell(1);
+        const Configuration original = t.s.ws->Document.data();
+        QCOMPARE(t.s.ws->Document.data().settings.Band, kHf);
+        t.s.tree.writeFile(u"list.csv"_s,
+                           "Band,Group,Channel,Frequency\nHF,A,1,28.1\nHF,A,2,28.2\n");
+        t.s.prompts.queueFile(t.s.tree.path(u"list.csv"_s));
+        t.s.window->action(Entry::ImportChannels)->trigger();
+        QCOMPARE(t.s.prompts.texts().back(), u"The channel list was imported."_s);
+        QCOMPARE(t.s.ws->Document.data().settings.ChannelCount(kHf, 1), 2);
+        QCOMPARE(t.cell(1), u"28.10000"_s);
+        QCOMPARE(t.cell(3), QString());
+        QCOMPARE(t.undo()->text(), u"&Undo Import Channels"_s);
+
+        t.key(Qt::Key_Z);
+        QVERIFY(t.s.ws->Document.data() == original);
+        QCOMPARE(t.cell(1), before);
+        QVERIFY(!t.unsaved());
+    }
+
+    // A refused import lists its faults and changes nothing, not even the history.
+    void refusedImportChangesNothing()
+    {
+        Shown t;
+        const Configuration original = t.s.ws->Document.data();
+        t.s.tree.writeFile(u"bad.csv"_s,
+                           "Band,Group,Channel,Frequency\nHF,A,1,28.1\nHF,A,2,12.0\n");
+        t.s.prompts.queueFile(t.s.tree.path(u"bad.csv"_s));
+        t.s.window->action(Entry::ImportChannels)->trigger();
+        const Prompt &shown = t.s.prompts.prompts().back();
+        QCOMPARE(shown.icon, PromptIcon::Exclamation);
+        QVERIFY(shown.informativeText.contains(u"line 3, column 4"_s));
+        QVERIFY(t.s.ws->Document.data() == original);
+        QVERIFY(!t.undo()->isEnabled());
+    }
+
+    // Export writes our layout; importing it back changes nothing.
+    void exportThenImportChangesNothing()
+    {
+        Shown t;
+        const QString path = t.s.tree.path(u"out"_s);
+        t.s.prompts.queueFile(path);
+        t.s.window->action(Entry::ExportChannels)->trigger();
+        QVERIFY(QFile::exists(path + u".csv"_s));
+        t.s.prompts.queueFile(path + u".csv"_s);
+        t.s.window->action(Entry::ImportChannels)->trigger();
+        QCOMPARE(t.s.prompts.texts().back(),
+                 u"The channel list holds the channels already stored: nothing changed."_s);
+        QVERIFY(!t.undo()->isEnabled());
+    }
+};
+
+QTEST_MAIN(TstUndo)
+#include "tst_undo.moc"
