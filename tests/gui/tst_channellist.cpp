@@ -154,10 +154,9 @@ private Q_SLOTS:
         QCOMPARE(t.cell(2, 39, kColumnPower), u"High"_s);
         QVERIFY(t.channel(2, 40));
 
-        // The whole paste is one step: one undo empties group B again.
-        QVERIFY(t.s.ws->Document.canUndo());
-        QCOMPARE(t.s.ws->Document.undoName().english, u"Paste"_s);
-        t.s.ws->Document.undo();
+        // The whole paste is one step: one Ctrl+Z empties group B again.
+        QCOMPARE(t.s.window->action(Entry::Undo)->text(), u"&Undo Paste"_s);
+        t.key(Qt::Key_Z);
         QCOMPARE(t.data().channelCount(kHf, 2), 0);
         QCOMPARE(t.cell(2, 39, kColumnFrequency), QString());
         QVERIFY(!t.s.ws->Document.canUndo());
