@@ -5,3 +5,7 @@ target_link_libraries(bench_transfer PRIVATE qj6150core)
 # The same transfers through the application window (bench/run-transfer.sh).
 add_executable(bench_apptransfer apptransfer.cpp)
 target_link_libraries(bench_apptransfer PRIVATE qj6150gui)
+
+# Opening the channel list on a full band against the channel window (bench/run-channellist.sh).
+add_executable(bench_channellist channellist.cpp)
+target_link_libraries(bench_channellist PRIVATE qj6150gui)

@@ -17,6 +17,7 @@ const TextPair &caption(Entry entry)
         {Entry::Exit, {u"E&xit"_s, u"退出(&X)"_s}},
         {Entry::EditMenu, {u"&Edit"_s, u"编辑(&E)"_s}},
         {Entry::ChannelInformation, {u"&Channel Information"_s, u"信道信息(&C)"_s}},
+        {Entry::ChannelList, {u"Channel &List"_s, u"信道列表(&L)"_s}},
         {Entry::OptionFeatures, {u"&Option Features"_s, u"可选功能(&O)"_s}},
         {Entry::ProgramMenu, {u"&Program"_s, u"编程(&P)"_s}},
         {Entry::ReadFromRadio, {u"&Read from Radio"_s, u"从对讲机读取数据(&R)"_s}},

@@ -14,6 +14,7 @@ enum class Entry {
     Exit,
     EditMenu,
     ChannelInformation,
+    ChannelList,
     OptionFeatures,
     ProgramMenu,
     ReadFromRadio,

@@ -45,6 +45,7 @@ using namespace Qt::StringLiterals;
 using MainCaptions::Entry;
 
 const QString MainWindow::kChannelWindow = u"frmCommChInfo"_s;
+const QString MainWindow::kChannelList = u"frmChannelList"_s;
 const QString MainWindow::kOptionFeatures = u"FrmOptFeatures"_s;
 const QString MainWindow::kWeatherChannels = u"FrmTVCH"_s;
 const QString MainWindow::kToneDesigner = u"FrmToneTips"_s;
@@ -245,6 +246,7 @@ void MainWindow::buildMenus()
     })->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
     edit->addSeparator();
     add(edit, Entry::ChannelInformation, [this] { OpenOrFocusChild(kChannelWindow); });
+    add(edit, Entry::ChannelList, [this] { OpenOrFocusChild(kChannelList); });
     edit->addSeparator();
     add(edit, Entry::OptionFeatures, [this] { OpenOrFocusChild(kOptionFeatures); });
     add(edit, Entry::RogerBeep, [this] { OpenOrFocusChild(kToneDesigner); });
@@ -401,6 +403,7 @@ void MainWindow::buildTree()
         item->setData(0, kTreeKeyRole, key);
     };
     child(u"N1"_s, Entry::ChannelInformation);
+    child(u"N14"_s, Entry::ChannelList);
     child(u"N2"_s, Entry::OptionFeatures);
     child(u"N13"_s, Entry::RogerBeep);
     root->setExpanded(true);
@@ -649,6 +652,8 @@ void MainWindow::dispatchTreeKey(const QString &key)
 {
     if (key == u"N1"_s)
         OpenOrFocusChild(kChannelWindow);
+    else if (key == u"N14"_s)
+        OpenOrFocusChild(kChannelList);
     else if (key == u"N2"_s)
         OpenOrFocusChild(kOptionFeatures);
     else if (key == u"N12"_s)

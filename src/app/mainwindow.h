@@ -34,6 +34,7 @@ class MainWindow : public QMainWindow, public TransferView
 public:
     // Object names by which the editor windows find each other.
     static const QString kChannelWindow;   // frmCommChInfo
+    static const QString kChannelList;     // frmChannelList
     static const QString kOptionFeatures;  // FrmOptFeatures
     static const QString kWeatherChannels; // FrmTVCH
     static const QString kToneDesigner;    // FrmToneTips

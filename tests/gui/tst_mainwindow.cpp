@@ -66,8 +66,9 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
         QCOMPARE(w.statusPanelText(2), u"QJ615[25.6150 - 28.3050 MHz]"_s);
         QCOMPARE(w.statusPanelText(3), u"COM1"_s);
-        QCOMPARE(treeTexts(w.tree()), (QStringList{u"N0=QJ6150"_s, u"N1=Channel Information"_s,
-                                                   u"N2=Option Features"_s, u"N13=Roger Beep"_s}));
+        QCOMPARE(treeTexts(w.tree()),
+                 (QStringList{u"N0=QJ6150"_s, u"N1=Channel Information"_s, u"N14=Channel List"_s,
+                              u"N2=Option Features"_s, u"N13=Roger Beep"_s}));
         QCOMPARE(w.openEditors().size(), 1);
         QCOMPARE(w.openEditors().front()->objectName(), u"frmCommChInfo"_s);
         QVERIFY(!w.toolButton(u"MWriteRadio"_s)->isVisible());
