@@ -533,7 +533,7 @@ private Q_SLOTS:
         t.enter(53, u"26.685"_s);
         t.enter(54, u"26.7"_s);
         QVERIFY(t.s.prompts.texts().isEmpty());
-        QCOMPARE(t.channel(kCb, 6, 53)->Frequency.text().trimmed(), u"266850"_s);
+        QCOMPARE(t.channel(kCb, 6, 53)->Frequency.text(), u"26685000"_s); // as stored
         QCOMPARE(t.cell(54), u"26.70000"_s);
     }
 

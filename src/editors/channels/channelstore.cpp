@@ -45,7 +45,12 @@ CellStore ChannelStore::StoreChannelCell(int band, int group, int row, const QSt
     if (position > 0 && entry.isEmpty())
         return clear(config, band, group, row, position);
     if (position > 0) {
-        SetChannelFrequency(config.channels.at(band, position, group), entry);
+        // The frequency the channel has, typed again ("25.7550" for "25755000"),
+        // keeps its stored form: no undo step and nothing unsaved.
+        ChannelEntry &e = config.channels.at(band, position, group);
+        if (e.Frequency.cleaned().leftJustified(8, u'0') !=
+            FrequencyPlan::FrequencyToStored(entry).leftJustified(8, u'0'))
+            SetChannelFrequency(e, entry);
         return CellStore::Changed;
     }
     if (!DefaultData::AppendChannel(config, row, band, group, entry))
