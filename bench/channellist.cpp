@@ -1,13 +1,15 @@
 // Channel list benchmark: opening the channel list on a full CB band (every
-// slot of every CB group holds a channel) against opening the channel window
-// on the same data, in the same run. Each opening is timed from the command to
-// the main window painted with it; the runs alternate and the medians are
-// reported with their ratio.
+// slot of every CB group holds a channel), and importing a channel list of
+// 560 channels (every slot of both bands) with the channel window open, each
+// against opening the channel window on the same data, in the same run. Each
+// is timed from the command to the main window painted with its result; the
+// runs alternate and the medians are reported with their ratios.
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/workspace.h"
 #include "data/defaultdata.h"
 #include "editors/channels/channelgroups.h"
+#include "exchange/channelcsv.h"
 #include "support/numbertext.h"
 #include "support/scriptedprompts.h"
 
@@ -44,6 +46,18 @@ void fillCbBand(Configuration &config)
                                        NumberText::fixed(bottom + 0.01 * (number - 1), 4));
     }
     config.settings.Band = band;
+}
+
+// Every slot of the HF groups, `offset` MHz above 10 kHz steps from 25.615.
+void fillHfBand(Configuration &config, double offset)
+{
+    constexpr int band = Model::kHfBand;
+    for (int group = 1; group <= Model::radioGroups(band); ++group) {
+        config.settings.ChannelCount(band, group) = 0;
+        for (int number = 1; number <= 40; ++number)
+            DefaultData::AppendChannel(config, number, band, group,
+                                       NumberText::fixed(25.615 + offset + 0.01 * number, 4));
+    }
 }
 
 double median(std::vector<double> values)
@@ -102,11 +116,46 @@ int main(int argc, char *argv[])
     if (!prompts.texts().isEmpty())
         fail(u"unexpected messages: "_s + prompts.texts().join(u" | "_s));
 
+    // Two channel lists of every slot of both bands, 5 kHz apart in HF, so
+    // that each import changes the data the one before left.
+    std::vector<QByteArray> lists;
+    for (const double offset : {0.0, 0.005}) {
+        Configuration every = full;
+        fillHfBand(every, offset);
+        lists.push_back(ChannelCsv::exportChannels(every, ChannelCsv::Format::Qj, {}));
+    }
+    const QString listPath = base.filePath(u"channels.csv"_s);
+    const auto import = [&](const QByteArray &list) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!window.channelCsv().importBytes(listPath, list))
+            fail(u"the import changed nothing: "_s + prompts.texts().join(u" | "_s));
+        QApplication::processEvents();
+        window.grab();
+        return double(clock.nsecsElapsed()) / 1e6;
+    };
+    window.CloseAllEditors();
+    std::vector<double> imports;
+    std::vector<double> reopened;
+    import(lists[1]);
+    for (int run = 0; run < runs; ++run) {
+        reopened.push_back(open(MainWindow::kChannelWindow));
+        imports.push_back(import(lists[std::size_t(run % 2)]));
+    }
+    const qsizetype rows = lists.front().count('\n') - 1;
+
     const double windowMs = median(channelWindow);
     const double listMs = median(channelList);
     QTextStream(stdout) << "full CB band (" << 6 * 40 + 80 << " channels), median of " << runs
                         << ": channel window " << QString::number(windowMs, 'f', 2)
                         << " ms, channel list " << QString::number(listMs, 'f', 2) << " ms, ratio "
                         << QString::number(listMs / windowMs, 'f', 2) << '\n';
+    const double reopenedMs = median(reopened);
+    const double importMs = median(imports);
+    QTextStream(stdout) << "import of " << rows
+                        << " channels with the channel window open, median of " << runs << ": "
+                        << QString::number(importMs, 'f', 2) << " ms, channel window "
+                        << QString::number(reopenedMs, 'f', 2) << " ms, ratio "
+                        << QString::number(importMs / reopenedMs, 'f', 2) << '\n';
     return 0;
 }

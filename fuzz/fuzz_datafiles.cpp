@@ -34,11 +34,10 @@ struct Fixture
         StartOptions options;
         options.programFolder = dir.filePath(QStringLiteral("Z100"));
         ws = startWorkspace(options);
-        ws->GroupCount = Model::kGroups;
         ws->Versions.setHooks({[](const QString &) { return false; }, [] {},
                                [] {
                                }});
-        baseline = ws->WorkingData;
+        baseline = ws->Document.data();
         dat = dir.filePath(QStringLiteral("fuzz.dat"));
         saved = dir.filePath(QStringLiteral("saved.dat"));
     }
@@ -83,37 +82,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     write(DataFiles::companionPathOf(fixture.dat), data + datSize, size - datSize);
 
     Workspace &ws = *fixture.ws;
-    ws.WorkingData = fixture.baseline;
-    ws.FileImage = fixture.baseline;
-    ws.CurrentFilePath = fixture.dat;
+    ws.Document.reset(fixture.baseline);
+    ws.Document.fileImage() = fixture.baseline;
+    ws.Document.setFile(fixture.dat, true);
     ScriptedPrompts prompts;
-    DataFiles files(ws);
+    DataFiles files(ws.Document, ws);
     bool applied = true;
     if (flags & 1) {
-        files.LoadDefaultFile(fixture.dat);
+        if (files.ReadDefaultFile(fixture.dat))
+            ws.Document.reset(files.Apply());
     } else {
         applied = files.OpenDataFile(prompts);
     }
     for (int b = 0; b < Model::kBands; ++b) {
         for (int g = 1; g <= Model::kGroups; ++g)
-            check(Model::isChannelCount(ws.WorkingData.settings.ChannelCount(b, g)));
+            check(Model::isChannelCount(ws.Document.data().settings.ChannelCount(b, g)));
     }
-    check(Model::isBand(ws.WorkingData.settings.Band));
+    check(Model::isBand(ws.Document.data().settings.Band));
     if (!applied)
-        check(ws.WorkingData.settings == fixture.baseline.settings &&
-              ws.WorkingData.channels == fixture.baseline.channels);
+        check(ws.Document.data() == fixture.baseline);
     files.HasUnsavedChanges();
 
     // Whatever the loader accepted is saved and opened again unchanged.
     if (applied && !(flags & 1)) {
-        ws.CurrentFilePath = fixture.saved;
-        check(files.SaveDataFile(prompts));
-        const Configuration saved = ws.WorkingData;
-        ws.WorkingData.settings = fixture.baseline.settings;
-        check(files.OpenDataFile(prompts));
+        check(files.SaveDataFile(fixture.saved, prompts));
+        const Configuration saved = ws.Document.data();
+        ws.Document.unrecorded().settings = fixture.baseline.settings;
+        check(files.OpenDataFile(fixture.saved, prompts));
         // As bytes: a weather frequency read from noise may be a NaN.
-        check(ws.WorkingData.settings.toBytes() == saved.settings.toBytes() &&
-              ws.WorkingData.channels == saved.channels);
+        check(ws.Document.data().settings.toBytes() == saved.settings.toBytes() &&
+              ws.Document.data().channels == saved.channels);
     }
     return 0;
 }

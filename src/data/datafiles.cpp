@@ -115,6 +115,12 @@ void DataFiles::Snapshot()
 Configuration DataFiles::Apply()
 {
     Configuration working = m_doc.data();
+    applyFileImage(working);
+    return working;
+}
+
+void DataFiles::applyFileImage(Configuration &working)
+{
     RadioSettings &w = working.settings;
     w = m_doc.fileImage().settings;
     w.CurrentGroup = {1, 1};
@@ -125,7 +131,6 @@ Configuration DataFiles::Apply()
     m_session.ActiveModelName = model.isEmpty() ? u"QJ615"_s : model;
     m_session.setBandFromNumber(w.Band);
     copyChannels(m_doc.fileImage(), working);
-    return working;
 }
 
 bool DataFiles::ReadChannelFile(const QString &datPath)
@@ -318,26 +323,26 @@ DataFiles::PairContents DataFiles::readPair(const QString &datPath, Language lan
     return pair;
 }
 
-std::optional<Configuration> DataFiles::LoadDefaultFile(const QString &datPath)
+bool DataFiles::ReadDefaultFile(const QString &datPath)
 {
     const SafeFile::ReadResult file = SafeFile::read(datPath, RadioSettings::kFileSize);
     const QByteArray &bytes = file.bytes;
     if (bytes.size() != RadioSettings::kFileSize) {
         qCInfo(lcData) << "default file not read:" << (file.error ? file.error->text() : datPath);
         Snapshot();
-        return std::nullopt;
+        return false;
     }
     const RadioSettings settings = RadioSettings::fromBytes(bytes);
     if (!isLoadable(settings)) {
         qCWarning(lcData) << "default file out of range:" << datPath;
         Snapshot();
-        return std::nullopt;
+        return false;
     }
     m_doc.fileImage().settings = settings;
     if (m_doc.fileImage().settings.ChannelCount(0, 1) == 0)
-        return std::nullopt;
+        return false;
     ReadChannelFile(datPath);
-    return Apply();
+    return true;
 }
 
 bool DataFiles::HasUnsavedChanges() const

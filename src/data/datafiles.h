@@ -45,6 +45,8 @@ public:
     // The edited data with the file image applied; the session's band, model
     // and version values follow it.
     Configuration Apply();
+    // The same, applied to `working` itself.
+    void applyFileImage(Configuration &working);
 
     // The file image's channels from the companion of `datPath`; stops quietly at
     // the end of a short or missing file and then says false.
@@ -78,9 +80,10 @@ public:
     };
     static PairContents readPair(const QString &datPath, Language language);
 
-    // The quiet loader of the shipped default files: the configuration it
-    // gives, or nothing when the file is missing, unusable or has no channel.
-    std::optional<Configuration> LoadDefaultFile(const QString &datPath);
+    // The quiet loader of the shipped default files: reads one into the file
+    // image; false when the file is missing, unusable or has no channel, and
+    // the edited data must stay as it is.
+    bool ReadDefaultFile(const QString &datPath);
 
     bool HasUnsavedChanges() const;
 

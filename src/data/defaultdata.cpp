@@ -145,13 +145,17 @@ QString DefaultData::defaultFilePath(Kind kind) const
 
 void DefaultData::LoadDefaultData(Kind kind, Recording recording)
 {
-    const auto loaded = DataFiles(m_doc, m_session).LoadDefaultFile(defaultFilePath(kind));
-    if (!loaded)
+    DataFiles files(m_doc, m_session);
+    if (!files.ReadDefaultFile(defaultFilePath(kind)))
         return;
-    if (recording == Recording::UndoStep)
-        m_doc.replace(*loaded, actionName(kind));
-    else
-        m_doc.reset(*loaded);
+    if (recording == Recording::UndoStep) {
+        m_doc.replace(files.Apply(), actionName(kind));
+        return;
+    }
+    // Applied in place: the start keeps one copy of the configuration, not two.
+    files.applyFileImage(m_doc.unrecorded());
+    m_doc.clearHistory();
+    m_doc.notify(DocumentChange::everything());
 }
 
 TextPair DefaultData::actionName(Kind kind)

@@ -345,7 +345,7 @@ private Q_SLOTS:
         QCOMPARE(s.doc().undoName().english, u"Frequency of CH 12"_s);
         QCOMPARE(s.doc().undoName().chinese, u"信道 12 频率"_s);
         DefaultData(s.doc(), *s.ws).LoadDefaultData(DefaultData::Kind::Initial);
-        QCOMPARE(s.doc().undoName().chinese, u"初始设置"_s);
+        QCOMPARE(s.doc().undoName().chinese, u"初始化设置"_s);
         // Loading it again replaces the data by the same data: no second step.
         DefaultData(s.doc(), *s.ws).LoadDefaultData(DefaultData::Kind::Initial);
         s.doc().undo();
