@@ -1,5 +1,4 @@
 target_sources(qj6150core PRIVATE
-    app/channelcsvcommands.cpp app/channelcsvcommands.h
     app/documentcommands.cpp app/documentcommands.h
     app/maincaptions.cpp app/maincaptions.h
     app/safetycommands.cpp app/safetycommands.h
@@ -15,3 +14,4 @@ target_sources(qj6150gui PRIVATE
     app/mainwindow.cpp app/mainwindow.h
     app/messageboxprompts.cpp app/messageboxprompts.h
 )
+list(APPEND QJ_ON_DEMAND_CORE_SOURCES app/channelcsvcommands.cpp app/channelcsvcommands.h)

@@ -32,10 +32,7 @@ void ConfigurationDocument::beginEdit(const TextPair &name, const DocumentChange
         m_editChange = m_editChange.mergedWith(change);
         return;
     }
-    if (m_before)
-        *m_before = m_working;
-    else
-        m_before = std::make_unique<Configuration>(m_working);
+    m_before = std::make_unique<Configuration>(m_working);
     m_editName = name;
     m_editChange = change;
 }
@@ -44,9 +41,11 @@ void ConfigurationDocument::endEdit()
 {
     if (--m_editDepth > 0)
         return;
-    if (m_working == *m_before)
+    // The copy is held only while an edit is made.
+    std::unique_ptr<Configuration> before = std::move(m_before);
+    if (m_working == *before)
         return;
-    pushUndo({*m_before, m_editName});
+    pushUndo({std::move(*before), m_editName});
     m_redo.clear();
     Q_EMIT changed(m_editChange);
     Q_EMIT historyChanged();

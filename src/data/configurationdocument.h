@@ -104,8 +104,7 @@ private:
     std::vector<Step> m_undo;
     std::vector<Step> m_redo;
 
-    // The Edit being made: its depth, the configuration before it (made at the
-    // first edit and kept for the next), its name and scope.
+    // The Edit being made: its depth, the configuration before it, its name and scope.
     int m_editDepth = 0;
     std::unique_ptr<Configuration> m_before;
     TextPair m_editName;

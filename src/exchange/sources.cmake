@@ -1,4 +1,6 @@
-target_sources(qj6150core PRIVATE
+# Channel lists as CSV: used by the CLI and, on demand, by File → Import and
+# Export Channels (linked last and kept small, see src/CMakeLists.txt).
+list(APPEND QJ_ON_DEMAND_CORE_SOURCES
     exchange/channelcsv.cpp exchange/channelcsv.h
     exchange/csvmessages.cpp exchange/csvmessages.h
     exchange/csvtable.cpp exchange/csvtable.h

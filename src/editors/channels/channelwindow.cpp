@@ -489,6 +489,9 @@ void ChannelWindow::onWorkGroupChanged(int position)
     if (position < 0 || !Model::isBand(b))
         return;
     const auto group = qint16(Groups::GroupNumberOf(b, m_workGroupSelector->itemText(position)));
+    // Refilling the list selects the stored group again: no edit to make.
+    if (m_ws.Document.data().settings.OptionFeatures.WorkGroup(b) == group)
+        return;
     const QScopedValueRollback storing(m_storing, true);
     auto edit = m_ws.Document.edit(ChannelCaptions::caption(Entry::WorkGroupLabel),
                                    DocumentChange::groupSettings(b, group));
