@@ -26,12 +26,14 @@ const TextPair kUnchanged{u"The channel list holds the channels already stored: 
                           u"信道列表与已存信道相同：没有更改。"_s};
 const TextPair kExported{u"The channel list was exported."_s, u"信道列表已导出。"_s};
 
-bool isChirpLayout(const QByteArray &bytes)
+bool isChirpLayout(QByteArray bytes)
 {
-    // The first line holds the headings; the generic layout starts with Location.
-    const qsizetype end = bytes.indexOf('\n');
-    const QByteArray heading = bytes.left(end < 0 ? bytes.size() : end);
-    return heading.contains("Location");
+    // The generic layout's first heading is Location (perhaps quoted, after a BOM).
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (bytes.startsWith('"'))
+        bytes.remove(0, 1);
+    return bytes.startsWith("Location");
 }
 
 } // namespace
@@ -107,6 +109,23 @@ void ChannelCsvCommands::exportChannels()
         return;
     if (!path->endsWith(u".csv"_s, Qt::CaseInsensitive))
         path->append(u".csv"_s);
+    const Language language = m_ws.LanguageIndex;
+    const SafeFile::Output target = SafeFile::resolveOutput(*path);
+    if (target.error) {
+        m_prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
+                       PromptIcon::None, target.error->text()});
+        return;
+    }
+    // The dialog does not ask: an existing file is replaced only when the user says so.
+    if (target.exists) {
+        const Prompt question{u'"' + *path + u'"' +
+                                  MessageTable::text(Message::FileOverwrite, language),
+                              PromptButtons::OkCancel,
+                              PromptIcon::Question,
+                              {}};
+        if (m_prompts.ask(question) != PromptAnswer::Ok)
+            return;
+    }
     const QByteArray bytes =
         ChannelCsv::exportChannels(m_ws.Document.data(), ChannelCsv::Format::Qj, {});
     if (const auto failure = SafeFile::write(*path, bytes)) {

@@ -122,8 +122,7 @@ void ReportCommands::exportPdf()
     }
     // Made in memory, then written whole or not at all by the checked writer.
     QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!out->writePdf(html(), title(), buffer)) {
+    if (!buffer.open(QIODevice::WriteOnly) || !out->writePdf(html(), title(), buffer)) {
         qCWarning(lcApp).noquote() << "PDF not made:" << *path;
         m_prompts.tell(fileError);
         return;

@@ -123,6 +123,19 @@ private Q_SLOTS:
         QVERIFY(!t.unsaved());
     }
 
+    // A file of the common programmer's generic layout goes into the group shown.
+    void genericLayoutGoesIntoTheGroupShown()
+    {
+        Shown t;
+        const RadioSettings &settings = t.s.ws->Document.data().settings;
+        const int group = settings.CurrentGroup[std::size_t(settings.Band)];
+        t.s.tree.writeFile(u"generic.csv"_s, "\"Location\",Name,Frequency\n1,,28.300000\n");
+        t.s.prompts.queueFile(t.s.tree.path(u"generic.csv"_s));
+        t.s.window->action(Entry::ImportChannels)->trigger();
+        QCOMPARE(t.s.prompts.texts().back(), u"The channel list was imported."_s);
+        QCOMPARE(t.s.ws->Document.data().settings.ChannelCount(settings.Band, group), 1);
+    }
+
     // A refused import lists its faults and changes nothing, not even the history.
     void refusedImportChangesNothing()
     {
@@ -147,6 +160,16 @@ private Q_SLOTS:
         t.s.prompts.queueFile(path);
         t.s.window->action(Entry::ExportChannels)->trigger();
         QVERIFY(QFile::exists(path + u".csv"_s));
+        // An existing file is replaced only after the question is answered OK.
+        t.s.tree.writeFile(u"out.csv"_s, "kept");
+        t.s.prompts.queueFile(path);
+        t.s.prompts.queueAnswer(PromptAnswer::Cancel);
+        t.s.window->action(Entry::ExportChannels)->trigger();
+        QCOMPARE(t.s.prompts.prompts().back().buttons, PromptButtons::OkCancel);
+        QCOMPARE(t.s.tree.readFile(u"out.csv"_s), QByteArray("kept"));
+        t.s.prompts.queueFile(path);
+        t.s.prompts.queueAnswer(PromptAnswer::Ok);
+        t.s.window->action(Entry::ExportChannels)->trigger();
         t.s.prompts.queueFile(path + u".csv"_s);
         t.s.window->action(Entry::ImportChannels)->trigger();
         QCOMPARE(t.s.prompts.texts().back(),
