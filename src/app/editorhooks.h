@@ -1,8 +1,8 @@
 #pragma once
 
-// What the main window and the other editors may ask of an editor window:
-// store an edit still open before data leaves the program, and refresh the
-// roger-beep choices after the tone sets changed.
+// What the main window may ask of an editor window: store an edit still open
+// before data leaves the program. Changes of the data reach the windows through
+// the document's signal.
 class EditorHooks
 {
 public:
@@ -10,6 +10,4 @@ public:
 
     // Validates the window's active control so an open edit is stored.
     virtual void commitPendingEdit() {}
-    // The tone sets changed; windows showing roger-beep choices refresh them.
-    virtual void ShowRB() {}
 };

@@ -173,11 +173,6 @@ void ChannelListWindow::commitPendingEdit()
     static_cast<ListView *>(m_view)->commitOpenEditor();
 }
 
-void ChannelListWindow::ShowRB()
-{
-    m_model->refreshAll();
-}
-
 void ChannelListWindow::copyRows()
 {
     const QList<int> rows = selectedRows();

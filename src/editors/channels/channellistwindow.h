@@ -24,7 +24,6 @@ public:
 
     void commitPendingEdit() override;
     // The usable roger-beep sets changed: the Roger column shows them.
-    void ShowRB() override;
 
     void copyRows();
     void cutRows();

@@ -37,7 +37,8 @@ public:
     // Stores an edit still open in the grid.
     void commitPendingEdit() override;
     // The roger-beep tone sets changed: the roger list offers the usable sets.
-    void ShowRB() override;
+    // The tone sets changed: the roger-beep choices are filled again.
+    void ShowRB();
 
     // Refreshes grid row `row` of the shown group and the group's settings.
     void reShowGrid(int row);

@@ -14,7 +14,7 @@ void registerFeatureEditors(MainWindow &window, Workspace &workspace, PromptServ
                           [&workspace] { return new OptionFeaturesWindow(workspace); });
     window.registerEditor(MainWindow::kWeatherChannels,
                           [&workspace] { return new WeatherChannelWindow(workspace); });
-    window.registerEditor(MainWindow::kToneDesigner, [&workspace, &window, playback] {
-        return new ToneDesignerWindow(workspace, window, playback->player());
+    window.registerEditor(MainWindow::kToneDesigner, [&workspace, playback] {
+        return new ToneDesignerWindow(workspace, playback->player());
     });
 }

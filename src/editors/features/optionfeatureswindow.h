@@ -41,7 +41,8 @@ public:
     // EditorHooks: commits the entry box being edited; refreshes the public
     // channel's roger list when the tone sets change.
     void commitPendingEdit() override;
-    void ShowRB() override;
+    // The tone sets changed: the roger-beep choices are filled again.
+    void ShowRB();
 
     QSize sizeHint() const override;
 

@@ -42,9 +42,8 @@ int toneIndex(int tone)
 
 } // namespace
 
-ToneDesignerWindow::ToneDesignerWindow(Workspace &workspace, MainWindow &mainWindow,
-                                       TonePlayer &player, QWidget *parent)
-    : QWidget(parent), m_ws(workspace), m_mainWindow(mainWindow), m_player(player)
+ToneDesignerWindow::ToneDesignerWindow(Workspace &workspace, TonePlayer &player, QWidget *parent)
+    : QWidget(parent), m_ws(workspace), m_player(player)
 {
     setObjectName(MainWindow::kToneDesigner);
     buildControls();

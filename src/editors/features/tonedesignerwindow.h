@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 
-class MainWindow;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -25,8 +24,7 @@ class ToneDesignerWindow : public QWidget, public EditorHooks
     Q_OBJECT
 
 public:
-    ToneDesignerWindow(Workspace &workspace, MainWindow &mainWindow, TonePlayer &player,
-                       QWidget *parent = nullptr);
+    ToneDesignerWindow(Workspace &workspace, TonePlayer &player, QWidget *parent = nullptr);
     ~ToneDesignerWindow() override;
 
     QTabBar *tabs() const { return m_tabs; }
@@ -72,7 +70,6 @@ private:
     void changeShownSet(const std::function<void(RogerToneSet &)> &change);
 
     Workspace &m_ws;
-    MainWindow &m_mainWindow;
     TonePlayer &m_player;
     // While the page shows a set, the lists' change handlers store nothing.
     bool m_showing = true;
