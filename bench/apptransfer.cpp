@@ -4,15 +4,15 @@
 // read completion with its windows), against the simulated radio on a
 // pseudo-terminal paced at 9600 baud. Reports the measured time against the
 // wire-time limit of the bytes exchanged, 10 bits per byte.
-#include "app/mainwindow.h"
-#include "app/startup.h"
-#include "app/workspace.h"
-#include "link/demoradio.h"
-#include "link/linkengine.h"
-#include "link/ptyradio.h"
-#include "link/radiolink.h"
-#include "link/transfercommands.h"
-#include "support/scriptedprompts.h"
+#include "core/radio/demoradio.h"
+#include "core/radio/linkengine.h"
+#include "core/radio/ptyradio.h"
+#include "core/radio/radiolink.h"
+#include "core/safety/transfercommands.h"
+#include "core/session/startup.h"
+#include "core/session/workspace.h"
+#include "core/support/scriptedprompts.h"
+#include "gui/shell/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,14 +4,14 @@
 // against opening the channel window on the same data, in the same run. Each
 // is timed from the command to the main window painted with its result; the
 // runs alternate and the medians are reported with their ratios.
-#include "app/mainwindow.h"
-#include "app/startup.h"
-#include "app/workspace.h"
-#include "data/defaultdata.h"
-#include "editors/channels/channelgroups.h"
-#include "exchange/channelcsv.h"
-#include "support/numbertext.h"
-#include "support/scriptedprompts.h"
+#include "core/data/defaultdata.h"
+#include "core/exchange/channelcsv.h"
+#include "core/rules/channels/channelgroups.h"
+#include "core/session/startup.h"
+#include "core/session/workspace.h"
+#include "core/support/numbertext.h"
+#include "core/support/scriptedprompts.h"
+#include "gui/shell/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,14 +5,14 @@
 //   (b) paced at 9600 baud: the measured time against the wire-time limit of
 //       the bytes actually exchanged, 10 bits per byte.
 //   bench_transfer [unpaced runs, default 7]
-#include "app/startup.h"
-#include "app/workspace.h"
-#include "link/linkengine.h"
-#include "link/memoryimage.h"
-#include "link/ptyradio.h"
-#include "link/radiolink.h"
-#include "link/seriallink.h"
-#include "support/scriptedprompts.h"
+#include "core/radio/linkengine.h"
+#include "core/radio/memoryimage.h"
+#include "core/radio/ptyradio.h"
+#include "core/radio/radiolink.h"
+#include "core/radio/seriallink.h"
+#include "core/session/startup.h"
+#include "core/session/workspace.h"
+#include "core/support/scriptedprompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,12 +2,12 @@
 // may crash it or index out of range; a refused file leaves the configuration
 // exactly as it was; an accepted one gives a configuration whose groups hold
 // what the rules allow and that saves and reads back unchanged.
-#include "app/startup.h"
-#include "app/workspace.h"
-#include "data/datafiles.h"
-#include "editors/channels/channelgroups.h"
-#include "data/frequencyplan.h"
-#include "exchange/channelcsv.h"
+#include "core/data/datafiles.h"
+#include "core/data/frequencyplan.h"
+#include "core/exchange/channelcsv.h"
+#include "core/rules/channels/channelgroups.h"
+#include "core/session/startup.h"
+#include "core/session/workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,8 +64,8 @@ struct Fixture
                        QByteArray::number(25.615 + 0.05 * n, 'f', 3) + ",Off,Off,Low\n";
             }
         }
-        const auto seeded = ChannelCsv::importChannels(ws->Document.data(), csv, ChannelCsv::Format::Qj,
-                                                       {}, Language::English);
+        const auto seeded = ChannelCsv::importChannels(
+            ws->Document.data(), csv, ChannelCsv::Format::Qj, {}, Language::English);
         check(seeded.ok);
         base = seeded.config;
     }

@@ -2,10 +2,10 @@
 // loader: no input may crash them, index out of range, or change the edited
 // configuration when it is refused; what they accept is saved and opened
 // again unchanged.
-#include "app/startup.h"
-#include "app/workspace.h"
-#include "data/datafiles.h"
-#include "support/scriptedprompts.h"
+#include "core/data/datafiles.h"
+#include "core/session/startup.h"
+#include "core/session/workspace.h"
+#include "core/support/scriptedprompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,15 +5,15 @@
 // the model's ranges, and a packed image must read back to what was packed.
 //
 // Byte 0 chooses: 0 classifier, 1 image, 2 transfer; the rest is the input.
-#include "app/startup.h"
-#include "app/workspace.h"
-#include "link/imagelayout.h"
-#include "link/linkengine.h"
-#include "link/linkframes.h"
-#include "link/linktransport.h"
-#include "link/memoryimage.h"
-#include "link/radiosimulator.h"
-#include "link/replyclassifier.h"
+#include "core/radio/imagelayout.h"
+#include "core/radio/linkengine.h"
+#include "core/radio/linkframes.h"
+#include "core/radio/linktransport.h"
+#include "core/radio/memoryimage.h"
+#include "core/radio/radiosimulator.h"
+#include "core/radio/replyclassifier.h"
+#include "core/session/startup.h"
+#include "core/session/workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Writes the default data files shipped in Init/: the factory channel plans of
 // the radio's CB and HF groups on top of the program's built-in defaults.
-#include "data/configurationdocument.h"
-#include "data/datafiles.h"
-#include "data/defaultdata.h"
-#include "data/sessionstate.h"
-#include "support/scriptedprompts.h"
+#include "core/data/configurationdocument.h"
+#include "core/data/datafiles.h"
+#include "core/data/defaultdata.h"
+#include "core/data/sessionstate.h"
+#include "core/support/scriptedprompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "app/workspace.h"
-#include "data/tonecodes.h"
-#include "editors/channels/channeldetails.h"
-#include "editors/channels/channelgroups.h"
-#include "exchange/channelcsv.h"
-#include "exchange/csvtable.h"
-#include "link/demoradio.h"
+#include "core/data/tonecodes.h"
+#include "core/exchange/channelcsv.h"
+#include "core/exchange/csvtable.h"
+#include "core/radio/demoradio.h"
+#include "core/rules/channels/channeldetails.h"
+#include "core/rules/channels/channelgroups.h"
+#include "core/session/workspace.h"
 #include "support/testtree.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "data/configuration.h"
-#include "data/defaultdata.h"
-#include "editors/channels/channellistrows.h"
+#include "core/data/configuration.h"
+#include "core/data/defaultdata.h"
+#include "core/rules/channels/channellistrows.h"
 
 #include <QTest>
 

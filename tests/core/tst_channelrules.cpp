@@ -1,13 +1,13 @@
-#include "app/workspace.h"
-#include "data/defaultdata.h"
-#include "editors/channels/cellkeys.h"
-#include "editors/channels/channeldetails.h"
-#include "editors/channels/channelgridfill.h"
-#include "editors/channels/channelgroups.h"
-#include "editors/channels/channelstore.h"
-#include "editors/channels/groupsettings.h"
-#include "editors/channels/workchannels.h"
-#include "support/scriptedprompts.h"
+#include "core/data/defaultdata.h"
+#include "core/rules/channels/cellkeys.h"
+#include "core/rules/channels/channeldetails.h"
+#include "core/rules/channels/channelgridfill.h"
+#include "core/rules/channels/channelgroups.h"
+#include "core/rules/channels/channelstore.h"
+#include "core/rules/channels/groupsettings.h"
+#include "core/rules/channels/workchannels.h"
+#include "core/session/workspace.h"
+#include "core/support/scriptedprompts.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -190,11 +190,14 @@ private Q_SLOTS:
         const auto ws = cbWorkspace();
         layOut(ws->Document.unrecorded(), kCb, channels, valid);
         ScriptedPrompts prompts;
-        QCOMPARE(int(ChannelStore(ws->Document, prompts, ws->LanguageIndex).StoreChannelCell(kCb, 1, row, typed)), outcome);
+        QCOMPARE(int(ChannelStore(ws->Document, prompts, ws->LanguageIndex)
+                         .StoreChannelCell(kCb, 1, row, typed)),
+                 outcome);
         QCOMPARE(numbersOf(ws->Document.data(), kCb, 1), after);
         if (outcome == int(CellStore::Rejected)) {
             for (int p = 1; p <= ws->Document.data().channelCount(kCb, 1); ++p)
-                QCOMPARE(ws->Document.data().channels.at(kCb, p, 1).Frequency.text(), u"270650  "_s);
+                QCOMPARE(ws->Document.data().channels.at(kCb, p, 1).Frequency.text(),
+                         u"270650  "_s);
         }
         QCOMPARE(ws->Document.data().settings.OptionFeatures.GroupValid(kCb, 1) == 1, stillValid);
         QCOMPARE(prompts.texts(), QStringList(warnings, kOutOfRange));
@@ -218,9 +221,11 @@ private Q_SLOTS:
         for (int n = 2; n <= entries; ++n)
             numbers << QString::number(n);
         numbers << u"90"_s;
-        layOut(ws->Document.unrecorded(), kCb, QString::number(group) + u':' + numbers.join(u','), {group});
+        layOut(ws->Document.unrecorded(), kCb, QString::number(group) + u':' + numbers.join(u','),
+               {group});
         ScriptedPrompts prompts;
-        QCOMPARE(ChannelStore(ws->Document, prompts, ws->LanguageIndex).StoreChannelCell(kCb, group, 1, u"27.065"_s),
+        QCOMPARE(ChannelStore(ws->Document, prompts, ws->LanguageIndex)
+                     .StoreChannelCell(kCb, group, 1, u"27.065"_s),
                  CellStore::Full);
         QCOMPARE(ws->Document.data().channelCount(kCb, group), entries);
         QCOMPARE(prompts.texts().size(), 1);
@@ -353,7 +358,7 @@ private Q_SLOTS:
     {
         Workspace ws;
         QSignalSpy title(&ws, &Workspace::titleChanged);
-        ChannelGroups::changeBand(ws, kCb);
+        ws.showBand(kCb);
         QCOMPARE(ws.Document.data().settings.Band, kCb);
         QCOMPARE(ws.BandText, u"26.9650 - 27.4050 MHz"_s);
         QVERIFY(ws.Limits == (BandLimits{26.965, 27.405}));

@@ -1,6 +1,6 @@
-#include "app/workspace.h"
-#include "data/configurationjson.h"
-#include "data/defaultdata.h"
+#include "core/data/configurationjson.h"
+#include "core/data/defaultdata.h"
+#include "core/session/workspace.h"
 #include "support/cliprocess.h"
 #include "support/testtree.h"
 

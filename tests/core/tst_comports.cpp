@@ -1,6 +1,6 @@
-#include "link/comports.h"
+#include "core/radio/comports.h"
+#include "core/support/inifile.h"
 #include "support/fakeportsource.h"
-#include "support/inifile.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "support/dailylog.h"
+#include "core/support/dailylog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "app/workspace.h"
-#include "data/configurationjson.h"
-#include "data/datafiles.h"
-#include "data/defaultdata.h"
-#include "support/scriptedprompts.h"
+#include "core/data/configurationjson.h"
+#include "core/data/datafiles.h"
+#include "core/data/defaultdata.h"
+#include "core/session/workspace.h"
+#include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
 #include <QDir>
@@ -271,7 +271,8 @@ private Q_SLOTS:
     {
         SavedPair pair;
         pair.ws->Document.setFile(pair.ws->Document.path(), true);
-        pair.ws->Document.setFile(pair.tree.path(u"no/such/folder/x.dat"_s), pair.ws->Document.isUntitled());
+        pair.ws->Document.setFile(pair.tree.path(u"no/such/folder/x.dat"_s),
+                                  pair.ws->Document.isUntitled());
         QVERIFY(!DataFiles(pair.ws->Document, *pair.ws).SaveDataFile(pair.prompts));
         QCOMPARE(pair.prompts.texts(), QStringList{u"file error."_s});
         QVERIFY(pair.ws->Document.isUntitled());

@@ -1,12 +1,12 @@
-#include "app/workspace.h"
-#include "data/configurationjson.h"
-#include "data/datafiles.h"
-#include "data/defaultdata.h"
-#include "editors/channels/channelstore.h"
-#include "link/demoradio.h"
-#include "link/linkimage.h"
-#include "link/memoryimage.h"
-#include "support/scriptedprompts.h"
+#include "core/data/configurationjson.h"
+#include "core/data/datafiles.h"
+#include "core/data/defaultdata.h"
+#include "core/radio/demoradio.h"
+#include "core/radio/linkimage.h"
+#include "core/radio/memoryimage.h"
+#include "core/rules/channels/channelstore.h"
+#include "core/session/workspace.h"
+#include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
 #include <QDir>
@@ -127,7 +127,8 @@ private Q_SLOTS:
                     const QString shown = rules.StoredToDisplay(before.Frequency.text());
                     QCOMPARE(store.StoreChannelCell(band, group, before.Number, shown),
                              CellStore::Changed);
-                    const ChannelEntry &after = ws->Document.unrecorded().channels.at(band, p, group);
+                    const ChannelEntry &after =
+                        ws->Document.unrecorded().channels.at(band, p, group);
                     QCOMPARE(after.Number, before.Number);
                     QCOMPARE(after.Frequency.text().trimmed().leftJustified(8, u'0'),
                              before.Frequency.text());

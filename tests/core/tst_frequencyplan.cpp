@@ -1,6 +1,6 @@
-#include "data/fixedtext.h"
-#include "data/frequencyplan.h"
-#include "support/scriptedprompts.h"
+#include "core/data/fixedtext.h"
+#include "core/data/frequencyplan.h"
+#include "core/support/scriptedprompts.h"
 
 #include <QTest>
 

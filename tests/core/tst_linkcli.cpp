@@ -1,11 +1,11 @@
-#include "app/workspace.h"
-#include "data/datafiles.h"
-#include "data/defaultdata.h"
-#include "link/linkimage.h"
-#include "link/memoryimage.h"
-#include "link/ptyradio.h"
+#include "core/data/datafiles.h"
+#include "core/data/defaultdata.h"
+#include "core/radio/linkimage.h"
+#include "core/radio/memoryimage.h"
+#include "core/radio/ptyradio.h"
+#include "core/session/workspace.h"
+#include "core/support/scriptedprompts.h"
 #include "support/cliprocess.h"
-#include "support/scriptedprompts.h"
 #include "support/testtree.h"
 
 #include <QDir>

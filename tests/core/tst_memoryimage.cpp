@@ -1,12 +1,12 @@
-#include "app/workspace.h"
-#include "data/configuration.h"
-#include "data/defaultdata.h"
-#include "data/frequencyplan.h"
-#include "link/imagelayout.h"
-#include "link/linkimage.h"
-#include "link/memoryimage.h"
-#include "link/readcompletion.h"
-#include "support/scriptedprompts.h"
+#include "core/data/configuration.h"
+#include "core/data/defaultdata.h"
+#include "core/data/frequencyplan.h"
+#include "core/radio/imagelayout.h"
+#include "core/radio/linkimage.h"
+#include "core/radio/memoryimage.h"
+#include "core/radio/readcompletion.h"
+#include "core/session/workspace.h"
+#include "core/support/scriptedprompts.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "app/workspace.h"
-#include "data/frequencyplan.h"
-#include "support/numbertext.h"
-#include "support/scriptedprompts.h"
+#include "core/data/frequencyplan.h"
+#include "core/session/workspace.h"
+#include "core/support/numbertext.h"
+#include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "data/radiosettings.h"
-#include "editors/features/entryboxrules.h"
-#include "editors/features/numerickeyfilter.h"
-#include "editors/features/optionfeaturerules.h"
+#include "core/data/radiosettings.h"
+#include "core/rules/options/entryboxrules.h"
+#include "core/rules/options/numerickeyfilter.h"
+#include "core/rules/options/optionfeaturerules.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "app/workspace.h"
-#include "link/portlist.h"
+#include "core/radio/portlist.h"
+#include "core/session/workspace.h"
 #include "support/fakeportsource.h"
 #include "support/testtree.h"
 

@@ -1,6 +1,6 @@
-#include "data/bytefields.h"
-#include "data/configuration.h"
-#include "data/groups.h"
+#include "core/data/bytefields.h"
+#include "core/data/configuration.h"
+#include "core/data/groups.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "app/workspace.h"
-#include "data/defaultdata.h"
-#include "report/reportcontent.h"
+#include "core/data/defaultdata.h"
+#include "core/exchange/reportcontent.h"
+#include "core/session/workspace.h"
 #include "support/testtree.h"
 
 #include <QRegularExpression>
@@ -140,7 +140,7 @@ private Q_SLOTS:
         s.OptionFeatures[OptionWord::PublicPower] = 1;
         s.OptionFeatures[OptionWord::Tot] = 2;
         const QList<QStringList> rows = rowsOf(ReportContent::html(
-            ws->Document.data(), ReportContent::Heading::of(*ws), Language::English));
+            ws->Document.data(), ws->reportHeading(), Language::English));
         const auto has = [&rows](const QStringList &row) {
             return rows.contains(row);
         };

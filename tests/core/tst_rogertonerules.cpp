@@ -1,9 +1,9 @@
-#include "data/configuration.h"
-#include "data/defaultdata.h"
-#include "editors/features/rogertonerules.h"
-#include "editors/features/tonelists.h"
-#include "editors/features/tonepreview.h"
-#include "editors/features/tonetexts.h"
+#include "core/data/configuration.h"
+#include "core/data/defaultdata.h"
+#include "core/rules/tones/rogertonerules.h"
+#include "core/rules/tones/tonelists.h"
+#include "core/rules/tones/tonepreview.h"
+#include "core/rules/tones/tonetexts.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "app/workspace.h"
-#include "data/configurationjson.h"
-#include "data/datafiles.h"
-#include "support/inifile.h"
-#include "support/pairedfilewriter.h"
-#include "support/safefile.h"
-#include "support/scriptedprompts.h"
+#include "core/data/configurationjson.h"
+#include "core/data/datafiles.h"
+#include "core/session/workspace.h"
+#include "core/support/inifile.h"
+#include "core/support/pairedfilewriter.h"
+#include "core/support/safefile.h"
+#include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/workspace.h"
-#include "data/datafiles.h"
-#include "safetynet/backupstore.h"
-#include "safetynet/configurationdiff.h"
+#include "core/data/datafiles.h"
+#include "core/safety/backupstore.h"
+#include "core/safety/configurationdiff.h"
+#include "core/session/workspace.h"
 #include "support/testtree.h"
 
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "app/workspace.h"
-#include "data/defaultdata.h"
-#include "link/demoradio.h"
-#include "link/linkengine.h"
-#include "link/memoryimage.h"
-#include "link/ptyradio.h"
-#include "link/radiolink.h"
-#include "link/readcompletion.h"
-#include "link/seriallink.h"
-#include "support/scriptedprompts.h"
+#include "core/data/defaultdata.h"
+#include "core/radio/demoradio.h"
+#include "core/radio/linkengine.h"
+#include "core/radio/memoryimage.h"
+#include "core/radio/ptyradio.h"
+#include "core/radio/radiolink.h"
+#include "core/radio/readcompletion.h"
+#include "core/radio/seriallink.h"
+#include "core/session/workspace.h"
+#include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
 #include <QSignalSpy>
@@ -51,8 +51,9 @@ struct PtyRig
         radio().memory() = pattern();
         ws->Ports.portNumber = 200;
         link = std::make_unique<RadioLink>(*ws, prompts);
-        QObject::connect(&engine(), &LinkEngine::readCompleted, &engine(),
-                         [this] { ReadCompletion::ApplyReadImage(ws->Document, *ws, engine().image()); });
+        QObject::connect(&engine(), &LinkEngine::readCompleted, &engine(), [this] {
+            ReadCompletion::ApplyReadImage(ws->Document, *ws, engine().image());
+        });
         QObject::connect(&engine(), &LinkEngine::transferEnded, &engine(),
                          [this](TransferKind, bool success) { ended << success; });
     }

@@ -1,5 +1,5 @@
-#include "app/startup.h"
-#include "app/workspace.h"
+#include "core/session/startup.h"
+#include "core/session/workspace.h"
 #include "support/testtree.h"
 
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "support/statelocation.h"
+#include "core/support/statelocation.h"
 
 #include <QCoreApplication>
 #include <QDir>

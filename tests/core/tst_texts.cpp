@@ -1,7 +1,7 @@
-#include "i18n/messagetable.h"
-#include "i18n/noticequeue.h"
-#include "i18n/vocabulary.h"
-#include "support/scriptedprompts.h"
+#include "core/i18n/messagetable.h"
+#include "core/i18n/noticequeue.h"
+#include "core/i18n/vocabulary.h"
+#include "core/support/scriptedprompts.h"
 
 #include <QTest>
 

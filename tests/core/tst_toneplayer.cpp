@@ -1,7 +1,7 @@
-#include "data/defaultdata.h"
-#include "data/radiosettings.h"
-#include "editors/features/recordingtoneoutput.h"
-#include "editors/features/toneplayer.h"
+#include "core/data/defaultdata.h"
+#include "core/data/radiosettings.h"
+#include "core/rules/tones/recordingtoneoutput.h"
+#include "core/rules/tones/toneplayer.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "app/workspace.h"
-#include "data/datafiles.h"
-#include "data/versionmanager.h"
-#include "support/scriptedprompts.h"
+#include "core/data/datafiles.h"
+#include "core/data/versionmanager.h"
+#include "core/session/workspace.h"
+#include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
 #include <QFile>

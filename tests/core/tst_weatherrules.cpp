@@ -1,5 +1,5 @@
-#include "data/radiosettings.h"
-#include "editors/features/weatherrules.h"
+#include "core/data/radiosettings.h"
+#include "core/rules/options/weatherrules.h"
 
 #include <QTest>
 

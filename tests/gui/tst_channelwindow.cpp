@@ -1,13 +1,13 @@
-#include "app/mainwindow.h"
-#include "app/workspace.h"
-#include "data/datafiles.h"
-#include "data/defaultdata.h"
-#include "editors/channels/channelgridview.h"
-#include "editors/channels/channelstore.h"
-#include "editors/channels/channelwindow.h"
-#include "editors/features/tonedesignerwindow.h"
+#include "core/data/datafiles.h"
+#include "core/data/defaultdata.h"
+#include "core/rules/channels/channelstore.h"
+#include "core/session/workspace.h"
+#include "gui/common/twips.h"
+#include "gui/editors/channelgridview.h"
+#include "gui/editors/channelwindow.h"
+#include "gui/editors/tonedesignerwindow.h"
+#include "gui/shell/mainwindow.h"
 #include "support/guisession.h"
-#include "support/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -211,7 +211,8 @@ private Q_SLOTS:
         QVERIFY(t.panel()->isVisible());
         QCOMPARE(t.panel()->title(), u"More Information -- CH 1"_s);
         QVERIFY(t.s.prompts.texts().isEmpty());
-        QVERIFY(!DataFiles(t.s.ws->Document, *t.s.ws).HasUnsavedChanges()); // opening stores nothing
+        QVERIFY(
+            !DataFiles(t.s.ws->Document, *t.s.ws).HasUnsavedChanges()); // opening stores nothing
     }
 
     void labelsSitBeforeTheirSelectors()

@@ -1,6 +1,6 @@
-#include "app/aboutdialog.h"
-#include "app/workspace.h"
-#include "link/portdialog.h"
+#include "core/session/workspace.h"
+#include "gui/dialogs/aboutdialog.h"
+#include "gui/dialogs/portdialog.h"
 #include "support/fakeportsource.h"
 #include "support/guisession.h"
 

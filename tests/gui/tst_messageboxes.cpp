@@ -1,4 +1,4 @@
-#include "app/messageboxprompts.h"
+#include "gui/shell/messageboxprompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

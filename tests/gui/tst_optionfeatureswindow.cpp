@@ -1,11 +1,11 @@
-#include "app/mainwindow.h"
-#include "app/workspace.h"
-#include "editors/features/numericentrybox.h"
-#include "editors/features/optionfeaturerules.h"
-#include "editors/features/optionfeatureswindow.h"
-#include "editors/features/tonedesignerwindow.h"
+#include "core/rules/options/optionfeaturerules.h"
+#include "core/session/workspace.h"
+#include "gui/common/numericentrybox.h"
+#include "gui/common/twips.h"
+#include "gui/editors/optionfeatureswindow.h"
+#include "gui/editors/tonedesignerwindow.h"
+#include "gui/shell/mainwindow.h"
 #include "support/guisession.h"
-#include "support/twips.h"
 
 #include <QAction>
 #include <QCheckBox>

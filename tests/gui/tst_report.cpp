@@ -1,8 +1,8 @@
-#include "app/mainwindow.h"
-#include "app/workspace.h"
-#include "report/reportcommands.h"
-#include "report/reportcontent.h"
-#include "report/reportprinter.h"
+#include "core/exchange/reportcontent.h"
+#include "core/session/workspace.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/reportcommands.h"
+#include "modules/print/reportprinter.h"
 #include "support/guisession.h"
 
 #include <QApplication>
@@ -107,8 +107,8 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         GuiSession s(locale);
         const Workspace &ws = *s.ws;
-        const QString html =
-            ReportContent::html(ws.Document.data(), ReportContent::Heading::of(ws), ws.LanguageIndex);
+        const QString html = ReportContent::html(ws.Document.data(), ws.reportHeading(),
+                                                 ws.LanguageIndex);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"report.pdf"_s);
         QFile file(pdf);

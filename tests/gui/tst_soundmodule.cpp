@@ -1,4 +1,4 @@
-#include "editors/features/soundcardtoneoutput.h"
+#include "gui/common/soundcardtoneoutput.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

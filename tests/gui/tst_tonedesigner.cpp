@@ -1,12 +1,12 @@
-#include "app/mainwindow.h"
-#include "app/workspace.h"
-#include "editors/features/qttoneoutput.h"
-#include "editors/features/recordingtoneoutput.h"
-#include "editors/features/tonedesignerwindow.h"
-#include "editors/features/toneplaybackservice.h"
-#include "editors/features/tonepreviewwidget.h"
+#include "core/rules/tones/recordingtoneoutput.h"
+#include "core/session/workspace.h"
+#include "gui/common/toneplaybackservice.h"
+#include "gui/common/twips.h"
+#include "gui/editors/tonedesignerwindow.h"
+#include "gui/editors/tonepreviewwidget.h"
+#include "gui/shell/mainwindow.h"
+#include "modules/audio/qttoneoutput.h"
 #include "support/guisession.h"
-#include "support/twips.h"
 
 #include <QAction>
 #include <QAudioDevice>

@@ -2,12 +2,12 @@
 // the open windows show what an undo brings back, and a channel list import
 // is one step.
 
-#include "app/mainwindow.h"
-#include "app/workspace.h"
-#include "data/datafiles.h"
-#include "editors/channels/channelgridview.h"
-#include "editors/channels/channelwindow.h"
-#include "editors/features/optionfeatureswindow.h"
+#include "core/data/datafiles.h"
+#include "core/session/workspace.h"
+#include "gui/editors/channelgridview.h"
+#include "gui/editors/channelwindow.h"
+#include "gui/editors/optionfeatureswindow.h"
+#include "gui/shell/mainwindow.h"
 #include "support/guisession.h"
 
 #include <QCheckBox>

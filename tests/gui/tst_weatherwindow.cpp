@@ -1,9 +1,9 @@
-#include "app/mainwindow.h"
-#include "app/workspace.h"
-#include "editors/features/numericentrybox.h"
-#include "editors/features/weatherchannelwindow.h"
+#include "core/session/workspace.h"
+#include "gui/common/numericentrybox.h"
+#include "gui/common/twips.h"
+#include "gui/editors/weatherchannelwindow.h"
+#include "gui/shell/mainwindow.h"
 #include "support/guisession.h"
-#include "support/twips.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/serialportsource.h"
+#include "core/radio/serialportsource.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #include "support/guisession.h"
 
-#include "app/workspace.h"
+#include "core/session/workspace.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/mainwindow.h"
-#include "support/scriptedprompts.h"
+#include "core/support/scriptedprompts.h"
+#include "gui/shell/mainwindow.h"
 #include "support/testtree.h"
 
 #include <QTemporaryDir>

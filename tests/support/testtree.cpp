@@ -1,7 +1,7 @@
 #include "support/testtree.h"
 
-#include "app/workspace.h"
-#include "data/defaultdata.h"
+#include "core/data/defaultdata.h"
+#include "core/session/workspace.h"
 
 #include <QDir>
 #include <QDirIterator>

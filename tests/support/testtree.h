@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup.h"
+#include "core/session/startup.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

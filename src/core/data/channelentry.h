@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/data/fixedtext.h"
+
+// One channel of a group; 30 bytes in the channel file.
+struct ChannelEntry
+{
+    static constexpr int kFileSize = 30;
+
+    qint16 Number = 0; // channel number shown to the user, the grid row 1..80
+    qint16 InUse = 0;
+    FixedText<8> Frequency; // MHz digits without the point, e.g. "270650  " or "27065000"
+    qint16 CtcIndex = 0;
+    qint16 DcsIndex = 0;
+    qint16 Busy = 0;
+    qint16 HiCut = 0;
+    qint16 Rep = 0; // 0 off, 1 "+", 2 "-"
+    qint16 Cdt = 0; // 0 off, 1 CTC, 2 DCS
+    qint16 Public = 0;
+    qint16 Roger = 0; // tone set 1..8, 0 off
+    qint16 Power = 0; // 0 low, 1 mid, 2 high
+
+    // Writes the 30-byte file form at `at`; `out` must hold at + 30 bytes.
+    void store(QByteArray &out, qsizetype at) const;
+    // Reads the 30-byte file form at `at`; `in` must hold at + 30 bytes.
+    static ChannelEntry load(QByteArrayView in, qsizetype at);
+
+    friend bool operator==(const ChannelEntry &, const ChannelEntry &) = default;
+};

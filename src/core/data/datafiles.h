@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/data/configuration.h"
+#include "core/i18n/language.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class ConfigurationDocument;
+class PromptService;
+struct RadioSettings;
+struct SessionState;
+
+// The data file pair: the 1238-byte settings file (.dat) and its channel file
+// (same name ending in "fre"), and the copies between the edited configuration
+// and its file staging copy, both held by the document.
+class DataFiles
+{
+public:
+    DataFiles(ConfigurationDocument &document, SessionState &session)
+        : m_doc(document), m_session(session)
+    {
+    }
+
+    // Only names ending in ".dat" (any letter case) name a pair.
+    static bool isDataFileName(const QString &path);
+
+    // radio.dat gives radio.fre: the last three characters become "fre".
+    static QString companionPathOf(const QString &datPath);
+
+    // Settings whose band and channel counts can index the model safely.
+    static bool isLoadable(const RadioSettings &settings);
+
+    // The channel file of a configuration: band 0 then 1, groups 1..groupCount,
+    // positions 1..ChannelCount, 30 bytes each.
+    static QByteArray channelFileBytes(const Configuration &config, int groupCount);
+
+    // The settings file of a configuration as a save writes it, for a model
+    // name, with the identification fields refreshed from its band.
+    static QByteArray settingsFileBytes(const Configuration &config, const QString &modelName);
+
+    // The edited data into the file image, with the identification fields refreshed.
+    void Snapshot();
+    // The edited data with the file image applied; the session's band, model
+    // and version values follow it.
+    Configuration Apply();
+    // The same, applied to `working` itself.
+    void applyFileImage(Configuration &working);
+
+    // The file image's channels from the companion of `datPath`; stops quietly at
+    // the end of a short or missing file and then says false.
+    bool ReadChannelFile(const QString &datPath);
+    // The same for any configuration, over groups 1..groupCount.
+    static bool readChannels(Configuration &config, const QString &datPath, int groupCount);
+
+    // Loads `path` with its version, length and content checks and makes it the
+    // document's file, with a new history; every refusal is told to the user
+    // and leaves the document as it was.
+    bool OpenDataFile(const QString &path, PromptService &prompts);
+    // The same for the document's own path.
+    bool OpenDataFile(PromptService &prompts);
+
+    // Writes the edited data to `path` and its companion and makes it the
+    // document's file. Both files are replaced together or not at all, even
+    // when the save is interrupted; a failure says "file error." with the file
+    // and the reason.
+    bool SaveDataFile(const QString &path, PromptService &prompts);
+    bool SaveDataFile(PromptService &prompts);
+
+    // A pair read on its own, for comparing: the same name, version, length
+    // and range checks as an open, without the version question. `error` is
+    // the message and its detail when the pair cannot be read.
+    struct PairContents
+    {
+        Configuration config;
+        QString error;
+        QString detail;
+        bool channelsComplete = true;
+    };
+    static PairContents readPair(const QString &datPath, Language language);
+
+    // The quiet loader of the shipped default files: reads one into the file
+    // image; false when the file is missing, unusable or has no channel, and
+    // the edited data must stay as it is.
+    bool ReadDefaultFile(const QString &datPath);
+
+    bool HasUnsavedChanges() const;
+
+private:
+    void copyChannels(const Configuration &from, Configuration &to) const;
+
+    ConfigurationDocument &m_doc;
+    SessionState &m_session;
+};

@@ -1,0 +1,191 @@
+#include "core/data/frequencyplan.h"
+
+#include "core/data/bandgroup.h"
+#include "core/data/fixedtext.h"
+#include "core/i18n/messagetable.h"
+#include "core/support/numbertext.h"
+#include "core/support/promptservice.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace FrequencyPlan {
+
+QString cbBandText()
+{
+    return u"26.9650 - 27.4050 MHz"_s;
+}
+
+QString hfBandText()
+{
+    return u"25.6150 - 28.3050 MHz"_s;
+}
+
+QString BandTextOf(int band)
+{
+    return band == 0 ? cbBandText() : hfBandText();
+}
+
+int bandFlagOf(const QString &bandText)
+{
+    return bandText == cbBandText() ? 0 : 1;
+}
+
+BandLimits ParseBandLimits(const QString &bandText)
+{
+    const qsizetype dash = bandText.indexOf(u" - "_s);
+    if (dash < 0)
+        return {100.0, 500.0};
+    BandLimits limits;
+    limits.lower = NumberText::toDouble(QStringView(bandText).left(dash)).value_or(100.0);
+    const qsizetype mhz = bandText.indexOf(u" MHz"_s, dash);
+    const QStringView upper =
+        mhz < 0 ? QStringView() : QStringView(bandText).sliced(dash + 3, mhz - dash - 3);
+    limits.upper = NumberText::toDouble(upper).value_or(500.0);
+    return limits;
+}
+
+QString FrequencyToStored(QString entry)
+{
+    if (entry.isEmpty())
+        return entry;
+    qsizetype point = entry.indexOf(u'.');
+    if (point < 0)
+        return entry;
+    // Two integer digits always: "8.5" becomes "085".
+    while (point < 2) {
+        entry.prepend(u'0');
+        ++point;
+    }
+    return entry.left(2) + entry.mid(point + 1);
+}
+
+namespace {
+
+qint64 toHertz(double mhz)
+{
+    return static_cast<qint64>(NumberText::roundHalfEven(mhz * 1'000'000.0));
+}
+
+// The national plans in hertz.
+constexpr PlanSegment kStandard{26'965'000, 27'405'000, 5'000};
+constexpr PlanSegment kGermany{26'565'000, 27'405'000, 5'000};
+constexpr PlanSegment kPoland{26'960'000, 27'405'000, 5'000};
+constexpr PlanSegment kUnitedKingdom{27'601'250, 27'991'250, 10'000};
+constexpr PlanSegment kHf{25'615'000, 28'305'000, 5'000};
+
+} // namespace
+
+GroupPlan PlanOf(int band, int group)
+{
+    if (band != Model::kCbBand)
+        return {kHf};
+    switch (group) {
+    case 3: // UK: its own plan and the common one
+        return {kStandard, kUnitedKingdom};
+    case 4: // PL
+        return {kPoland};
+    case 6: // DE
+        return {kGermany};
+    default:
+        return {kStandard};
+    }
+}
+
+std::optional<qint64> SnapToPlan(qint64 hertz, const GroupPlan &plan)
+{
+    for (const PlanSegment &segment : plan) {
+        if (hertz < segment.lowerHz || hertz > segment.upperHz || segment.stepHz <= 0)
+            continue;
+        const qint64 r = (hertz - segment.lowerHz) % segment.stepHz;
+        qint64 result = hertz - r;
+        if (r > segment.stepHz / 2)
+            result += segment.stepHz;
+        return std::min(result, segment.upperHz);
+    }
+    return std::nullopt;
+}
+
+double SnapToRaster(double mhz, const BandLimits &limits)
+{
+    const qint64 base = toHertz(limits.lower);
+    const qint64 d = toHertz(mhz);
+    qint64 r = (d - base) % kRasterHz;
+    if (r < 0) // below the band's first point: same raster, counted the other way
+        r += kRasterHz;
+    qint64 result = d;
+    if (r > 0 && r <= kRasterHz / 2)
+        result = d - r;
+    else if (r > kRasterHz / 2)
+        result = d - r + kRasterHz;
+    return double(result) / 1'000'000.0;
+}
+
+Rules::Rules(const BandLimits &limits, PromptService &prompts, Language language)
+    : Rules(GroupPlan{PlanSegment{toHertz(limits.lower), toHertz(limits.upper), kRasterHz}},
+            prompts, language)
+{
+    m_displayLower = limits.lower;
+}
+
+Rules::Rules(GroupPlan plan, PromptService &prompts, Language language)
+    : m_plan(std::move(plan)), m_prompts(prompts), m_language(language)
+{
+    m_displayLower = m_plan.empty() ? 0.0 : double(m_plan.front().lowerHz) / 1'000'000.0;
+}
+
+QString Rules::StoredToDisplay(QStringView stored) const
+{
+    const QString text = FixedText<8>::cleanText(stored.toString());
+    if (text.trimmed().isEmpty() || text == u"FFFFFFFF"_s)
+        return {};
+    if (NumberText::isNumeric(text)) {
+        const QString withPoint = text.left(2) + u'.' + text.mid(2);
+        if (const auto value = NumberText::toDouble(withPoint))
+            return NumberText::fixed(*value, 5);
+    }
+    m_prompts.tell(u"Not IsNumeric"_s);
+    return NumberText::shortest(m_displayLower);
+}
+
+std::optional<qint64> Rules::snapped(double mhz) const
+{
+    // Far outside any plan (and NaN) never reaches the conversion to hertz.
+    if (!(mhz > 0.0 && mhz < 1000.0))
+        return std::nullopt;
+    return SnapToPlan(toHertz(mhz), m_plan);
+}
+
+double Rules::CheckFrequency(double mhz) const
+{
+    const auto hertz = snapped(mhz);
+    if (!hertz) {
+        warnOutOfRange();
+        return 0.0;
+    }
+    return double(*hertz) / 1'000'000.0;
+}
+
+QString Rules::FormatFrequencyEntry(QStringView value) const
+{
+    const auto number = NumberText::toDouble(value);
+    const auto hertz = number ? snapped(*number) : std::nullopt;
+    if (!hertz || *hertz == 0) {
+        warnOutOfRange();
+        return {};
+    }
+    // Four decimals as always; the UK plan's 10 Hz digit needs a fifth.
+    return NumberText::fixed(double(*hertz) / 1'000'000.0, *hertz % 100 == 0 ? 4 : 5);
+}
+
+void Rules::warnOutOfRange() const
+{
+    m_prompts.ask(Prompt{MessageTable::text(Message::FrequencyOutOfRange, m_language),
+                         PromptButtons::Ok,
+                         PromptIcon::Exclamation,
+                         {}});
+}
+
+} // namespace FrequencyPlan

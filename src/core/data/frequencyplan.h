@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/i18n/language.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+class PromptService;
+
+// The band's limits in MHz, read from its text ("26.9650 - 27.4050 MHz").
+struct BandLimits
+{
+    double lower = 25.615;
+    double upper = 28.305;
+
+    friend bool operator==(const BandLimits &, const BandLimits &) = default;
+};
+
+// One stretch of a channel plan: every frequency lowerHz + k x stepHz up to
+// upperHz (both ends on the raster).
+struct PlanSegment
+{
+    qint64 lowerHz = 0;
+    qint64 upperHz = 0;
+    qint64 stepHz = 5000;
+
+    friend bool operator==(const PlanSegment &, const PlanSegment &) = default;
+};
+
+// The frequencies a group accepts: the union of its segments.
+using GroupPlan = std::vector<PlanSegment>;
+
+// Frequency texts and the band rules. Three text forms exist: stored (MHz
+// digits without the point in an 8-character field, "270650  "), display
+// ("27.06500") and entry ("27.0650").
+namespace FrequencyPlan {
+
+constexpr int kRasterHz = 5000;
+
+QString cbBandText(); // "26.9650 - 27.4050 MHz"
+QString hfBandText(); // "25.6150 - 28.3050 MHz"
+// Band 0 gives the CB text, any other band the HF text.
+QString BandTextOf(int band);
+// 0 for the CB text, 1 for anything else.
+int bandFlagOf(const QString &bandText);
+
+// Limits from a band text; 100.0 and 500.0 where a part cannot be read.
+BandLimits ParseBandLimits(const QString &bandText);
+
+// A typed entry ("27.0650") to the stored digits ("270650"); "" stays "".
+QString FrequencyToStored(QString entry);
+
+// The plan of a band's group. CB groups follow their national plans (DE adds
+// 26.565-26.955, UK adds 27.60125 + k x 10 kHz, PL starts 5 kHz lower); HF
+// groups and any group number the radio does not have get their band's range.
+GroupPlan PlanOf(int band, int group);
+
+// The segment's raster point nearest to `hertz`, a half step going down;
+// nothing when `hertz` lies outside every segment.
+std::optional<qint64> SnapToPlan(qint64 hertz, const GroupPlan &plan);
+
+// Nearest raster point (BandLower + k x 5 kHz); an exact half step goes down.
+double SnapToRaster(double mhz, const BandLimits &limits);
+
+// The checks that may warn the user, in the interface language.
+class Rules
+{
+public:
+    // The band's whole range on the 5 kHz raster counted from its lower limit.
+    Rules(const BandLimits &limits, PromptService &prompts, Language language);
+    Rules(GroupPlan plan, PromptService &prompts, Language language);
+
+    // Display text of a stored text; "" for no frequency. A stored text that is
+    // not a number shows "Not IsNumeric" and gives the lower band limit.
+    QString StoredToDisplay(QStringView stored) const;
+
+    // The raster frequency for a value inside the plan; 0 after warning for any other.
+    double CheckFrequency(double mhz) const;
+
+    // A typed value as an entry text with four decimals (five where the plan's
+    // frequency needs them, 27.60125), or "" after a warning when it is outside
+    // the plan or not a number.
+    QString FormatFrequencyEntry(QStringView value) const;
+
+private:
+    void warnOutOfRange() const;
+
+    std::optional<qint64> snapped(double mhz) const;
+
+    GroupPlan m_plan;
+    double m_displayLower = 0.0; // shown for a stored text that is not a number
+    PromptService &m_prompts;
+    Language m_language;
+};
+
+} // namespace FrequencyPlan

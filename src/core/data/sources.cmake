@@ -1,0 +1,24 @@
+target_sources(qj6150core PRIVATE
+    core/data/bandgroup.h
+    core/data/bytefields.h
+    core/data/channelentry.cpp core/data/channelentry.h
+    core/data/channeltable.h
+    core/data/configuration.h
+    core/data/configurationdocument.cpp core/data/configurationdocument.h
+    core/data/configurationjson.cpp core/data/configurationjson.h
+    core/data/datafiles.cpp core/data/datafiles.h
+    core/data/defaultdata.cpp core/data/defaultdata.h
+    core/data/documentchange.h
+    core/data/documentview.h
+    core/data/fileidentity.cpp core/data/fileidentity.h
+    core/data/fixedtext.h
+    core/data/frequencyplan.cpp core/data/frequencyplan.h
+    core/data/groups.cpp core/data/groups.h
+    core/data/optionwords.h
+    core/data/radiosettings.cpp core/data/radiosettings.h
+    core/data/rogertoneset.cpp core/data/rogertoneset.h
+    core/data/sessionstate.h
+    core/data/tonecodes.cpp core/data/tonecodes.h
+    core/data/versionmanager.cpp core/data/versionmanager.h
+    core/data/weatherchannel.cpp core/data/weatherchannel.h
+)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/i18n/textpair.h"
+
+// Every text the channel import and export report, in both languages. The
+// placeholders %1, %2, ... are filled by the caller.
+enum class CsvMessage {
+    At,       // "line %1, column %2: %3"
+    AtLine,   // "line %1: %2"
+    TooLarge, // %1 bytes
+    NotUtf8,
+    TooManyRecords, // %1 lines
+    TooManyFields,  // %1 columns
+    UnclosedQuote,
+    TextAfterQuote,
+    NoHeading,
+    DuplicateHeading, // %1 heading
+    MissingColumn,    // %1 heading
+    ExtraValues,
+    EmptyValue,       // %1 heading
+    NotInList,        // %1 value, %2 heading, %3 accepted values
+    ChannelOutside,   // %1 channel, %2 group, %3 highest channel
+    NotFrequency,     // %1 value
+    OutsidePlan,      // %1 MHz, %2 group, %3 plan
+    DuplicateChannel, // %1 channel, %2 group, %3 first line
+    ToneSetUnused,    // %1 set
+    DcsPolarity,      // %1 polarity
+    NeedsGroup,
+    NoLowChannel,  // %1 group
+    UnknownColumn, // %1 heading
+    Snapped,       // %1 MHz read, %2 MHz stored
+    SwitchedOff,   // %1 group
+    Tally,         // %1 group, %2 added, %3 changed, %4 removed
+};
+
+namespace CsvMessages {
+
+const TextPair &entry(CsvMessage message);
+inline QString text(CsvMessage message, Language language)
+{
+    return entry(message).text(language);
+}
+
+} // namespace CsvMessages

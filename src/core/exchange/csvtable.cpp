@@ -1,0 +1,204 @@
+#include "core/exchange/csvtable.h"
+
+#include <QStringDecoder>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace CsvTable {
+
+namespace {
+
+Table failed(Problem problem, int line, int column)
+{
+    Table table;
+    table.problem = problem;
+    table.problemLine = line;
+    table.problemColumn = column;
+    return table;
+}
+
+bool isBlank(const Record &record)
+{
+    return record.fields.size() == 1 && record.fields.front().isEmpty();
+}
+
+// The line of the first byte sequence that is not UTF-8.
+int firstBadLine(QByteArrayView bytes)
+{
+    int line = 1;
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)QString(decoder(bytes.sliced(start, end - start)));
+        if (decoder.hasError())
+            return line;
+        ++line;
+        start = end + 1;
+    }
+    return 1;
+}
+
+} // namespace
+
+QChar detectSeparator(QStringView firstLine)
+{
+    constexpr std::array<QChar, 3> kCandidates{u',', u';', u'\t'};
+    std::array<int, 3> counts{};
+    bool inQuotes = false;
+    for (const QChar c : firstLine) {
+        if (c == u'"')
+            inQuotes = !inQuotes;
+        else if (!inQuotes && (c == u'\n' || c == u'\r'))
+            break;
+        else if (!inQuotes) {
+            for (std::size_t k = 0; k < kCandidates.size(); ++k)
+                counts[k] += c == kCandidates[k] ? 1 : 0;
+        }
+    }
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < kCandidates.size(); ++k) {
+        if (counts[k] > counts[best])
+            best = k;
+    }
+    return kCandidates[best];
+}
+
+Table read(QByteArrayView bytes, std::optional<QChar> separator)
+{
+    if (bytes.size() > kMaxBytes)
+        return failed(Problem::TooLarge, 0, 0);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return failed(Problem::NotUtf8, firstBadLine(bytes), 0);
+    return parse(text, separator.value_or(detectSeparator(text)));
+}
+
+Table parse(QStringView text, QChar separator)
+{
+    Table table;
+    table.separator = separator;
+    if (text.size() > kMaxBytes)
+        return failed(Problem::TooLarge, 0, 0);
+
+    int line = 1;
+    Record record{line, {}};
+    QString field;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    // Ends the current field; false when the record has too many.
+    const auto endField = [&]() {
+        record.fields << field;
+        field.clear();
+        return record.fields.size() <= kMaxFields;
+    };
+    // Ends the current record at a line break (or the end of the text).
+    const auto endRecord = [&]() {
+        if (!isBlank(record))
+            table.records.push_back(std::move(record));
+        record = Record{line, {}};
+        return table.records.size() <= std::size_t(kMaxRecords);
+    };
+    // Steps over one line break at i; false when there is none.
+    const auto lineBreak = [&]() {
+        if (text[i] == u'\r') {
+            i += (i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
+        } else if (text[i] == u'\n') {
+            ++i;
+        } else {
+            return false;
+        }
+        ++line;
+        return true;
+    };
+
+    while (i <= n) {
+        const int column = int(record.fields.size()) + 1;
+        if (i < n && text[i] == u'"') {
+            // A quoted field up to its closing quote; "" stands for one quote.
+            const int startLine = line;
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                if (text[i] == u'"') {
+                    if (i + 1 < n && text[i + 1] == u'"') {
+                        field += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    closed = true;
+                    break;
+                }
+                if (text[i] == u'\r' || text[i] == u'\n') {
+                    const qsizetype from = i;
+                    lineBreak();
+                    field += text.sliced(from, i - from);
+                    continue;
+                }
+                field += text[i++];
+            }
+            if (!closed)
+                return failed(Problem::UnclosedQuote, startLine, column);
+            if (i < n && text[i] != separator && text[i] != u'\r' && text[i] != u'\n')
+                return failed(Problem::TextAfterQuote, line, column);
+        } else {
+            const qsizetype from = i;
+            while (i < n && text[i] != separator && text[i] != u'\r' && text[i] != u'\n')
+                ++i;
+            field = text.sliced(from, i - from).toString();
+        }
+        if (!endField())
+            return failed(Problem::TooManyFields, record.line, kMaxFields + 1);
+        if (i == n) {
+            if (!endRecord())
+                return failed(Problem::TooManyRecords, line, 0);
+            break;
+        }
+        if (text[i] == separator) {
+            ++i;
+            continue;
+        }
+        lineBreak();
+        if (!endRecord())
+            return failed(Problem::TooManyRecords, line - 1, 0);
+        if (i == n)
+            break;
+    }
+    return table;
+}
+
+QString quoted(const QString &field, QChar separator)
+{
+    const bool needsQuotes =
+        field.contains(separator) || field.contains(u'"') || field.contains(u'\n') ||
+        field.contains(u'\r') ||
+        (!field.isEmpty() && (field.front().isSpace() || field.back().isSpace()));
+    if (!needsQuotes)
+        return field;
+    QString text = field;
+    text.replace(u"\""_s, u"\"\""_s);
+    return u'"' + text + u'"';
+}
+
+QByteArray write(const std::vector<QStringList> &records, QChar separator, QStringView lineEnd)
+{
+    QString text;
+    for (const QStringList &record : records) {
+        for (qsizetype k = 0; k < record.size(); ++k) {
+            if (k > 0)
+                text += separator;
+            text += quoted(record.at(k), separator);
+        }
+        text += lineEnd;
+    }
+    return text.toUtf8();
+}
+
+} // namespace CsvTable

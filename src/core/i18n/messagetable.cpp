@@ -1,0 +1,45 @@
+#include "core/i18n/messagetable.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace MessageTable {
+
+const TextPair &entry(Message message)
+{
+    static const std::array<TextPair, 13> table{{
+        {u"All data will be cleared."_s, u"所有数据将被清空。"_s},
+        {u"Data File"_s, u"数据文件"_s},
+        {u"file error."_s, u"文件错误。"_s},
+        {u"Cannot Open Communication Port."_s, u"无法打开通信端口。"_s},
+        {u"Read data from radio.\r\nDo you wish continue?"_s,
+         u"从对讲机读取数据。\r\n是否继续？"_s},
+        {u"Write data to radio.\r\nDo you wish continue?"_s, u"向对讲机写入数据。\r\n是否继续？"_s},
+        {u"File has been modify,save it now?"_s, u"当前文件已被修改，是否现在保存？"_s},
+        {u"file will be Overwrite,Continue?"_s, u"文件将被覆盖，是否继续？"_s},
+        {u"Check Connection. Retry or Cancel?"_s, u"检测连接。重试或取消？"_s},
+        {u"Model type is wrong."_s, u"机型类型错误。"_s},
+        {u"&OK"_s, u"确定(&O)"_s},
+        {u"&Cancel"_s, u"取消(&C)"_s},
+        {u"Frequency is out of range."_s, u"频率超出范围。"_s},
+    }};
+    return table[static_cast<std::size_t>(message)];
+}
+
+QString completion(int transferKind, Language language)
+{
+    // Indexed (kind, language) as the transfer code looks it up.
+    static const TextPair read{u"Read Data Completed."_s, u"读取数据完成。"_s};
+    static const TextPair write{u"Write Data Completed."_s, u"写入数据完成。"_s};
+    switch (transferKind) {
+    case 1:
+        return read.text(language);
+    case 2:
+        return write.text(language);
+    default:
+        return {};
+    }
+}
+
+} // namespace MessageTable

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/i18n/textpair.h"
+
+// The program's message-box texts and a few shared captions, used exactly as
+// they stand in both languages.
+enum class Message {
+    AllDataCleared,
+    DataFile,
+    FileError,
+    CannotOpenPort,
+    ConfirmRead,
+    ConfirmWrite,
+    UnsavedChanges,
+    FileOverwrite,
+    CheckConnection,
+    ModelWrong,
+    OkCaption,
+    CancelCaption,
+    FrequencyOutOfRange,
+};
+
+namespace MessageTable {
+
+const TextPair &entry(Message message);
+inline QString text(Message message, Language language)
+{
+    return entry(message).text(language);
+}
+
+// The completion message of a transfer: kind 1 read, 2 write; empty otherwise.
+QString completion(int transferKind, Language language);
+
+} // namespace MessageTable

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/i18n/textpair.h"
+
+// Messages of the guards that keep the user's data: a full group and a
+// transfer being stopped.
+enum class SafetyMessage {
+    GroupFull,
+    StopTransfer,
+    ReadStopped,
+    WriteStopped,
+};
+
+namespace SafetyMessages {
+
+const TextPair &entry(SafetyMessage message);
+inline QString text(SafetyMessage message, Language language)
+{
+    return entry(message).text(language);
+}
+
+} // namespace SafetyMessages

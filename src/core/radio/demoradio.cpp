@@ -1,0 +1,63 @@
+#include "core/radio/demoradio.h"
+
+#include "core/data/configurationdocument.h"
+#include "core/data/defaultdata.h"
+#include "core/radio/linkimage.h"
+#include "core/radio/linksession.h"
+#include "core/radio/memoryimage.h"
+#include "core/radio/ptyradio.h"
+
+DemoRadio::DemoRadio(LinkSession &ws, QObject *parent)
+    : QObject(parent), m_ws(ws), m_radio(std::make_unique<PtyRadio>())
+{
+    // A disconnect fault takes the device away: it is no longer listed.
+    connect(m_radio.get(), &PtyRadio::disconnected, this, [this] { m_ws.DemoRadioDevice.clear(); });
+}
+
+DemoRadio::~DemoRadio()
+{
+    stop();
+}
+
+bool DemoRadio::start(const Configuration &contents, bool paced, QString *error)
+{
+    if (!m_radio->open(error))
+        return false;
+    LinkImage image;
+    MemoryImage::PrepareImage(image);
+    MemoryImage::Pack(contents, image);
+    m_radio->radio().memory() = image.bytes();
+    m_radio->setPaced(paced);
+    m_ws.DemoRadioDevice = m_radio->devicePath();
+    return true;
+}
+
+bool DemoRadio::startWithFactoryConfiguration(bool paced, QString *error)
+{
+    return start(factoryConfiguration(m_ws), paced, error);
+}
+
+Configuration DemoRadio::factoryConfiguration(const SessionState &ws)
+{
+    SessionState factory;
+    factory.ProgramFolder = ws.ProgramFolder;
+    factory.BaseFolder = ws.BaseFolder;
+    factory.setBandText(ws.BandText);
+    ConfigurationDocument document;
+    DefaultData defaults(document, factory);
+    defaults.writeBuiltInDefaults(QDate::currentDate());
+    defaults.LoadDefaultData(DefaultData::Kind::New);
+    return document.data();
+}
+
+void DemoRadio::stop()
+{
+    if (m_radio->isOpen())
+        m_radio->close();
+    m_ws.DemoRadioDevice.clear();
+}
+
+bool DemoRadio::isRunning() const
+{
+    return m_radio->isOpen();
+}

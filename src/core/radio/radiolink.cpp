@@ -1,0 +1,21 @@
+#include "core/radio/radiolink.h"
+
+#include "core/radio/linkengine.h"
+#include "core/radio/linksession.h"
+#include "core/radio/seriallink.h"
+
+RadioLink::RadioLink(LinkSession &ws, PromptService &prompts, QObject *parent)
+    : QObject(parent), m_ws(ws), m_port(std::make_unique<SerialLink>(ws, prompts)),
+      m_engine(std::make_unique<LinkEngine>(ws, *m_port, prompts))
+{
+    // Another release takes over the radio: the port must be free before it starts.
+    m_ws.Versions.hooks().closePort = [port = m_port.get()] {
+        port->close();
+    };
+}
+
+RadioLink::~RadioLink()
+{
+    m_ws.Versions.hooks().closePort = [] {
+    };
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/i18n/textpair.h"
+
+class ConfigurationDocument;
+class LinkImage;
+struct SessionState;
+
+namespace ReadCompletion {
+
+// The data step of a completed read: every channel count of both bands is
+// cleared (all twelve groups, the radio carries only some of them), the image
+// is unpacked into the edited data as one undo step and the band text follows
+// the band read. The windows, title and file name are the caller's.
+void ApplyReadImage(ConfigurationDocument &document, SessionState &session, const LinkImage &image);
+
+// The undo step's name, "Read from Radio".
+TextPair actionName();
+
+} // namespace ReadCompletion

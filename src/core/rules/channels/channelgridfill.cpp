@@ -1,0 +1,49 @@
+#include "core/rules/channels/channelgridfill.h"
+
+#include "core/data/configuration.h"
+#include "core/data/frequencyplan.h"
+#include "core/support/promptservice.h"
+
+using namespace Qt::StringLiterals;
+
+ChannelGridFill ChannelGridFill::fill(const Configuration &config, int band, int group, int rows,
+                                      const FrequencyPlan::Rules &rules, PromptService &prompts)
+{
+    ChannelGridFill result;
+    result.cells.resize(std::size_t(std::max(rows, 0)));
+    if (!Model::isBand(band) || !Model::isGroup(group))
+        return result;
+    const auto onGrid = [rows](int row) {
+        return row >= 1 && row <= rows;
+    };
+    const int current = config.settings.CurrentChannel(band, group);
+    bool matched = false;
+    const int count = config.channelCount(band, group);
+    for (int p = 1; p <= count; ++p) {
+        const ChannelEntry &e = config.channels.at(band, p, group);
+        const int n = e.Number;
+        if (n == current) {
+            matched = true;
+            if (!onGrid(n)) {
+                prompts.tell(u"ShowChIfoData"_s);
+                continue;
+            }
+            result.cells[std::size_t(n - 1)] = rules.StoredToDisplay(e.Frequency.text());
+            result.currentRow = n;
+        } else if (onGrid(n)) {
+            result.cells[std::size_t(n - 1)] = rules.StoredToDisplay(e.Frequency.text());
+        } else {
+            prompts.tell(u"frmCommChInfo_SetGridData"_s);
+            return result;
+        }
+    }
+    if (matched)
+        return result;
+    // No channel of the group is its current channel: the row is made current
+    // all the same (0 leaves the grid without a current row).
+    if (current < 0 || current > rows)
+        prompts.tell(u"frmCommChInfo_SetGridData"_s);
+    else
+        result.currentRow = current;
+    return result;
+}

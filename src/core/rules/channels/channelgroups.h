@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+
+struct Configuration;
+
+// Bands, groups and grid rows as the channel window offers them. A group is
+// shown with one grid row per channel number; an entry's row is its Number,
+// not its position in the group.
+namespace ChannelGroups {
+
+// The band selector's entries, the same in both languages; position = band.
+QStringList bandList();
+
+// The group selector's entries of a band: CB "EU".."IN", HF "A".."F" (group
+// numbers 1..7 and 1..6; HF "G" is never offered).
+QStringList groupList(int band);
+
+// Grid rows of the group at `groupListPosition`: 80 for CB "DE" (and for CB
+// while no group is selected, position -1), 40 for every other group.
+int rowsOf(int band, int groupListPosition);
+
+// The row after `row`, wrapping from the last row to row 1.
+int nextRow(int row, int rows);
+
+// Position 1..ChannelCount of the entry numbered `number`; 0 when there is none.
+int findPosition(const Configuration &config, int band, int group, int number);
+
+// A channel number from a list text (cut at a NUL, trailing blanks removed);
+// 0 when the text is not a number.
+int GetCHID(const QString &text);
+QString GetCHName(int number);
+
+} // namespace ChannelGroups

@@ -1,0 +1,297 @@
+#include "core/rules/channels/channellistrows.h"
+
+#include "core/data/configuration.h"
+#include "core/data/frequencyplan.h"
+#include "core/data/groups.h"
+#include "core/i18n/textpair.h"
+#include "core/rules/channels/channelcaptions.h"
+#include "core/rules/channels/channelgroups.h"
+#include "core/support/numbertext.h"
+#include "core/support/scriptedprompts.h"
+
+using namespace Qt::StringLiterals;
+using ChannelCaptions::Entry;
+using ChannelDetails::Field;
+
+namespace ChannelListRows {
+
+namespace {
+
+const QChar kTab = u'\t';
+
+enum class Reason { NotNumber, OutsidePlan, NotListed, ExtraCell, NoFrequencyColumn, PastLastSlot };
+
+QString reasonText(Reason reason, Language language)
+{
+    static const std::array<TextPair, 6> texts{{
+        {u"\"%1\" is not a frequency"_s, u"“%1”不是频率"_s},
+        {u"%1 MHz is outside the group's frequency plan"_s, u"%1 MHz 不在本组的频率范围内"_s},
+        {u"\"%1\" is not in the list"_s, u"“%1”不在列表中"_s},
+        {u"the list has %1 columns only"_s, u"信道列表只有 %1 列"_s},
+        {u"the row has no frequency column"_s, u"该行没有频率列"_s},
+        {u"group %1 ends at channel %2"_s, u"%1 组只到信道 %2"_s},
+    }};
+    return texts[std::size_t(reason)].text(language);
+}
+
+QString problem(int row, const QString &column, const QString &reason, Language language)
+{
+    static const TextPair text{u"Nothing was pasted.\nRow %1, column %2: %3."_s,
+                               u"未粘贴任何内容。\n第 %1 行，%2 列：%3。"_s};
+    return text.text(language).arg(row).arg(column, reason);
+}
+
+const ChannelEntry *entryOf(const Configuration &config, const Slot &slot)
+{
+    const int p = ChannelGroups::findPosition(config, slot.band, slot.group, slot.number);
+    return p > 0 ? &config.channels.at(slot.band, p, slot.group) : nullptr;
+}
+
+// The display text of a spreadsheet's number: a decimal comma becomes a point.
+QString withPoint(QString text)
+{
+    text = text.trimmed();
+    if (!text.contains(u'.'))
+        text.replace(u',', u'.');
+    return text;
+}
+
+} // namespace
+
+QString heading(Column column, Language language)
+{
+    const auto channelCaption = [language](Entry entry) {
+        return ChannelCaptions::text(entry, language);
+    };
+    switch (column) {
+    case Column::Group:
+        return language == Language::Chinese ? channelCaption(Entry::GroupLabel) : u"Group"_s;
+    case Column::Channel:
+        return language == Language::Chinese ? channelCaption(Entry::NumberHeading) : u"CH"_s;
+    case Column::Frequency:
+        return channelCaption(Entry::FrequencyHeading);
+    case Column::Roger:
+        return language == Language::Chinese ? channelCaption(Entry::Roger) : u"Roger"_s;
+    default:
+        break;
+    }
+    return ChannelDetails::label(*fieldOf(column), language);
+}
+
+std::optional<Field> fieldOf(Column column)
+{
+    switch (column) {
+    case Column::ToneType:
+        return Field::Cdt;
+    case Column::Ctcss:
+        return Field::CtcIndex;
+    case Column::Dcs:
+        return Field::DcsIndex;
+    case Column::Rep:
+        return Field::Rep;
+    case Column::Public:
+        return Field::Public;
+    case Column::Busy:
+        return Field::Busy;
+    case Column::HiCut:
+        return Field::HiCut;
+    case Column::Roger:
+        return Field::Roger;
+    case Column::Power:
+        return Field::Power;
+    case Column::Group:
+    case Column::Channel:
+    case Column::Frequency:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::vector<Slot> slotsOf(int band, int onlyGroup)
+{
+    std::vector<Slot> all;
+    if (!Model::isBand(band))
+        return all;
+    for (int group = 1; group <= Model::radioGroups(band); ++group) {
+        if (onlyGroup > 0 && group != onlyGroup)
+            continue;
+        const int rows = ChannelGroups::rowsOf(band, group - 1);
+        for (int number = 1; number <= rows; ++number)
+            all.push_back({band, group, number});
+    }
+    return all;
+}
+
+const ChannelEntry *channelAt(const Configuration &config, const Slot &slot)
+{
+    return entryOf(config, slot);
+}
+
+QString frequencyText(const ChannelEntry &entry)
+{
+    const QString text = entry.Frequency.cleaned();
+    if (text.trimmed().isEmpty() || text == u"FFFFFFFF"_s)
+        return {};
+    if (NumberText::isNumeric(text)) {
+        if (const auto value = NumberText::toDouble(QString(text.left(2) + u'.' + text.mid(2))))
+            return NumberText::fixed(*value, 5);
+    }
+    return text;
+}
+
+QString cellText(const Configuration &config, const Slot &slot, Column column, Language language)
+{
+    if (column == Column::Group)
+        return Groups::GroupNameOf(slot.band, slot.group);
+    if (column == Column::Channel)
+        return QString::number(slot.number);
+    const ChannelEntry *entry = entryOf(config, slot);
+    if (!entry)
+        return {};
+    if (column == Column::Frequency)
+        return frequencyText(*entry);
+    const Field field = *fieldOf(column);
+    const QStringList entries = ChannelDetails::entries(field, config.settings, language);
+    return entries.value(ChannelDetails::shownPosition(field, ChannelDetails::value(*entry, field),
+                                                       config.settings));
+}
+
+bool isEditable(const Configuration &config, const Slot &slot, Column column)
+{
+    if (column == Column::Frequency)
+        return true;
+    const ChannelEntry *entry = entryOf(config, slot);
+    if (!entry || !fieldOf(column))
+        return false;
+    const int tone = ChannelDetails::shownPosition(Field::Cdt, entry->Cdt, config.settings);
+    const int open = ChannelDetails::shownPosition(Field::Public, entry->Public, config.settings);
+    switch (column) {
+    case Column::Ctcss:
+    case Column::Dcs:
+        return ChannelDetails::toneRowEnabled(*fieldOf(column), tone);
+    case Column::Busy:
+    case Column::HiCut:
+        return ChannelDetails::ownBusyHiCut(open);
+    default:
+        return true;
+    }
+}
+
+QString clipboardText(const Configuration &config, const std::vector<Slot> &rows, Language language)
+{
+    QStringList lines;
+    QStringList cells;
+    for (Column column : kColumns)
+        cells << heading(column, language);
+    lines << cells.join(kTab);
+    for (const Slot &slot : rows) {
+        cells.clear();
+        for (Column column : kColumns)
+            cells << cellText(config, slot, column, language);
+        lines << cells.join(kTab);
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+std::optional<int> choicePosition(Field field, QStringView text, const RadioSettings &settings)
+{
+    const QStringView wanted = text.trimmed();
+    for (Language language : {Language::English, Language::Chinese}) {
+        const QStringList entries = ChannelDetails::entries(field, settings, language);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (wanted.compare(entries[i], Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+    }
+    // A spreadsheet shows the tone 67.0 as 67: the CTCSS tones also match by value.
+    if (field == Field::CtcIndex) {
+        if (const auto hz = NumberText::toDouble(withPoint(wanted.toString()))) {
+            const QStringList &tones = ChannelDetails::entries(field, settings, Language::English);
+            for (qsizetype i = 0; i < tones.size(); ++i) {
+                if (NumberText::toDouble(tones[i]) == hz)
+                    return int(i);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Paste parsePaste(const QString &text, const Configuration &config, const Slot &first,
+                 Language language)
+{
+    Paste paste;
+    QStringList lines = QString(text).replace(u"\r\n"_s, u"\n"_s).split(u'\n');
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    const auto frequencyCell = static_cast<qsizetype>(Column::Frequency);
+    if (!lines.isEmpty()) {
+        const QStringList cells = lines.front().split(kTab);
+        for (Language l : {Language::English, Language::Chinese}) {
+            if (cells.size() > frequencyCell &&
+                cells[frequencyCell].trimmed().compare(heading(Column::Frequency, l),
+                                                       Qt::CaseInsensitive) == 0) {
+                lines.removeFirst();
+                break;
+            }
+        }
+    }
+
+    // Typed frequencies are checked by the rules the channel window uses; the
+    // warning they would show becomes the paste's message instead.
+    ScriptedPrompts silent;
+    const FrequencyPlan::Rules rules(FrequencyPlan::PlanOf(first.band, first.group), silent,
+                                     language);
+    const int lastSlot = ChannelGroups::rowsOf(first.band, first.group - 1);
+    const auto refuse = [&](int row, const QString &column, const QString &reason) {
+        paste.rows.clear();
+        paste.error = problem(row, column, reason, language);
+        return paste;
+    };
+
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int row = int(i) + 1;
+        const QStringList cells = lines[i].split(kTab);
+        const int number = first.number + int(i);
+        if (number > lastSlot)
+            return refuse(row, heading(Column::Channel, language),
+                          reasonText(Reason::PastLastSlot, language)
+                              .arg(Groups::GroupNameOf(first.band, first.group))
+                              .arg(lastSlot));
+        if (cells.size() <= frequencyCell)
+            return refuse(row, heading(Column::Frequency, language),
+                          reasonText(Reason::NoFrequencyColumn, language));
+        if (cells.size() > kColumnCount)
+            return refuse(row, QString::number(kColumnCount + 1),
+                          reasonText(Reason::ExtraCell, language).arg(kColumnCount));
+
+        PastedRow pasted;
+        pasted.slot = {first.band, first.group, number};
+        const QString frequency = withPoint(cells[frequencyCell]);
+        if (!frequency.isEmpty()) {
+            pasted.frequency = rules.FormatFrequencyEntry(frequency);
+            if (pasted.frequency.isEmpty())
+                return refuse(row, heading(Column::Frequency, language),
+                              reasonText(NumberText::toDouble(frequency) ? Reason::OutsidePlan
+                                                                         : Reason::NotNumber,
+                                         language)
+                                  .arg(cells[frequencyCell].trimmed()));
+        }
+        for (qsizetype c = frequencyCell + 1; c < cells.size(); ++c) {
+            const Column column = kColumns[std::size_t(c)];
+            const QString cell = cells[c].trimmed();
+            // An empty slot's settings are not read: the row only empties it.
+            if (cell.isEmpty() || pasted.frequency.isEmpty())
+                continue;
+            const Field field = *fieldOf(column);
+            const auto position = choicePosition(field, cell, config.settings);
+            if (!position)
+                return refuse(row, heading(column, language),
+                              reasonText(Reason::NotListed, language).arg(cell));
+            pasted.positions[std::size_t(field)] = *position;
+        }
+        paste.rows.push_back(std::move(pasted));
+    }
+    return paste;
+}
+
+} // namespace ChannelListRows

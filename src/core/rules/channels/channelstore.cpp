@@ -1,0 +1,97 @@
+#include "core/rules/channels/channelstore.h"
+
+#include "core/data/configurationdocument.h"
+#include "core/data/defaultdata.h"
+#include "core/data/frequencyplan.h"
+#include "core/i18n/safetymessages.h"
+#include "core/rules/channels/channelgroups.h"
+#include "core/rules/channels/groupsettings.h"
+#include "core/rules/channels/workchannels.h"
+#include "core/support/promptservice.h"
+
+using namespace Qt::StringLiterals;
+
+CellStore ChannelStore::StoreChannelCell(int band, int group, int row, const QString &value)
+{
+    if (!Model::isBand(band) || !Model::isGroup(group))
+        return CellStore::Unchanged;
+    QString entry = value;
+    if (!entry.isEmpty()) {
+        const FrequencyPlan::Rules rules(FrequencyPlan::PlanOf(band, group), m_prompts, m_language);
+        entry = rules.FormatFrequencyEntry(entry);
+        // A rejected entry was warned about; the channel keeps what it had.
+        if (entry.isEmpty())
+            return CellStore::Rejected;
+    }
+
+    const int position = ChannelGroups::findPosition(m_doc.data(), band, group, row);
+    if (position == 0 && entry.isEmpty())
+        return CellStore::Unchanged;
+    // A group holds no more entries than it has rows (40, or 80 in DE); the
+    // user is told, not just the log.
+    const int capacity = ChannelGroups::rowsOf(band, group - 1);
+    const auto full = [&] {
+        m_prompts.ask(Prompt{SafetyMessages::text(SafetyMessage::GroupFull, m_language),
+                             PromptButtons::Ok,
+                             PromptIcon::Exclamation,
+                             {}});
+        return CellStore::Full;
+    };
+    if (position == 0 && m_doc.data().channelCount(band, group) >= capacity)
+        return full();
+
+    auto edit = m_doc.edit(frequencyActionName(row), DocumentChange::channels(band, group));
+    Configuration &config = edit.config();
+    if (position > 0 && entry.isEmpty())
+        return clear(config, band, group, row, position);
+    if (position > 0) {
+        // The frequency the channel has, typed again ("25.7550" for "25755000"),
+        // keeps its stored form: no undo step and nothing unsaved.
+        ChannelEntry &e = config.channels.at(band, position, group);
+        if (e.Frequency.cleaned().leftJustified(8, u'0') !=
+            FrequencyPlan::FrequencyToStored(entry).leftJustified(8, u'0'))
+            SetChannelFrequency(e, entry);
+        return CellStore::Changed;
+    }
+    if (!DefaultData::AppendChannel(config, row, band, group, entry))
+        return full();
+    WorkChannels::UpdateWorkCH(config, band, group);
+    return CellStore::Added;
+}
+
+TextPair ChannelStore::frequencyActionName(int row)
+{
+    const QString number = QString::number(row);
+    return {u"Frequency of CH "_s + number, u"信道 "_s + number + u" 频率"_s};
+}
+
+CellStore ChannelStore::clear(Configuration &config, int band, int group, int row, int position)
+{
+    if (WorkChannels::CountLowCH(config, band, group) < 2) {
+        if (WorkChannels::CountOtherLowCH(config, band, group, row) == 0)
+            return CellStore::Kept;
+        // The low channels counted may all be this group's own (clearing a
+        // high channel beside the group's one low channel); the band's last
+        // valid group then stays valid rather than leaving the band without one.
+        if (GroupSettings::otherGroupValid(config, band, group))
+            config.settings.OptionFeatures.GroupValid(band, group) = 0;
+    }
+    RemoveChannelAt(config, position, band, group);
+    WorkChannels::UpdateWorkCH(config, band, group);
+    return CellStore::Removed;
+}
+
+void ChannelStore::RemoveChannelAt(Configuration &config, int position, int band, int group)
+{
+    const int count = config.channelCount(band, group);
+    if (position < 1 || position > count)
+        return;
+    for (int k = position; k < count; ++k)
+        config.channels.at(band, k, group) = config.channels.at(band, k + 1, group);
+    config.settings.ChannelCount(band, group) = qint16(count - 1);
+}
+
+void ChannelStore::SetChannelFrequency(ChannelEntry &entry, const QString &value)
+{
+    entry.Frequency.setText(FrequencyPlan::FrequencyToStored(value));
+}

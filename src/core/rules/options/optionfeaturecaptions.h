@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/i18n/textpair.h"
+#include "core/rules/options/optioncontrol.h"
+
+// Texts of the option features window.
+namespace OptionFeatureCaptions {
+
+const TextPair &title();
+const TextPair &offText(); // first entry of the MON and TOT lists
+const TextPair &publicFrame();
+const TextPair &batteryFrame();
+// The caption of a check box, or the label of a list ("MON", "Vox Level", ...).
+const TextPair &caption(OptionControl control);
+
+// The labels that read the same in both languages.
+inline constexpr auto kSwrMaxLabel = "Max";
+inline constexpr auto kBatteryMinLabel = "Min[V]";
+inline constexpr auto kBatteryMaxLabel = "Max[V]";
+
+// Language-major names of the receive/transmit scopes: value 1 "OFF", 2 "R",
+// 3 "T", 4 "R&T"; every other value is empty.
+QString RxTxScopeNames(Language language, int value);
+
+} // namespace OptionFeatureCaptions

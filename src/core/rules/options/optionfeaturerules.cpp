@@ -1,0 +1,204 @@
+#include "core/rules/options/optionfeaturerules.h"
+
+#include "core/data/radiosettings.h"
+#include "core/i18n/vocabulary.h"
+#include "core/rules/options/optionfeaturecaptions.h"
+#include "core/rules/tones/rogertonerules.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace OptionFeatureRules {
+
+namespace {
+
+// A control writes either a word of the option block or a field of its own.
+struct Target
+{
+    std::optional<OptionWord> word;
+    qint16 RadioSettings::*field = nullptr;
+};
+
+std::optional<Target> targetOf(int id)
+{
+    switch (OptionControl(id)) {
+    case OptionControl::Mon:
+        return Target{OptionWord::Mon};
+    case OptionControl::Tot:
+        return Target{OptionWord::Tot};
+    case OptionControl::PublicBusy:
+        return Target{OptionWord::PublicBusy};
+    case OptionControl::PublicHiCut:
+        return Target{OptionWord::PublicHiCut};
+    case OptionControl::PublicRoger:
+        return Target{OptionWord::PublicRoger};
+    case OptionControl::PublicPower:
+        return Target{OptionWord::PublicPower};
+    case OptionControl::VoxLevel:
+        return Target{std::nullopt, &RadioSettings::VoxLevel};
+    case OptionControl::VoxTime:
+        return Target{std::nullopt, &RadioSettings::VoxTime};
+    case OptionControl::MicType:
+        return Target{std::nullopt, &RadioSettings::MicType};
+    case OptionControl::RxNrBypass:
+        return Target{std::nullopt, &RadioSettings::RxNrBypass};
+    case OptionControl::TxNrBypass:
+        return Target{std::nullopt, &RadioSettings::TxNrBypass};
+    case OptionControl::FinMode:
+        return Target{OptionWord::FinMode};
+    case OptionControl::CoarseMode:
+        return Target{OptionWord::CoarseMode};
+    case OptionControl::SwrProtect:
+        return Target{OptionWord::SwrProtect};
+    case OptionControl::ShowSqlLevel:
+        return Target{OptionWord::ShowSqlLevel};
+    case OptionControl::ShowVolLevel:
+        return Target{OptionWord::ShowVolLevel};
+    case OptionControl::ShowMicLevel:
+        return Target{OptionWord::ShowMicLevel};
+    case OptionControl::ExtensionBand:
+        return Target{OptionWord::ExtensionBand};
+    case OptionControl::BeepTone:
+        return Target{OptionWord::BeepTone};
+    case OptionControl::Asq:
+        return Target{OptionWord::Asq};
+    }
+    return std::nullopt;
+}
+
+QStringList numbered(int first, int last, const QString &suffix = {})
+{
+    QStringList entries;
+    for (int n = first; n <= last; ++n)
+        entries << QString::number(n) + suffix;
+    return entries;
+}
+
+} // namespace
+
+const std::vector<OptionControl> &lists()
+{
+    static const std::vector<OptionControl> controls{
+        OptionControl::Mon,         OptionControl::Tot,         OptionControl::PublicBusy,
+        OptionControl::PublicHiCut, OptionControl::PublicRoger, OptionControl::PublicPower,
+        OptionControl::VoxLevel,    OptionControl::VoxTime,     OptionControl::MicType,
+        OptionControl::RxNrBypass,  OptionControl::TxNrBypass,  OptionControl::FinMode,
+        OptionControl::CoarseMode,
+    };
+    return controls;
+}
+
+const std::vector<OptionControl> &checkBoxes()
+{
+    static const std::vector<OptionControl> controls{
+        OptionControl::ShowSqlLevel,  OptionControl::ShowVolLevel, OptionControl::ShowMicLevel,
+        OptionControl::ExtensionBand, OptionControl::BeepTone,     OptionControl::Asq,
+        OptionControl::SwrProtect,
+    };
+    return controls;
+}
+
+bool isCheckBox(OptionControl control)
+{
+    const auto &boxes = checkBoxes();
+    return std::find(boxes.begin(), boxes.end(), control) != boxes.end();
+}
+
+QStringList listEntries(OptionControl list, Language language, const RadioSettings &settings)
+{
+    const QString off = Vocabulary::onOffName(1, language);
+    switch (list) {
+    case OptionControl::Mon:
+        return QStringList{OptionFeatureCaptions::offText().text(language)} + numbered(1, 32);
+    case OptionControl::Tot: {
+        QStringList entries{OptionFeatureCaptions::offText().text(language)};
+        for (int k = 1; k <= 20; ++k)
+            entries << QString::number(30 * k) + u's';
+        return entries;
+    }
+    case OptionControl::PublicBusy:
+    case OptionControl::PublicHiCut:
+        return {off, Vocabulary::onOffName(2, language)};
+    case OptionControl::PublicRoger:
+        return RogerToneRules::choiceEntries(settings, language);
+    case OptionControl::PublicPower:
+        return {Vocabulary::powerLevelName(language, 1), Vocabulary::powerLevelName(language, 2),
+                Vocabulary::powerLevelName(language, 3)};
+    case OptionControl::VoxLevel:
+        return QStringList{off} + numbered(1, 9);
+    case OptionControl::VoxTime:
+        return numbered(1, 9);
+    case OptionControl::MicType:
+        return {u"EL"_s, u"DY"_s};
+    case OptionControl::RxNrBypass:
+    case OptionControl::TxNrBypass:
+        return QStringList{off} + numbered(1, 5);
+    case OptionControl::FinMode:
+    case OptionControl::CoarseMode: {
+        QStringList entries;
+        for (int value = 1; value <= 4; ++value)
+            entries << OptionFeatureCaptions::RxTxScopeNames(language, value);
+        return entries;
+    }
+    default:
+        return {};
+    }
+}
+
+std::optional<qint16> storedValue(const RadioSettings &settings, int id)
+{
+    const auto target = targetOf(id);
+    if (!target)
+        return std::nullopt;
+    if (target->word)
+        return settings.OptionFeatures[*target->word];
+    return settings.*(target->field);
+}
+
+int listIndexFor(qint16 stored, int entryCount)
+{
+    if (entryCount <= 0)
+        return -1;
+    return stored >= 0 && stored < entryCount ? stored : 0;
+}
+
+int listIndexFor(OptionControl list, qint16 stored, int entryCount, const RadioSettings &settings)
+{
+    if (list != OptionControl::PublicRoger)
+        return listIndexFor(stored, entryCount);
+    if (entryCount <= 0)
+        return -1;
+    const auto position = RogerToneRules::choosableSets(settings).indexOf(stored);
+    return position >= 0 && position < entryCount ? int(position) : 0;
+}
+
+int listValueAt(OptionControl list, int position, const RadioSettings &settings)
+{
+    if (list != OptionControl::PublicRoger)
+        return position;
+    return RogerToneRules::choosableSets(settings).value(position, -1);
+}
+
+bool shownChecked(OptionControl checkBox, qint16 stored)
+{
+    if (stored == 0 || stored == 1)
+        return stored == 1;
+    return checkBox == OptionControl::SwrProtect;
+}
+
+void SaveOptFeat(RadioSettings &settings, int id, int value)
+{
+    const auto target = targetOf(id);
+    if (!target)
+        return;
+    // The block is taken, changed in one word and put back as a whole.
+    OptionWords block = settings.OptionFeatures;
+    if (target->word)
+        block[*target->word] = qint16(value);
+    else
+        settings.*(target->field) = qint16(value);
+    settings.OptionFeatures = block;
+}
+
+} // namespace OptionFeatureRules

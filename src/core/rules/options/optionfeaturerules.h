@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/i18n/language.h"
+#include "core/rules/options/optioncontrol.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+struct RadioSettings;
+
+// What the option features window shows and stores, without the window: the
+// entries of its lists, how a stored value is shown, and which field a control
+// writes.
+namespace OptionFeatureRules {
+
+// The lists, top to bottom: left column, then right column.
+const std::vector<OptionControl> &lists();
+// The check boxes, top to bottom.
+const std::vector<OptionControl> &checkBoxes();
+bool isCheckBox(OptionControl control);
+
+// The roger-beep list offers the tone sets usable in `settings`.
+QStringList listEntries(OptionControl list, Language language, const RadioSettings &settings);
+
+// The stored value of the control's field; nothing for an id without a field.
+std::optional<qint16> storedValue(const RadioSettings &settings, int id);
+
+// The list entry that shows `stored`: the entry of that number, else the first
+// one (the stored value stays as it is); -1 for an empty list.
+int listIndexFor(qint16 stored, int entryCount);
+// The same for any list: the roger-beep list shows a set by its number.
+int listIndexFor(OptionControl list, qint16 stored, int entryCount, const RadioSettings &settings);
+// The value a list's entry stores: its position, or the roger-beep set shown
+// there (-1 for a position the list lacks).
+int listValueAt(OptionControl list, int position, const RadioSettings &settings);
+
+// A check box shows 0 and 1 as they are; any other value shows unchecked,
+// except on SWR Protect, where it shows checked.
+bool shownChecked(OptionControl checkBox, qint16 stored);
+
+// Writes `value` into the field of control `id` and nothing else. An id
+// without a field changes nothing.
+void SaveOptFeat(RadioSettings &settings, int id, int value);
+
+} // namespace OptionFeatureRules

@@ -1,0 +1,72 @@
+#include "core/rules/tones/rogertonerules.h"
+
+#include "core/data/configuration.h"
+#include "core/i18n/vocabulary.h"
+
+#include <algorithm>
+
+namespace RogerToneRules {
+
+int ValidRBTone(const RadioSettings &settings, int n)
+{
+    if (n < 1 || n > kSets)
+        return 0;
+    return settings.toneSet(n).isUsable() ? n : 0;
+}
+
+int CountValidRBTones(const RadioSettings &settings)
+{
+    int count = 0;
+    for (int set = 1; set <= kSets; ++set)
+        count += ValidRBTone(settings, set) != 0 ? 1 : 0;
+    return count;
+}
+
+QList<int> choosableSets(const RadioSettings &settings)
+{
+    QList<int> sets{0};
+    for (int set = 1; set <= kSets; ++set) {
+        if (ValidRBTone(settings, set) != 0)
+            sets << set;
+    }
+    return sets;
+}
+
+QStringList choiceEntries(const RadioSettings &settings, Language language)
+{
+    QStringList texts{Vocabulary::onOffName(1, language)};
+    const QList<int> sets = choosableSets(settings);
+    for (qsizetype i = 1; i < sets.size(); ++i)
+        texts << QString::number(sets[i]);
+    return texts;
+}
+
+void UpdateRBTones(Configuration &config)
+{
+    RadioSettings &settings = config.settings;
+    for (int band = 0; band < Model::kBands; ++band) {
+        for (int group = 1; group <= kLastCheckedGroup; ++group) {
+            const int count = config.channelCount(band, group);
+            for (int position = 1; position <= count; ++position) {
+                ChannelEntry &entry = config.channels.at(band, position, group);
+                entry.Roger = qint16(ValidRBTone(settings, entry.Roger));
+            }
+        }
+    }
+    qint16 &reference = settings.OptionFeatures[OptionWord::RogerToneRef];
+    reference = qint16(ValidRBTone(settings, reference));
+}
+
+bool refusesRecycleTimes(const RadioSettings &settings, int picked)
+{
+    return picked == 0 && CountValidRBTones(settings) == 1;
+}
+
+bool refusesLengths(const RadioSettings &settings,
+                    const std::array<int, RogerToneSet::kTones> &lengths)
+{
+    const bool silent = std::all_of(lengths.begin(), lengths.end(), [](int n) { return n == 0; });
+    return silent && CountValidRBTones(settings) == 1;
+}
+
+} // namespace RogerToneRules

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/support/fileerror.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The automatic backups of every transfer: the image as it went over the line
+// (<stamp>-<kind>.bin) and the configuration it stands for (<stamp>-<kind>.dat
+// and .fre), named by local date and time, e.g. 20261213-141502-read.dat.
+// Each kind keeps its newest `keep` backups; older ones are removed only after
+// a new one is safely written.
+class BackupStore
+{
+public:
+    enum class Kind { Read, Write, Verify };
+
+    struct Entry
+    {
+        QString datPath;
+        QString imagePath; // empty when the image is gone
+        QDateTime when;
+        int sequence = 1; // a second set within the same second is 2, and so on
+        Kind kind = Kind::Read;
+        int band = 0;          // 0 CB, 1 HF
+        int channelsInUse = 0; // channels of the groups the radio has
+    };
+
+    static constexpr int kDefaultKeep = 100;
+
+    explicit BackupStore(QString folder, int keep = kDefaultKeep);
+
+    // The default folder, keeping as many sets as the ini's BackupCount says
+    // (100 when it is not a number).
+    static BackupStore forSetting(const QString &backupCount);
+
+    // ~/.local/share/QJ6150/backups, shared by the program and the command line.
+    static QString defaultFolder();
+
+    const QString &folder() const { return m_folder; }
+
+    // Writes one complete backup set; returns the path of its .dat.
+    struct Saved
+    {
+        QString datPath;
+        std::optional<FileError> error;
+    };
+    Saved save(Kind kind, const QByteArray &image, const QByteArray &settings,
+               const QByteArray &channels, const QDateTime &when) const;
+
+    // Newest first.
+    std::vector<Entry> list() const;
+
+    static QString kindName(Kind kind);
+
+private:
+    void rotate(Kind kind) const;
+
+    QString m_folder;
+    int m_keep;
+};

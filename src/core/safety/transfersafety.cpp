@@ -1,0 +1,64 @@
+#include "core/safety/transfersafety.h"
+
+#include "core/data/configuration.h"
+#include "core/data/datafiles.h"
+#include "core/i18n/textpair.h"
+#include "core/radio/linkimage.h"
+#include "core/radio/memoryimage.h"
+
+using namespace Qt::StringLiterals;
+
+namespace TransferSafety {
+
+Configuration unpacked(const Configuration &base, const LinkImage &image)
+{
+    Configuration config = base;
+    for (int b = 0; b < Model::kBands; ++b) {
+        for (int g = 1; g <= Model::kGroups; ++g)
+            config.settings.ChannelCount(b, g) = 0;
+    }
+    MemoryImage::Unpack(image, config);
+    return config;
+}
+
+BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, const LinkImage &image,
+                          const Configuration &config, const QString &modelName,
+                          const QDateTime &when)
+{
+    return store.save(kind, image.bytes(), DataFiles::settingsFileBytes(config, modelName),
+                      DataFiles::channelFileBytes(config, Model::kGroups), when);
+}
+
+std::vector<ConfigurationDiff::Difference> verify(const Configuration &base, const LinkImage &sent,
+                                                  const LinkImage &returned, Language language)
+{
+    return ConfigurationDiff::compare(unpacked(base, sent), unpacked(base, returned), language);
+}
+
+QString verifyingText(Language language)
+{
+    return TextPair{u"Verifying..."_s, u"正在校验..."_s}.text(language);
+}
+
+QString verifiedText(Language language)
+{
+    return TextPair{u"The radio was verified: it holds what was written."_s,
+                    u"已校验：对讲机中的数据与写入的一致。"_s}
+        .text(language);
+}
+
+QString mismatchText(Language language)
+{
+    return TextPair{u"The radio does not hold what was written. Write it again."_s,
+                    u"对讲机中的数据与写入的不一致，请重新写入。"_s}
+        .text(language);
+}
+
+QString verifyReadFailedText(Language language)
+{
+    return TextPair{u"The write is done, but the radio could not be read back to verify it."_s,
+                    u"写入已完成，但无法读回对讲机数据进行校验。"_s}
+        .text(language);
+}
+
+} // namespace TransferSafety

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/safety/backupstore.h"
+#include "core/safety/configurationdiff.h"
+
+struct Configuration;
+class LinkImage;
+
+// What the backups and the verification of a transfer are made of.
+namespace TransferSafety {
+
+// The configuration an image stands for, as a completed read applies it: the
+// channel counts cleared, then the image unpacked over `base` (which keeps
+// what the radio does not carry).
+Configuration unpacked(const Configuration &base, const LinkImage &image);
+
+// Backs up an image with the configuration it stands for.
+BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, const LinkImage &image,
+                          const Configuration &config, const QString &modelName,
+                          const QDateTime &when);
+
+// What the radio returned against what was sent, on what the image carries.
+std::vector<ConfigurationDiff::Difference> verify(const Configuration &base, const LinkImage &sent,
+                                                  const LinkImage &returned, Language language);
+
+// The progress window's title while a write is read back.
+QString verifyingText(Language language);
+// "The radio was verified: it holds what was written."
+QString verifiedText(Language language);
+// "The radio does not hold what was written:" followed by the differences.
+QString mismatchText(Language language);
+// "The write is done, but the radio could not be read back to verify it."
+QString verifyReadFailedText(Language language);
+
+} // namespace TransferSafety

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/data/documentview.h"
+#include "core/radio/transferkind.h"
+
+// What the read and write commands need from the main window besides the file
+// commands' operations: the modal progress window.
+class TransferView : public DocumentView
+{
+public:
+    // Shows the progress window of a transfer; loading it starts the link. It
+    // returns when the window has closed (the transfer may still run if the
+    // user closed it).
+    virtual void runProgressWindow(TransferKind kind) = 0;
+};

@@ -1,0 +1,147 @@
+#include "core/session/documentcommands.h"
+
+#include "core/data/datafiles.h"
+#include "core/data/defaultdata.h"
+#include "core/data/documentview.h"
+#include "core/i18n/messagetable.h"
+#include "core/session/workspace.h"
+#include "core/support/promptservice.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+DocumentCommands::DocumentCommands(Workspace &workspace, PromptService &prompts, DocumentView &view)
+    : m_ws(workspace), m_prompts(prompts), m_view(view)
+{
+}
+
+QString DocumentCommands::fileFilter() const
+{
+    return MessageTable::text(Message::DataFile, m_ws.LanguageIndex) + u" (*.dat)"_s;
+}
+
+void DocumentCommands::fileNew()
+{
+    const Prompt question{MessageTable::text(Message::AllDataCleared, m_ws.LanguageIndex),
+                          PromptButtons::OkCancel,
+                          PromptIcon::Exclamation,
+                          {}};
+    if (m_prompts.ask(question) == PromptAnswer::Ok)
+        LoadNewDocument();
+}
+
+void DocumentCommands::LoadNewDocument(DefaultData::Recording recording)
+{
+    m_view.CloseAllEditors();
+    DefaultData(m_ws.Document, m_ws).LoadDefaultData(DefaultData::Kind::New, recording);
+    m_view.CaptionWindow();
+    m_view.openChannelWindow();
+    m_view.Cascade();
+}
+
+void DocumentCommands::newDocument()
+{
+    if (!settleUnsavedChanges())
+        return;
+    LoadNewDocument();
+}
+
+bool DocumentCommands::settleUnsavedChanges()
+{
+    m_view.commitPendingEdits();
+    if (!DataFiles(m_ws.Document, m_ws).HasUnsavedChanges())
+        return true;
+    const Prompt question{MessageTable::text(Message::UnsavedChanges, m_ws.LanguageIndex),
+                          PromptButtons::YesNoCancel,
+                          PromptIcon::Exclamation,
+                          {}};
+    switch (m_prompts.ask(question)) {
+    case PromptAnswer::Yes:
+        return saveBeforeLeaving();
+    case PromptAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DocumentCommands::saveBeforeLeaving()
+{
+    if (m_ws.Document.isUntitled())
+        return fileSaveAs();
+    return DataFiles(m_ws.Document, m_ws).SaveDataFile(m_ws.Document.path(), m_prompts);
+}
+
+void DocumentCommands::fileOpen()
+{
+    if (!settleUnsavedChanges())
+        return;
+    const auto path = m_prompts.chooseFile(
+        {FileRequest::Kind::Open, fileFilter(), QFileInfo(m_ws.Document.path()).absolutePath()});
+    if (!path)
+        return;
+    // A failed open leaves the path (and so the title and Save) on the data held.
+    m_view.CloseAllEditors();
+    const bool opened = DataFiles(m_ws.Document, m_ws).OpenDataFile(*path, m_prompts);
+    if (!opened) {
+        m_view.openChannelWindow();
+        m_view.Cascade();
+        return;
+    }
+    m_view.openChannelWindow();
+    m_view.CaptionWindow();
+    m_view.Recaption();
+    m_view.Cascade();
+}
+
+bool DocumentCommands::fileSave()
+{
+    if (m_ws.Document.isUntitled())
+        return fileSaveAs();
+    m_view.commitPendingEdits();
+    const Prompt question{u'"' + m_ws.Document.path() + u'"' +
+                              MessageTable::text(Message::FileOverwrite, m_ws.LanguageIndex),
+                          PromptButtons::OkCancel,
+                          PromptIcon::Question,
+                          {}};
+    if (m_prompts.ask(question) != PromptAnswer::Ok)
+        return false;
+    return DataFiles(m_ws.Document, m_ws).SaveDataFile(m_ws.Document.path(), m_prompts);
+}
+
+bool DocumentCommands::fileSaveAs()
+{
+    auto path = m_prompts.chooseFile({FileRequest::Kind::Save, fileFilter(),
+                                      QFileInfo(m_ws.Document.path()).absoluteFilePath()});
+    if (!path)
+        return false;
+    // The channel file's name is derived from the last three characters, so a
+    // name typed without ".dat" gets it.
+    if (!DataFiles::isDataFileName(*path))
+        path->append(u".dat"_s);
+    m_view.commitPendingEdits();
+    return DataFiles(m_ws.Document, m_ws).SaveDataFile(*path, m_prompts);
+}
+
+void DocumentCommands::initialSetting()
+{
+    if (!settleUnsavedChanges())
+        return;
+    m_view.CloseAllEditors();
+    DefaultData(m_ws.Document, m_ws).LoadDefaultData(DefaultData::Kind::Initial);
+    m_view.openChannelWindow();
+    m_view.Cascade();
+}
+
+bool DocumentCommands::confirmClose()
+{
+    return settleUnsavedChanges();
+}
+
+bool DocumentCommands::confirmLeave()
+{
+    // While a file is being opened the document still names the data held, so
+    // a save before leaving goes there.
+    return settleUnsavedChanges();
+}

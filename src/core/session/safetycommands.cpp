@@ -1,0 +1,72 @@
+#include "core/session/safetycommands.h"
+
+#include "core/data/datafiles.h"
+#include "core/data/documentview.h"
+#include "core/i18n/messagetable.h"
+#include "core/i18n/textpair.h"
+#include "core/safety/transfersafety.h"
+#include "core/session/workspace.h"
+#include "core/support/promptservice.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const TextPair kBackupFailed{u"The backup of this transfer could not be written: %1"_s,
+                             u"无法写入本次传输的备份：%1"_s};
+} // namespace
+
+SafetyCommands::SafetyCommands(Workspace &workspace, PromptService &prompts, DocumentView &view)
+    : m_ws(workspace), m_prompts(prompts), m_view(view)
+{
+}
+
+BackupStore SafetyCommands::store() const
+{
+    return BackupStore::forSetting(m_ws.readSetting(u"BackupCount"_s));
+}
+
+std::optional<QString> SafetyCommands::backUpTransfer(BackupStore::Kind kind,
+                                                      const LinkImage &image,
+                                                      const Configuration &config) const
+{
+    const auto saved = TransferSafety::backUp(store(), kind, image, config, m_ws.ActiveModelName,
+                                              QDateTime::currentDateTime());
+    if (!saved.error)
+        return std::nullopt;
+    return kBackupFailed.text(m_ws.LanguageIndex).arg(saved.error->text());
+}
+
+bool SafetyCommands::openBackup(const QString &datPath)
+{
+    m_view.CloseAllEditors();
+    if (!DataFiles(m_ws.Document, m_ws).OpenDataFile(datPath, m_prompts))
+        return false;
+    // A backup is kept as it is: saving it asks for a name of its own.
+    m_ws.Document.setFile(u"new.dat"_s, true);
+    m_view.openChannelWindow();
+    m_view.CaptionWindow();
+    m_view.Recaption();
+    m_view.Cascade();
+    return true;
+}
+
+std::optional<SafetyCommands::Comparison> SafetyCommands::compareWith()
+{
+    m_view.commitPendingEdits();
+    const QString filter =
+        MessageTable::text(Message::DataFile, m_ws.LanguageIndex) + u" (*.dat)"_s;
+    const auto path = m_prompts.chooseFile(
+        {FileRequest::Kind::Open, filter,
+         QDir(store().folder()).exists() ? store().folder() : QDir::homePath()});
+    if (!path)
+        return std::nullopt;
+    const DataFiles::PairContents other = DataFiles::readPair(*path, m_ws.LanguageIndex);
+    if (!other.error.isEmpty()) {
+        m_prompts.ask({other.error, PromptButtons::Ok, PromptIcon::None, other.detail});
+        return std::nullopt;
+    }
+    return Comparison{
+        *path, ConfigurationDiff::compare(m_ws.Document.data(), other.config, m_ws.LanguageIndex)};
+}

@@ -1,0 +1,16 @@
+#include "core/support/fileerror.h"
+
+#include <QtGlobal>
+
+QString FileError::reason() const
+{
+    switch (kind) {
+    case Kind::NotRegular:
+        return QStringLiteral("not a regular file");
+    case Kind::LinkNowhere:
+        return QStringLiteral("a link to a file that does not exist");
+    case Kind::System:
+        break;
+    }
+    return qt_error_string(errnoValue);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/support/fileerror.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+// Reading and writing the files the program owns without trusting them.
+//
+// Reads: only regular files are opened (a FIFO or device node is refused
+// before it is opened, so nothing blocks), opened without blocking, and read
+// up to a limit the caller states; the real size comes from the open file.
+//
+// Writes: a file is written whole or not at all. The bytes go to "<name>.new~"
+// beside the target, are flushed to the disk (fsync) and then renamed over the
+// target; every short write, failed flush, close, rename or folder sync is an
+// error, and the old file is left as it was. Only regular files are replaced:
+// an output that is a device node, FIFO or folder is refused; a symbolic link
+// to a regular file is written through (the link stays, its target changes).
+class SafeFile
+{
+public:
+    struct ReadResult
+    {
+        QByteArray bytes; // at most the limit asked for
+        qint64 size = 0;  // the file's whole size
+        std::optional<FileError> error;
+        bool ok() const { return !error.has_value(); }
+    };
+
+    static ReadResult read(const QString &path, qint64 limit);
+
+    // Where a write to `path` lands (the target of a link), or why it may not.
+    struct Output
+    {
+        QString path;
+        bool exists = false;
+        std::optional<FileError> error;
+    };
+    static Output resolveOutput(const QString &path);
+
+    static std::optional<FileError> write(const QString &path, const QByteArray &bytes);
+
+    // The steps a write is made of, used by the pair writer as well.
+    static QString tempPathOf(const QString &path) { return path + QStringLiteral(".new~"); }
+    // Writes, flushes and closes `path` afresh with `mode` permission bits (or
+    // the default ones when mode < 0); removes it on failure.
+    static std::optional<FileError> writeFlushed(const QString &path, const QByteArray &bytes,
+                                                 int mode = -1);
+    static std::optional<FileError> rename(const QString &from, const QString &to);
+    // Removes a file; a file already gone is no error.
+    static std::optional<FileError> remove(const QString &path);
+    // A second name for the file (a hard link), or a flushed copy where the
+    // file system has no hard links.
+    static std::optional<FileError> keepAs(const QString &path, const QString &copyPath);
+    static std::optional<FileError> syncFolderOf(const QString &path);
+    static bool exists(const QString &path);
+    // Permission bits of an existing file, or -1.
+    static int modeOf(const QString &path);
+
+    // Test seam: called before every system call that changes the disk with
+    // the call's name ("open", "write", "fsync", "close", "rename", "link",
+    // "unlink", "fsyncdir") and the path; a non-zero result is taken as that
+    // call's errno. A test may also end the process inside it.
+    using FaultHook = std::function<int(std::string_view call, const QString &path)>;
+    static void setFaultHook(FaultHook hook);
+};

@@ -1,8 +1,0 @@
-#include "editors/features/toneplaybackservice.h"
-
-using namespace Qt::StringLiterals;
-
-TonePlaybackService::TonePlaybackService(QObject *parent) : QObject(parent)
-{
-    setObjectName(u"TonePlayback"_s);
-}

@@ -1,0 +1,8 @@
+#include "gui/common/toneplaybackservice.h"
+
+using namespace Qt::StringLiterals;
+
+TonePlaybackService::TonePlaybackService(QObject *parent) : QObject(parent)
+{
+    setObjectName(u"TonePlayback"_s);
+}

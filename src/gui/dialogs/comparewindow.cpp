@@ -1,0 +1,82 @@
+#include "gui/dialogs/comparewindow.h"
+
+#include "core/i18n/textpair.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const TextPair kTitle{u"Compare"_s, u"比较"_s};
+const TextPair kHeader{u"This configuration against %1"_s, u"当前配置与 %1 比较"_s};
+const TextPair kCopy{u"&Copy"_s, u"复制(&C)"_s};
+const TextPair kPlace{u"Where"_s, u"位置"_s};
+const TextPair kField{u"Field"_s, u"项目"_s};
+const TextPair kThis{u"This file"_s, u"当前文件"_s};
+const TextPair kOther{u"Other file"_s, u"另一文件"_s};
+} // namespace
+
+CompareWindow::CompareWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(u"FrmCompare"_s);
+    auto *layout = new QVBoxLayout(this);
+    m_header = new QLabel(this);
+    m_header->setWordWrap(true);
+    m_tree = new QTreeWidget(this);
+    m_tree->setColumnCount(4);
+    m_tree->setRootIsDecorated(true);
+    m_tree->setUniformRowHeights(true);
+    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_identical = new QLabel(this);
+    m_identical->setAlignment(Qt::AlignCenter);
+    m_copy = new QPushButton(this);
+    layout->addWidget(m_header);
+    layout->addWidget(m_tree, 1);
+    layout->addWidget(m_identical, 1);
+    layout->addWidget(m_copy, 0, Qt::AlignRight);
+    connect(m_copy, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(m_text); });
+    resize(720, 420);
+}
+
+QString CompareWindow::title(Language language)
+{
+    return kTitle.text(language);
+}
+
+void CompareWindow::showDifferences(const std::vector<ConfigurationDiff::Difference> &differences,
+                                    const QString &otherFile, Language language)
+{
+    setWindowTitle(title(language));
+    m_header->setText(kHeader.text(language).arg(otherFile));
+    m_copy->setText(kCopy.text(language));
+    m_tree->clear();
+    m_tree->setHeaderLabels({kPlace.text(language), kField.text(language), kThis.text(language),
+                             kOther.text(language)});
+    QTreeWidgetItem *section = nullptr;
+    std::optional<ConfigurationDiff::Section> current;
+    for (const auto &d : differences) {
+        if (!current || *current != d.section) {
+            current = d.section;
+            section =
+                new QTreeWidgetItem(m_tree, {ConfigurationDiff::sectionName(d.section, language)});
+            section->setFirstColumnSpanned(true);
+        }
+        new QTreeWidgetItem(section, {d.place, d.field, d.mine, d.theirs});
+    }
+    m_tree->expandAll();
+    for (int column = 0; column < 4; ++column)
+        m_tree->resizeColumnToContents(column);
+    const bool identical = differences.empty();
+    m_identical->setText(ConfigurationDiff::identicalText(language));
+    m_identical->setVisible(identical);
+    m_tree->setVisible(!identical);
+    m_text = identical ? ConfigurationDiff::identicalText(language)
+                       : ConfigurationDiff::lines(differences, language).join(u'\n');
+}

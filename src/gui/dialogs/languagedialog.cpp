@@ -1,0 +1,71 @@
+#include "gui/dialogs/languagedialog.h"
+
+#include "core/i18n/languagenames.h"
+#include "core/i18n/messagetable.h"
+#include "core/session/workspace.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+LanguageDialog::LanguageDialog(Workspace &workspace, QWidget *parent)
+    : QDialog(parent), m_ws(workspace)
+{
+    setObjectName(u"FrmSetLanguage"_s);
+    const Language language = m_ws.LanguageIndex;
+    setWindowTitle(TextPair{u"Language Setup"_s, u"语言设置"_s}.text(language));
+
+    m_list = new QComboBox(this);
+    m_list->setObjectName(u"Combo1"_s);
+    m_list->addItems(LanguageNames::offered(m_ws.SystemLanguage, language));
+    m_list->setCurrentText(language == Language::Chinese ? u"中文"_s : u"English"_s);
+    m_list->installEventFilter(this);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(MessageTable::text(Message::OkCaption, language),
+                                         QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"Command1"_s);
+    QPushButton *cancel = buttons->addButton(MessageTable::text(Message::CancelCaption, language),
+                                             QDialogButtonBox::RejectRole);
+    cancel->setObjectName(u"Command2"_s);
+    connect(buttons, &QDialogButtonBox::accepted, this, &LanguageDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *form = new QFormLayout;
+    auto *label = new QLabel(TextPair{u"Language Mode"_s, u"语言模式"_s}.text(language), this);
+    label->setObjectName(u"Label1"_s);
+    form->addRow(label, m_list);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+bool LanguageDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the list moves on to the next control instead of closing the dialog.
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void LanguageDialog::accept()
+{
+    const Language chosen = LanguageNames::chosen(m_list->currentText(), m_ws.LanguageIndex);
+    if (chosen != m_ws.LanguageIndex && chosen != Language::None) {
+        m_ws.AppliedLanguageIndex = m_ws.LanguageIndex;
+        m_ws.LanguageIndex = chosen;
+    }
+    m_ws.writeSetting(u"CurrentLanguage"_s, QString::number(languageSlot(m_ws.LanguageIndex)));
+    QDialog::accept();
+}

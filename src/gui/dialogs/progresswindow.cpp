@@ -1,0 +1,130 @@
+#include "gui/dialogs/progresswindow.h"
+
+#include "core/i18n/messagetable.h"
+#include "core/radio/linkengine.h"
+#include "core/radio/linksession.h"
+#include "gui/common/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Layout of the window, in twips.
+constexpr int kClientWidth = 4860;
+constexpr int kClientHeight = 1410;
+const QRect kBar(120, 240, 4695, 495);
+constexpr int kLabel2Left = 2880;
+constexpr int kLabelTop = 960;
+constexpr int kLabelGap = 10;
+const QRect kCancelButton(120, 900, 1095, 375);
+
+const TextPair kLabelText{u"Completion percentage:"_s, u"完成进度:"_s};
+} // namespace
+
+ProgressWindow::ProgressWindow(const LinkSession &workspace, LinkEngine &engine, TransferKind kind,
+                               QWidget *parent)
+    : QDialog(parent), m_ws(workspace), m_engine(engine), m_kind(kind)
+{
+    setObjectName(u"FrmProgress"_s);
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(u"ProgressBar1"_s);
+    m_bar->setRange(0, 100);
+    m_bar->setTextVisible(false);
+    m_label1 = new QLabel(this);
+    m_label1->setObjectName(u"Label1"_s);
+    m_label2 = new QLabel(this);
+    m_label2->setObjectName(u"Label2"_s);
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(u"cancelButton"_s);
+    m_cancel->setAutoDefault(false);
+    setFixedSize(Twips::toPixelsX(kClientWidth, *this), Twips::toPixelsY(kClientHeight, *this));
+    m_cancel->setGeometry(Twips::toPixelsX(kCancelButton.x(), *this),
+                          Twips::toPixelsY(kCancelButton.y(), *this),
+                          Twips::toPixelsX(kCancelButton.width(), *this),
+                          Twips::toPixelsY(kCancelButton.height(), *this));
+    connect(m_cancel, &QPushButton::clicked, &m_engine, &LinkEngine::requestStop);
+    m_bar->setGeometry(Twips::toPixelsX(kBar.x(), *this), Twips::toPixelsY(kBar.y(), *this),
+                       Twips::toPixelsX(kBar.width(), *this),
+                       Twips::toPixelsY(kBar.height(), *this));
+
+    connect(&m_engine, &LinkEngine::progressReported, this, [this](int percentage) {
+        // A window the user closed is no longer updated; the transfer goes on.
+        if (!isVisible())
+            return;
+        m_label2->setText(QString::number(percentage) + u'%');
+        placeLabels();
+        // A progress bar paints at once when its value changes; that waits until
+        // the next request is on its way, so the line never waits for a paint.
+        QMetaObject::invokeMethod(
+            this, [this, percentage] { SetProgressValue(percentage); }, Qt::QueuedConnection);
+    });
+    connect(&m_engine, &LinkEngine::progressReset, this, [this] { showPercentage(0); });
+    connect(&m_engine, &LinkEngine::closeProgressWindow, this, [this] {
+        m_closeRequested = true;
+        done(QDialog::Accepted);
+    });
+}
+
+QString ProgressWindow::captionFor(TransferKind kind, Language language)
+{
+    switch (kind) {
+    case TransferKind::Read:
+        return TextPair{u"Read data from radio"_s, u"从对讲机读取数据"_s}.text(language);
+    case TransferKind::Write:
+        return TextPair{u"Write data to radio"_s, u"向对讲机写入数据"_s}.text(language);
+    case TransferKind::Idle:
+        break;
+    }
+    return {};
+}
+
+void ProgressWindow::load()
+{
+    setWindowTitle(m_caption.isEmpty() ? captionFor(m_kind, m_ws.LanguageIndex) : m_caption);
+    m_label1->setText(kLabelText.text(m_ws.LanguageIndex));
+    m_cancel->setText(MessageTable::text(Message::CancelCaption, m_ws.LanguageIndex));
+    showPercentage(0);
+    if (m_kind == TransferKind::Read || m_kind == TransferKind::Write)
+        m_engine.StartLink();
+}
+
+void ProgressWindow::SetProgressValue(int percentage)
+{
+    m_bar->setValue(percentage);
+}
+
+void ProgressWindow::showPercentage(int percentage)
+{
+    SetProgressValue(percentage);
+    m_label2->setText(QString::number(percentage) + u'%');
+    placeLabels();
+}
+
+void ProgressWindow::placeLabels()
+{
+    // The percentage keeps its place; its caption ends just left of it.
+    m_label2->adjustSize();
+    m_label2->move(Twips::toPixelsX(kLabel2Left, *this), Twips::toPixelsY(kLabelTop, *this));
+    m_label1->adjustSize();
+    m_label1->move(m_label2->x() - m_label1->width() - Twips::toPixelsX(kLabelGap, *this),
+                   m_label2->y());
+}
+
+void ProgressWindow::closeEvent(QCloseEvent *event)
+{
+    // Only the transfer's end closes the window: a transfer without its window
+    // would go on unseen and replace edits made meanwhile.
+    if (!m_closeRequested)
+        event->ignore();
+}
+
+void ProgressWindow::reject()
+{
+    // Esc: the transfer is stopped through Cancel only.
+}

@@ -1,0 +1,206 @@
+#include "gui/editors/channellistwindow.h"
+
+#include "core/data/groups.h"
+#include "core/i18n/textpair.h"
+#include "core/rules/channels/channelgroups.h"
+#include "core/session/workspace.h"
+#include "gui/common/listselector.h"
+#include "gui/editors/channellistdelegate.h"
+#include "gui/editors/channellistmodel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using ChannelListRows::Column;
+
+namespace {
+
+const TextPair kTitle{u"Channel List"_s, u"信道列表"_s};
+const TextPair kAllGroups{u"All"_s, u"全部"_s};
+const TextPair kCopy{u"Copy"_s, u"复制"_s};
+const TextPair kCut{u"Cut"_s, u"剪切"_s};
+const TextPair kPaste{u"Paste"_s, u"粘贴"_s};
+const TextPair kDelete{u"Delete"_s, u"删除"_s};
+
+constexpr int kRowsInView = 20;
+
+// The table view with a way to store the edit still open in it.
+class ListView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+    void commitOpenEditor()
+    {
+        if (state() != EditingState)
+            return;
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+};
+
+} // namespace
+
+ChannelListWindow::ChannelListWindow(Workspace &workspace, PromptService &prompts, QWidget *parent)
+    : QWidget(parent), m_ws(workspace), m_prompts(prompts)
+{
+    setObjectName(u"frmChannelList"_s);
+    const Language language = m_ws.LanguageIndex;
+    setWindowTitle(kTitle.text(language));
+
+    m_filterLabel = new QLabel(ChannelListRows::heading(Column::Group, language), this);
+    m_groupFilter = new QComboBox(this);
+    m_groupFilter->setObjectName(u"groupFilter"_s);
+    m_filterLabel->setBuddy(m_groupFilter);
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(m_filterLabel);
+    filterRow->addWidget(m_groupFilter);
+    filterRow->addStretch();
+
+    m_model = new ChannelListModel(m_ws.Document, m_prompts, language, this);
+    m_view = new ListView(this);
+    m_view->setObjectName(u"channelList"_s);
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new ChannelListDelegate(m_view));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 8);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filterRow);
+    layout->addWidget(m_view);
+
+    // The keys work while the table has the focus; an open cell editor keeps
+    // its own Ctrl+C, Ctrl+V and Delete.
+    const auto addAction = [this, language](const TextPair &caption, QKeySequence keys,
+                                            void (ChannelListWindow::*run)()) {
+        auto *action = new QAction(caption.text(language), m_view);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, run);
+        m_view->addAction(action);
+    };
+    addAction(kCopy, QKeySequence::Copy, &ChannelListWindow::copyRows);
+    addAction(kCut, QKeySequence::Cut, &ChannelListWindow::cutRows);
+    addAction(kPaste, QKeySequence::Paste, &ChannelListWindow::pasteRows);
+    addAction(kDelete, QKeySequence::Delete, &ChannelListWindow::deleteRows);
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    fillGroupFilter();
+    fitColumns();
+    connect(m_groupFilter, &QComboBox::currentIndexChanged, this,
+            [this](int position) { m_model->setGroupFilter(std::max(position, 0)); });
+    // Another band shown: the filter offers its groups.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_model->band() != m_shownBand)
+            fillGroupFilter();
+    });
+}
+
+void ChannelListWindow::fillGroupFilter()
+{
+    m_shownBand = m_model->band();
+    const QSignalBlocker quiet(m_groupFilter);
+    m_groupFilter->clear();
+    m_groupFilter->addItem(kAllGroups.text(m_ws.LanguageIndex));
+    m_groupFilter->addItems(ChannelGroups::groupList(m_shownBand));
+    m_groupFilter->setCurrentIndex(m_model->groupFilter());
+}
+
+void ChannelListWindow::fitColumns()
+{
+    // Wide enough for the heading and every entry the column can show, so
+    // the widths stay put whatever the channels hold.
+    const Language language = m_ws.LanguageIndex;
+    const QFontMetrics cells = m_view->fontMetrics();
+    const QFontMetrics headings(m_view->horizontalHeader()->font());
+    const int margin = 2 * m_view->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
+    int total = 0;
+    for (int c = 0; c < ChannelListRows::kColumnCount; ++c) {
+        const Column column = ChannelListRows::kColumns[std::size_t(c)];
+        QStringList texts;
+        if (const auto field = ChannelListRows::fieldOf(column))
+            texts = ChannelDetails::entries(*field, m_ws.Document.data().settings, language);
+        else if (column == Column::Group)
+            texts = ChannelGroups::groupList(m_model->band());
+        else
+            texts << u"80"_s << u"27.60125"_s;
+        int width = headings.horizontalAdvance(ChannelListRows::heading(column, language));
+        for (const QString &text : std::as_const(texts))
+            width = std::max(width, cells.horizontalAdvance(text));
+        // A drop-down list needs room for its arrow.
+        if (ChannelListRows::fieldOf(column))
+            width += m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        m_view->setColumnWidth(c, width + margin);
+        total += width + margin;
+    }
+    const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_view->setMinimumWidth(total + scrollBar + 2 * m_view->frameWidth());
+    resize(minimumSizeHint().width(),
+           m_view->verticalHeader()->defaultSectionSize() * kRowsInView +
+               m_view->horizontalHeader()->sizeHint().height() +
+               m_groupFilter->sizeHint().height() + layout()->contentsMargins().top() +
+               layout()->contentsMargins().bottom() + layout()->spacing());
+}
+
+QList<int> ChannelListWindow::selectedRows() const
+{
+    QList<int> rows;
+    const QModelIndexList picked = m_view->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : picked)
+        rows << index.row();
+    if (rows.isEmpty() && m_view->currentIndex().isValid())
+        rows << m_view->currentIndex().row();
+    return rows;
+}
+
+void ChannelListWindow::commitPendingEdit()
+{
+    static_cast<ListView *>(m_view)->commitOpenEditor();
+}
+
+void ChannelListWindow::copyRows()
+{
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty())
+        QGuiApplication::clipboard()->setText(m_model->copyText(rows));
+}
+
+void ChannelListWindow::cutRows()
+{
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(m_model->copyText(rows));
+    m_model->clearRows(rows, ChannelListModel::Action::Cut);
+}
+
+void ChannelListWindow::pasteRows()
+{
+    const QModelIndex current = m_view->currentIndex();
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!current.isValid() || text.isEmpty())
+        return;
+    m_model->paste(text, current.row());
+}
+
+void ChannelListWindow::deleteRows()
+{
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty())
+        m_model->clearRows(rows, ChannelListModel::Action::Delete);
+}

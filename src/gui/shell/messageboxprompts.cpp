@@ -1,0 +1,110 @@
+#include "gui/shell/messageboxprompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QMessageBox::Icon iconOf(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Critical:
+        return QMessageBox::Critical;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    case PromptIcon::Exclamation:
+        return QMessageBox::Warning;
+    case PromptIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSpec
+{
+    QMessageBox::StandardButton button;
+    PromptAnswer answer;
+};
+
+QList<ButtonSpec> buttonsOf(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::Ok:
+        return {{QMessageBox::Ok, PromptAnswer::Ok}};
+    case PromptButtons::OkCancel:
+        return {{QMessageBox::Ok, PromptAnswer::Ok}, {QMessageBox::Cancel, PromptAnswer::Cancel}};
+    case PromptButtons::YesNo:
+        return {{QMessageBox::Yes, PromptAnswer::Yes}, {QMessageBox::No, PromptAnswer::No}};
+    case PromptButtons::YesNoCancel:
+        return {{QMessageBox::Yes, PromptAnswer::Yes},
+                {QMessageBox::No, PromptAnswer::No},
+                {QMessageBox::Cancel, PromptAnswer::Cancel}};
+    case PromptButtons::RetryCancel:
+        return {{QMessageBox::Retry, PromptAnswer::Retry},
+                {QMessageBox::Cancel, PromptAnswer::Cancel}};
+    }
+    return {{QMessageBox::Ok, PromptAnswer::Ok}};
+}
+
+QString chineseCaption(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return u"确定"_s;
+    case QMessageBox::Cancel:
+        return u"取消"_s;
+    case QMessageBox::Yes:
+        return u"是(&Y)"_s;
+    case QMessageBox::No:
+        return u"否(&N)"_s;
+    case QMessageBox::Retry:
+        return u"重试(&R)"_s;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+MessageBoxPrompts::MessageBoxPrompts(LanguageSource language) : m_language(std::move(language)) {}
+
+PromptAnswer MessageBoxPrompts::ask(const Prompt &prompt)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(u"QJ6150"_s);
+    box.setIcon(iconOf(prompt.icon));
+    box.setText(QString(prompt.text).replace(u"\r\n"_s, u"\n"_s));
+    if (!prompt.informativeText.isEmpty())
+        box.setInformativeText(prompt.informativeText);
+    const QList<ButtonSpec> specs = buttonsOf(prompt.buttons);
+    const bool chinese = m_language && m_language() == Language::Chinese;
+    for (const ButtonSpec &spec : specs) {
+        QPushButton *button = box.addButton(spec.button);
+        if (chinese)
+            button->setText(chineseCaption(spec.button));
+    }
+    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(specs.front().button));
+    box.setEscapeButton(box.button(specs.back().button));
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const ButtonSpec &spec : specs) {
+        if (spec.button == clicked)
+            return spec.answer;
+    }
+    return escapeAnswer(prompt.buttons);
+}
+
+std::optional<QString> MessageBoxPrompts::chooseFile(const FileRequest &request)
+{
+    const QString path =
+        request.kind == FileRequest::Kind::Open
+            ? QFileDialog::getOpenFileName(m_parent, {}, request.proposedPath, request.filter)
+            : QFileDialog::getSaveFileName(m_parent, {}, request.proposedPath, request.filter,
+                                           nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}

@@ -1,0 +1,134 @@
+#include "gui/shell/reportcommands.h"
+
+#include "core/exchange/reportcontent.h"
+#include "core/i18n/messagetable.h"
+#include "core/session/workspace.h"
+#include "core/support/logging.h"
+#include "core/support/promptservice.h"
+#include "core/support/safefile.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using CreateReportOutput = ReportOutput *(*)();
+
+const TextPair &noPrinting()
+{
+    static const TextPair text{u"Printing is not available: the print module is missing."_s,
+                               u"无法打印：缺少打印模块。"_s};
+    return text;
+}
+
+const TextPair &pdfFilter()
+{
+    static const TextPair text{u"PDF File (*.pdf)"_s, u"PDF 文件 (*.pdf)"_s};
+    return text;
+}
+
+} // namespace
+
+ReportCommands::ReportCommands(Workspace &ws, PromptService &prompts, QWidget &window,
+                               QString moduleFolder)
+    : m_ws(ws), m_prompts(prompts), m_window(window), m_moduleFolder(std::move(moduleFolder))
+{
+}
+
+ReportCommands::~ReportCommands() = default;
+
+ReportOutput *ReportCommands::output()
+{
+    if (m_tried)
+        return m_output.get();
+    m_tried = true;
+    const QString folder =
+        m_moduleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_moduleFolder;
+    // The module stays loaded for the rest of the run.
+    QLibrary module(QDir(folder).filePath(QString::fromLatin1(kModuleName)));
+    const auto create =
+        reinterpret_cast<CreateReportOutput>(module.resolve("qj6150CreateReportOutput"));
+    if (!create) {
+        qCWarning(lcApp).noquote() << "no print module:" << module.errorString();
+        return nullptr;
+    }
+    m_output.reset(create());
+    return m_output.get();
+}
+
+QString ReportCommands::html() const
+{
+    return ReportContent::html(m_ws.Document.data(), m_ws.reportHeading(),
+                               m_ws.LanguageIndex);
+}
+
+QString ReportCommands::title() const
+{
+    return ReportContent::title(m_ws.LanguageIndex);
+}
+
+void ReportCommands::print()
+{
+    if (ReportOutput *out = output())
+        out->print(&m_window, html(), title());
+    else
+        m_prompts.tell(m_ws.text(noPrinting()));
+}
+
+void ReportCommands::preview()
+{
+    if (ReportOutput *out = output())
+        out->preview(&m_window, html(), title());
+    else
+        m_prompts.tell(m_ws.text(noPrinting()));
+}
+
+void ReportCommands::exportPdf()
+{
+    ReportOutput *out = output();
+    if (!out) {
+        m_prompts.tell(m_ws.text(noPrinting()));
+        return;
+    }
+    const QFileInfo data(m_ws.Document.path());
+    const QString proposed = m_ws.Document.isUntitled()
+                                 ? QString()
+                                 : data.absolutePath() + u'/' + data.completeBaseName() + u".pdf"_s;
+    auto path = m_prompts.chooseFile({FileRequest::Kind::Save, m_ws.text(pdfFilter()), proposed});
+    if (!path)
+        return;
+    if (QFileInfo(*path).suffix().isEmpty())
+        *path += u".pdf"_s;
+    // Refused before anything is made, by the rule the writer applies.
+    const SafeFile::Output target = SafeFile::resolveOutput(*path);
+    const QString fileError = MessageTable::text(Message::FileError, m_ws.LanguageIndex);
+    if (target.error) {
+        m_prompts.ask({fileError, PromptButtons::Ok, PromptIcon::None, target.error->text()});
+        return;
+    }
+    if (target.exists) {
+        const Prompt question{u'"' + *path + u'"' +
+                                  MessageTable::text(Message::FileOverwrite, m_ws.LanguageIndex),
+                              PromptButtons::OkCancel,
+                              PromptIcon::Question,
+                              {}};
+        if (m_prompts.ask(question) != PromptAnswer::Ok)
+            return;
+    }
+    // Made in memory, then written whole or not at all by the checked writer.
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly) || !out->writePdf(html(), title(), buffer)) {
+        qCWarning(lcApp).noquote() << "PDF not made:" << *path;
+        m_prompts.tell(fileError);
+        return;
+    }
+    if (const auto failure = SafeFile::write(*path, buffer.data())) {
+        qCWarning(lcApp).noquote() << "PDF not written:" << failure->text();
+        m_prompts.ask({fileError, PromptButtons::Ok, PromptIcon::None, failure->text()});
+    }
+}

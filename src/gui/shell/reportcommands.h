@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/shell/reportoutput.h"
+
+#include <QString>
+#include <memory>
+
+class PromptService;
+class QWidget;
+class Workspace;
+
+// File -> Print, Print Preview and Export PDF: the workspace's report handed to
+// the print module, which is loaded on the first of them.
+class ReportCommands
+{
+public:
+    // `moduleFolder` holds the print module; empty for the program's folder.
+    ReportCommands(Workspace &ws, PromptService &prompts, QWidget &window,
+                   QString moduleFolder = {});
+    ~ReportCommands();
+
+    // Where the module is looked for; only before the first command.
+    void setModuleFolder(const QString &folder) { m_moduleFolder = folder; }
+
+    void print();
+    void preview();
+    // Asks for a file name, then writes the PDF whole or not at all.
+    void exportPdf();
+
+    static constexpr auto kModuleName = "qj6150print";
+
+private:
+    ReportOutput *output();
+    QString html() const;
+    QString title() const;
+
+    Workspace &m_ws;
+    PromptService &m_prompts;
+    QWidget &m_window;
+    QString m_moduleFolder;
+    bool m_tried = false;
+    std::unique_ptr<ReportOutput> m_output;
+};

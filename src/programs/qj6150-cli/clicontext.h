@@ -1,0 +1,33 @@
+#pragma once
+
+#include "programs/qj6150-cli/consoleprompts.h"
+
+#include <QStringList>
+#include <memory>
+
+class Workspace;
+
+// What every command works with: the workspace made by the program's start
+// procedure and the console prompts.
+class CliContext
+{
+public:
+    explicit CliContext(bool writeSettings = true);
+    ~CliContext();
+
+    Workspace &ws() { return *m_ws; }
+    ConsolePrompts &prompts() { return m_prompts; }
+
+    // As the main window's load does: all twelve groups, and the band's default file.
+    void enterSession();
+
+    // A message on stderr.
+    static void error(const QString &text);
+
+private:
+    std::unique_ptr<Workspace> m_ws;
+    ConsolePrompts m_prompts;
+};
+
+// Exit statuses of the commands.
+enum ExitStatus : int { kSuccess = 0, kFailure = 1, kUsage = 2 };

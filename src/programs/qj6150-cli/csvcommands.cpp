@@ -1,0 +1,164 @@
+#include "programs/qj6150-cli/csvcommands.h"
+
+#include "core/data/datafiles.h"
+#include "core/exchange/channelcsv.h"
+#include "core/exchange/csvtable.h"
+#include "core/i18n/messagetable.h"
+#include "core/rules/channels/channelgroups.h"
+#include "core/session/workspace.h"
+#include "core/support/safefile.h"
+#include "programs/qj6150-cli/cliarguments.h"
+#include "programs/qj6150-cli/clicontext.h"
+#include "programs/qj6150-cli/imagecommands.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kExportUsage =
+    u"usage: qj6150-cli export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] "
+    "[--format qj|chirp]\n"
+    "  chirp files hold one group: --group is needed (the band follows from the name)"_s;
+const QString kImportUsage =
+    u"usage: qj6150-cli import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] "
+    "[--band CB|HF --group NAME]\n"
+    "  --band and --group choose the group of a chirp file; qj files name their groups"_s;
+
+struct Options
+{
+    QCommandLineOption output{u"o"_s, u"file to write"_s, u"file"_s};
+    QCommandLineOption band{u"band"_s, u"CB or HF"_s, u"band"_s};
+    QCommandLineOption group{u"group"_s, u"group name (EU..IN, A..F)"_s, u"name"_s};
+    QCommandLineOption format{u"format"_s, u"qj (default) or chirp"_s, u"format"_s};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.addOptions({output, band, group, format});
+    }
+};
+
+// The format, band and group options; a problem text when they do not fit.
+struct Choice
+{
+    ChannelCsv::Format format = ChannelCsv::Format::Qj;
+    ChannelCsv::Selection selection;
+    QString problem;
+};
+
+Choice choose(const QCommandLineParser &parser, const Options &options)
+{
+    Choice choice;
+    const QString format = parser.value(options.format).toLower();
+    if (parser.isSet(options.format) && format != u"qj"_s && format != u"chirp"_s) {
+        choice.problem = u"unknown format '%1' (qj or chirp)"_s.arg(parser.value(options.format));
+        return choice;
+    }
+    if (format == u"chirp"_s)
+        choice.format = ChannelCsv::Format::Chirp;
+    if (parser.isSet(options.band)) {
+        const QString band = parser.value(options.band).toUpper();
+        if (band != u"CB"_s && band != u"HF"_s) {
+            choice.problem = u"unknown band '%1' (CB or HF)"_s.arg(parser.value(options.band));
+            return choice;
+        }
+        choice.selection.band = band == u"CB"_s ? Model::kCbBand : Model::kHfBand;
+    }
+    if (parser.isSet(options.group)) {
+        // Group names differ between the bands, so a name alone says the band.
+        const QString name = parser.value(options.group).toUpper();
+        for (int band = 0; band < Model::kBands && !choice.selection.group; ++band) {
+            if (choice.selection.band && *choice.selection.band != band)
+                continue;
+            const qsizetype index = ChannelGroups::groupList(band).indexOf(name);
+            if (index >= 0) {
+                choice.selection.band = band;
+                choice.selection.group = int(index) + 1;
+            }
+        }
+        if (!choice.selection.group) {
+            choice.problem = u"unknown group '%1'"_s.arg(parser.value(options.group));
+            return choice;
+        }
+    }
+    if (choice.format == ChannelCsv::Format::Chirp && !choice.selection.group)
+        choice.problem = u"a chirp file holds one group: give --group"_s;
+    return choice;
+}
+
+} // namespace
+
+int runExport(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const Options options;
+    options.addTo(parser);
+    if (!parser.parse(arguments) || !parser.isSet(options.output) ||
+        parser.value(options.output).isEmpty() || parser.positionalArguments().size() != 1)
+        return CliArguments::usageError(parser, kExportUsage);
+    if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, kExportUsage);
+    const Choice choice = choose(parser, options);
+    if (!choice.problem.isEmpty())
+        return CliArguments::usageError(choice.problem, kExportUsage);
+    context.enterSession();
+    if (!openDataFile(context, parser.positionalArguments().front()))
+        return kFailure;
+    const QByteArray csv =
+        ChannelCsv::exportChannels(context.ws().Document.data(), choice.format, choice.selection);
+    return CliArguments::writeOutput(context, parser.value(options.output), csv) ? kSuccess
+                                                                                 : kFailure;
+}
+
+int runImport(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const Options options;
+    options.addTo(parser);
+    if (!parser.parse(arguments) || !parser.isSet(options.output) ||
+        parser.positionalArguments().size() != 2)
+        return CliArguments::usageError(parser, kImportUsage);
+    const QString dataPath = parser.positionalArguments().at(0);
+    const QString csvPath = parser.positionalArguments().at(1);
+    const QString outputPath = parser.value(options.output);
+    if (const QString problem = CliArguments::dataFileProblem({dataPath, outputPath});
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, kImportUsage);
+    const Choice choice = choose(parser, options);
+    if (!choice.problem.isEmpty())
+        return CliArguments::usageError(choice.problem, kImportUsage);
+    if (choice.format == ChannelCsv::Format::Qj &&
+        (parser.isSet(options.band) || parser.isSet(options.group)))
+        return CliArguments::usageError(u"--band and --group are for chirp files"_s, kImportUsage);
+
+    // One byte over the limit is enough for the import to refuse the file.
+    const SafeFile::ReadResult file = SafeFile::read(csvPath, CsvTable::kMaxBytes + 1);
+    if (!file.ok()) {
+        CliContext::error(MessageTable::text(Message::FileError, Language::English) + u'\n' +
+                          file.error->text());
+        return kFailure;
+    }
+    context.enterSession();
+    if (!openDataFile(context, dataPath))
+        return kFailure;
+    Workspace &ws = context.ws();
+    const ChannelCsv::ImportResult result = ChannelCsv::importChannels(
+        ws.Document.data(), file.bytes, choice.format, choice.selection, Language::English);
+    for (const QString &line : result.warnings + result.notices + result.errors)
+        CliContext::error(csvPath + u": "_s + line);
+    if (!result.ok)
+        return kFailure;
+
+    ws.Document.replace(result.config, ChannelCsv::importActionName());
+    if (!DataFiles(ws.Document, ws)
+             .SaveDataFile(QFileInfo(outputPath).absoluteFilePath(), context.prompts()))
+        return kFailure;
+    QTextStream out(stdout);
+    for (const ChannelCsv::GroupTally &tally : result.tallies)
+        out << ChannelCsv::tallyText(tally, Language::English) << '\n';
+    return kSuccess;
+}

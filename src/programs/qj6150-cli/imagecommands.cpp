@@ -1,0 +1,91 @@
+#include "programs/qj6150-cli/imagecommands.h"
+
+#include "core/data/datafiles.h"
+#include "core/i18n/messagetable.h"
+#include "core/radio/linkimage.h"
+#include "core/radio/memoryimage.h"
+#include "core/radio/readcompletion.h"
+#include "core/session/workspace.h"
+#include "core/support/safefile.h"
+#include "programs/qj6150-cli/cliarguments.h"
+#include "programs/qj6150-cli/clicontext.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+bool openDataFile(CliContext &context, const QString &path)
+{
+    Workspace &ws = context.ws();
+    return DataFiles(ws.Document, ws)
+        .OpenDataFile(QFileInfo(path).absoluteFilePath(), context.prompts());
+}
+
+bool writeImageFile(CliContext &context, const QString &path, const LinkImage &image)
+{
+    return CliArguments::writeOutput(context, path, image.bytes());
+}
+
+int runPack(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption output(u"o"_s, u"image file to write"_s, u"file"_s);
+    parser.addOption(output);
+    const QString usage = u"usage: qj6150-cli pack FILE.dat -o IMAGE.bin|-"_s;
+    if (!parser.parse(arguments) || !parser.isSet(output) ||
+        parser.positionalArguments().size() != 1)
+        return CliArguments::usageError(parser, usage);
+    if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
+    context.enterSession();
+    if (!openDataFile(context, parser.positionalArguments().front()))
+        return kFailure;
+    LinkImage image;
+    MemoryImage::PrepareImage(image);
+    MemoryImage::Pack(context.ws().Document.data(), image);
+    return writeImageFile(context, parser.value(output), image) ? kSuccess : kFailure;
+}
+
+int runUnpack(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption output(u"o"_s, u"data file to write"_s, u"file"_s);
+    const QCommandLineOption base(u"base"_s, u"data file the image is applied to"_s, u"file"_s);
+    parser.addOptions({output, base});
+    const QString usage = u"usage: qj6150-cli unpack IMAGE.bin -o FILE.dat [--base BASE.dat]"_s;
+    if (!parser.parse(arguments) || !parser.isSet(output) ||
+        parser.positionalArguments().size() != 1)
+        return CliArguments::usageError(parser, usage);
+    QStringList dataFiles{parser.value(output)};
+    if (parser.isSet(base))
+        dataFiles << parser.value(base);
+    if (const QString problem = CliArguments::dataFileProblem(dataFiles); !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
+    const QString imagePath = parser.positionalArguments().front();
+    const SafeFile::ReadResult file = SafeFile::read(imagePath, LinkImage::kSize);
+    const auto fileError = [&](const QString &detail) {
+        CliContext::error(MessageTable::text(Message::FileError, context.ws().LanguageIndex) +
+                          u'\n' + detail);
+        return kFailure;
+    };
+    if (!file.ok())
+        return fileError(file.error->text());
+    const auto image =
+        file.size == LinkImage::kSize ? LinkImage::fromBytes(file.bytes) : std::nullopt;
+    if (!image) {
+        return fileError(imagePath + u": not a radio image (exactly "_s +
+                         QString::number(LinkImage::kSize) + u" bytes expected)"_s);
+    }
+    context.enterSession();
+    if (parser.isSet(base) && !openDataFile(context, parser.value(base)))
+        return kFailure;
+    Workspace &ws = context.ws();
+    ReadCompletion::ApplyReadImage(ws.Document, ws, *image);
+    return DataFiles(ws.Document, ws)
+                   .SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
+                                 context.prompts())
+               ? kSuccess
+               : kFailure;
+}

@@ -1,0 +1,95 @@
+#include "programs/qj6150-cli/cliarguments.h"
+#include "programs/qj6150-cli/clicontext.h"
+#include "programs/qj6150-cli/csvcommands.h"
+#include "programs/qj6150-cli/filecommands.h"
+#include "programs/qj6150-cli/imagecommands.h"
+#include "programs/qj6150-cli/radiocommands.h"
+#include "programs/qj6150-cli/reportcommand.h"
+#include "programs/qj6150-cli/safetycommands.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <functional>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Command
+{
+    std::function<int(CliContext &, const QStringList &)> run;
+    // Commands that only look at files leave the settings ini alone.
+    bool writesSettings = true;
+};
+
+const std::map<QString, Command> &commands()
+{
+    static const std::map<QString, Command> table{
+        {u"dump"_s, {runDump, false}},     {u"new"_s, {runNew}},
+        {u"pack"_s, {runPack, false}},     {u"read"_s, {runRead}},
+        {u"unpack"_s, {runUnpack}},        {u"write"_s, {runWrite}},
+        {u"diff"_s, {runDiff, false}},     {u"backups"_s, {runBackups, false}},
+        {u"report"_s, {runReport, false}}, {u"export"_s, {runExport, false}},
+        {u"import"_s, {runImport, false}},
+    };
+    return table;
+}
+
+const QString kUsageText =
+    u"usage: qj6150-cli <command> [options]\n"
+    "  dump FILE.dat                  print a data file as JSON\n"
+    "  new -o FILE.dat [--band 0|1]   save the default configuration\n"
+    "  pack FILE.dat -o IMAGE.bin     the radio memory image of a data file\n"
+    "                                 (-o - writes it to standard output)\n"
+    "  unpack IMAGE.bin -o FILE.dat [--base BASE.dat]\n"
+    "                                 a radio memory image as a data file\n"
+    "  read (--port COMn | --device PATH) -o FILE.dat [--image IMAGE.bin] [--no-backup]\n"
+    "                                 read the radio into a data file\n"
+    "  write (--port COMn | --device PATH) FILE.dat [--verify] [--no-backup]\n"
+    "                                 write a data file to the radio; --verify reads\n"
+    "                                 it back and compares (exit 1 on a mismatch)\n"
+    "  diff A.dat B.dat [--all]       the differences of two data files; exit 0 when\n"
+    "                                 identical, 1 when they differ, 2 on a usage or\n"
+    "                                 file error (--all: also file-only fields)\n"
+    "  backups                        the automatic backups of transfers, newest first\n"
+    "  report FILE.dat [-o OUT.html|-] the printable report of a data file as HTML\n"
+    "  export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] [--format qj|chirp]\n"
+    "                                 the channels as CSV (chirp: one group)\n"
+    "  import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]\n"
+    "                                 a CSV channel list applied and saved as OUT.dat;\n"
+    "                                 on any error nothing is written (exit 1)\n"
+    "  --demo-radio (read, write)     start the built-in demo radio as COM200\n"
+    "  --help                         this text\n"
+    "\n"
+    "Data files are named NAME.dat; the channels are kept beside it in NAME.fre.\n"
+    "read and write keep a backup of every transfer in ~/.local/share/QJ6150/backups.\n"
+    "Messages go to stderr. Exit status: 0 success, 1 failure, 2 usage error."_s;
+
+bool asksForHelp(const QStringList &arguments)
+{
+    return arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s) ||
+           arguments.value(1) == u"help"_s;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"qj6150-cli"_s);
+    QStringList arguments = QCoreApplication::arguments();
+    if (asksForHelp(arguments)) {
+        QTextStream(stdout) << kUsageText << '\n';
+        return kSuccess;
+    }
+    if (arguments.size() < 2)
+        return CliArguments::usageError(QString(), kUsageText);
+    const auto command = commands().find(arguments.at(1));
+    if (command == commands().end())
+        return CliArguments::usageError(u"unknown command '%1'"_s.arg(arguments.at(1)), kUsageText);
+    // The command's own parser sees "<program> <options...>".
+    arguments.removeAt(1);
+    CliContext context(command->second.writesSettings);
+    return command->second.run(context, arguments);
+}

@@ -1,0 +1,48 @@
+#include "programs/qj6150-cli/reportcommand.h"
+
+#include "core/data/datafiles.h"
+#include "core/exchange/reportcontent.h"
+#include "core/session/workspace.h"
+#include "programs/qj6150-cli/cliarguments.h"
+#include "programs/qj6150-cli/clicontext.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kUsageText =
+    u"usage: qj6150-cli report FILE.dat [-o OUT.html|-]\n"
+    "  PDF is made by the desktop program (File > Export PDF) or by printing the HTML."_s;
+
+} // namespace
+
+int runReport(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption output(u"o"_s, u"HTML file to write, - for stdout"_s, u"file"_s);
+    parser.addOption(output);
+    parser.addPositionalArgument(u"file"_s, u"data file (.dat)"_s);
+    const bool parsed = parser.parse(arguments);
+    const QString target = parser.isSet(output) ? parser.value(output) : u"-"_s;
+    // Only HTML is made here: PDF needs the text layout of the desktop libraries.
+    const QString suffix = QFileInfo(target).suffix().toLower();
+    if (!parsed || parser.positionalArguments().size() != 1 || target.isEmpty() ||
+        (target != u"-"_s && suffix != u"html"_s && suffix != u"htm"_s))
+        return CliArguments::usageError(parser, kUsageText);
+    if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, kUsageText);
+    context.enterSession();
+    Workspace &ws = context.ws();
+    if (!DataFiles(ws.Document, ws)
+             .OpenDataFile(QFileInfo(parser.positionalArguments().front()).absoluteFilePath(),
+                           context.prompts()))
+        return kFailure;
+    const QByteArray html =
+        ReportContent::html(ws.Document.data(), ws.reportHeading(), ws.LanguageIndex)
+            .toUtf8();
+    return CliArguments::writeOutput(context, target, html) ? kSuccess : kFailure;
+}

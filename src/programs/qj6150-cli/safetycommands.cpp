@@ -1,0 +1,58 @@
+#include "programs/qj6150-cli/safetycommands.h"
+
+#include "core/safety/backupstore.h"
+#include "core/safety/configurationdiff.h"
+#include "core/session/workspace.h"
+#include "programs/qj6150-cli/cliarguments.h"
+#include "programs/qj6150-cli/clicontext.h"
+#include "programs/qj6150-cli/imagecommands.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+int runDiff(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption all(u"all"_s, u"also the file identity and file-only fields"_s);
+    parser.addOption(all);
+    const QString usage = u"usage: qj6150-cli diff A.dat B.dat [--all]"_s;
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 2)
+        return CliArguments::usageError(parser, usage);
+    const QStringList files = parser.positionalArguments();
+    if (const QString problem = CliArguments::dataFileProblem(files); !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
+
+    context.enterSession();
+    Workspace &ws = context.ws();
+    // Each side is opened as File Open does, in the same session.
+    if (!openDataFile(context, files.at(0)))
+        return kUsage;
+    const Configuration mine = ws.Document.data();
+    if (!openDataFile(context, files.at(1)))
+        return kUsage;
+    const auto differences = ConfigurationDiff::compare(
+        mine, ws.Document.data(), Language::English,
+        parser.isSet(all) ? ConfigurationDiff::Scope::All : ConfigurationDiff::Scope::Radio);
+    QTextStream out(stdout);
+    for (const QString &line : ConfigurationDiff::lines(differences, Language::English))
+        out << line << '\n';
+    return differences.empty() ? kSuccess : kFailure;
+}
+
+int runBackups(CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
+        return CliArguments::usageError(parser, u"usage: qj6150-cli backups"_s);
+    (void)context;
+    QTextStream out(stdout);
+    const BackupStore store(BackupStore::defaultFolder());
+    for (const BackupStore::Entry &entry : store.list()) {
+        out << entry.datPath << '\t' << entry.when.toString(u"yyyy-MM-dd HH:mm:ss"_s) << '\t'
+            << BackupStore::kindName(entry.kind) << '\t' << (entry.band == 0 ? "CB" : "HF") << '\t'
+            << entry.channelsInUse << '\n';
+    }
+    return kSuccess;
+}

@@ -1,0 +1,58 @@
+#include "core/radio/demoradio.h"
+#include "core/session/startup.h"
+#include "core/session/workspace.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/messageboxprompts.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QTextStream>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"QJ6150"_s);
+    QApplication::setOrganizationName(u"QJ6150"_s);
+    QApplication::setApplicationVersion(u"1.0.0"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"QJ6150 radio programming software"_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption demoRadio(
+        u"demo-radio"_s, u"Start a simulated radio, listed as COM200 in the port dialog."_s);
+    parser.addOption(demoRadio);
+    parser.process(app);
+
+    StartOptions options;
+    options.programFolder = QApplication::applicationDirPath();
+    options.programFileName = QFileInfo(QApplication::applicationFilePath()).fileName();
+    const auto workspace = startWorkspace(options);
+    QApplication::setWindowIcon(
+        QIcon(QPixmap(QDir(workspace->ProgramFolder).filePath(u"PIC/qj6150-48.png"_s), "PNG")));
+
+    // The demo radio answers at the speed of a real 9600-baud cable, holding the
+    // factory configuration until something is written to it.
+    DemoRadio demo(*workspace);
+    if (parser.isSet(demoRadio)) {
+        QString error;
+        if (!demo.startWithFactoryConfiguration(true, &error))
+            QTextStream(stderr) << "The demo radio cannot start: " << error << '\n';
+    }
+
+    MessageBoxPrompts prompts([&ws = *workspace] { return ws.LanguageIndex; });
+    MainWindow window(*workspace, prompts);
+    prompts.setParentWidget(&window);
+    window.show();
+    // The start-up benchmark measures the time to a shown window and ends here.
+    if (qEnvironmentVariableIsSet("QJ_EXIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return QApplication::exec();
+}
