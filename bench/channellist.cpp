@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
-        if (!window.OpenOrFocusChild(editor))
+        if (!window.openEditor(editor))
             fail(u"no editor "_s + editor);
         QApplication::processEvents();
         window.grab();
@@ -108,10 +108,10 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 21;
     std::vector<double> channelWindow;
     std::vector<double> channelList;
-    open(MainWindow::kChannelList); // the first opening loads fonts and styles for both
+    open(Editor::ChannelList); // the first opening loads fonts and styles for both
     for (int run = 0; run < runs; ++run) {
-        channelWindow.push_back(open(MainWindow::kChannelWindow));
-        channelList.push_back(open(MainWindow::kChannelList));
+        channelWindow.push_back(open(Editor::ChannelWindow));
+        channelList.push_back(open(Editor::ChannelList));
     }
     if (!prompts.texts().isEmpty())
         fail(u"unexpected messages: "_s + prompts.texts().join(u" | "_s));
@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
     std::vector<double> reopened;
     import(lists[1]);
     for (int run = 0; run < runs; ++run) {
-        reopened.push_back(open(MainWindow::kChannelWindow));
+        reopened.push_back(open(Editor::ChannelWindow));
         imports.push_back(import(lists[std::size_t(run % 2)]));
     }
     const qsizetype rows = lists.front().count('\n') - 1;

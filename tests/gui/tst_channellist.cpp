@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +39,7 @@ public:
         if (!QTest::qWaitForWindowActive(s.window.get()))
             qWarning("main window not active");
         s.window->action(Entry::ChannelList)->trigger();
-        list = qobject_cast<ChannelListWindow *>(s.window->findEditor(MainWindow::kChannelList));
+        list = qobject_cast<ChannelListWindow *>(s.window->findEditor(Editor::ChannelList));
         view = list ? list->findChild<QTableView *>(u"channelList"_s) : nullptr;
         filter = list ? list->findChild<QComboBox *>(u"groupFilter"_s) : nullptr;
     }
@@ -120,8 +121,8 @@ private Q_SLOTS:
         QCOMPARE(t.model()->rowCount(), 40);
         QCOMPARE(t.cell(3, 40, 0), u"C"_s);
         // The tree opens the same window.
-        t.s.window->dispatchTreeKey(u"N14"_s);
-        QCOMPARE(t.s.window->findEditor(MainWindow::kChannelList), t.list);
+        t.s.window->activateTreeItem(t.s.window->tree()->topLevelItem(0)->child(1));
+        QCOMPARE(t.s.window->findEditor(Editor::ChannelList), t.list);
         QVERIFY(t.s.prompts.texts().isEmpty());
     }
 
@@ -184,8 +185,7 @@ private Q_SLOTS:
     void editsShowInTheChannelWindowAndBack()
     {
         Session t;
-        auto *window =
-            qobject_cast<ChannelWindow *>(t.s.window->findEditor(MainWindow::kChannelWindow));
+        auto *window = qobject_cast<ChannelWindow *>(t.s.window->findEditor(Editor::ChannelWindow));
         QVERIFY(window);
         auto *grid = window->findChild<ChannelGridView *>(u"channelGrid"_s);
         QCOMPARE(window->findChild<QComboBox *>(u"groupSelector"_s)->currentText(), u"A"_s);

@@ -47,14 +47,14 @@ public:
 
     void find()
     {
-        window = qobject_cast<ChannelWindow *>(s.window->findEditor(MainWindow::kChannelWindow));
+        window = qobject_cast<ChannelWindow *>(s.window->findEditor(Editor::ChannelWindow));
         grid = window ? window->findChild<ChannelGridView *>(u"channelGrid"_s) : nullptr;
     }
     // Closes every editor and opens the channel window again on the data.
     void reopen()
     {
         s.window->CloseAllEditors();
-        s.window->OpenOrFocusChild(MainWindow::kChannelWindow);
+        s.window->openEditor(Editor::ChannelWindow);
         find();
     }
 
@@ -756,8 +756,8 @@ private Q_SLOTS:
 
         // Switching set 3 off in the designer clears the channel's reference,
         // and the list no longer offers it.
-        auto *designer = qobject_cast<ToneDesignerWindow *>(
-            t.s.window->OpenOrFocusChild(MainWindow::kToneDesigner));
+        auto *designer =
+            qobject_cast<ToneDesignerWindow *>(t.s.window->openEditor(Editor::ToneDesigner));
         QVERIFY(designer);
         designer->tabs()->setCurrentIndex(2);
         designer->recycleList()->setCurrentIndex(0);

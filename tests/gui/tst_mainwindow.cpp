@@ -45,7 +45,7 @@ QStringList treeTexts(const QTreeWidget *tree)
 {
     QStringList texts;
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
-        texts << (*it)->data(0, Qt::UserRole).toString() + u'=' + (*it)->text(0);
+        texts << (*it)->text(0);
     return texts;
 }
 
@@ -67,20 +67,20 @@ private Q_SLOTS:
         QCOMPARE(w.statusPanelText(2), u"QJ615[25.6150 - 28.3050 MHz]"_s);
         QCOMPARE(w.statusPanelText(3), u"COM1"_s);
         QCOMPARE(treeTexts(w.tree()),
-                 (QStringList{u"N0=QJ6150"_s, u"N1=Channel Information"_s, u"N14=Channel List"_s,
-                              u"N2=Option Features"_s, u"N13=Roger Beep"_s}));
+                 (QStringList{u"QJ6150"_s, u"Channel Information"_s, u"Channel List"_s,
+                              u"Option Features"_s, u"Roger Beep"_s}));
         QCOMPARE(w.openEditors().size(), 1);
         QCOMPARE(w.openEditors().front()->objectName(), u"frmCommChInfo"_s);
-        QVERIFY(!w.toolButton(u"MWriteRadio"_s)->isVisible());
+        QVERIFY(!w.toolButton(ToolButton::GroupWrite)->isVisible());
         QVERIFY(!w.action(Entry::WeatherChannel)->isVisible());
         QVERIFY(w.action(Entry::RogerBeep)->isVisible());
         QCOMPARE(w.action(Entry::Print)->text(), u"&Print..."_s);
-        QCOMPARE(w.toolButton(u"打印"_s)->toolTip(), u"Print Preview"_s);
+        QCOMPARE(w.toolButton(ToolButton::Print)->toolTip(), u"Print Preview"_s);
         QCOMPARE(w.action(Entry::New)->shortcut(), QKeySequence(u"Ctrl+N"_s));
         QCOMPARE(w.action(Entry::Open)->shortcut(), QKeySequence(u"Ctrl+O"_s));
         QCOMPARE(w.action(Entry::Open)->text(), u"&Open"_s);
-        QCOMPARE(w.toolButton(u"ReadRadio"_s)->toolTip(), u"Read from Radio"_s);
-        QCOMPARE(w.toolButton(u"CommSet"_s)->toolTip(), u"Communication Port"_s);
+        QCOMPARE(w.toolButton(ToolButton::Read)->toolTip(), u"Read from Radio"_s);
+        QCOMPARE(w.toolButton(ToolButton::Port)->toolTip(), u"Communication Port"_s);
         QVERIFY(!w.backgroundTile().isNull());
         QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
     }
@@ -102,16 +102,16 @@ private Q_SLOTS:
         // The tool button asks about unsaved edits as File Open does.
         s.prompts.clear();
         editSomething(*s.ws);
-        s.window->toolButton(u"新建"_s)->trigger(); // Cancel by default
+        s.window->toolButton(ToolButton::New)->trigger(); // Cancel by default
         QCOMPARE(s.prompts.texts(), QStringList{kUnsaved});
         QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::YesNoCancel);
         QVERIFY(DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
         s.prompts.queueAnswer(PromptAnswer::No);
-        s.window->toolButton(u"新建"_s)->trigger();
+        s.window->toolButton(ToolButton::New)->trigger();
         QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
         QCOMPARE(s.window->openEditors().size(), 1);
         // Without edits nothing is asked.
-        s.window->toolButton(u"新建"_s)->trigger();
+        s.window->toolButton(ToolButton::New)->trigger();
         QCOMPARE(s.prompts.texts().size(), 2);
     }
 
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(s.prompts.prompts().back().icon, PromptIcon::Question);
         QVERIFY(DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
         s.prompts.queueAnswer(PromptAnswer::Ok);
-        s.window->toolButton(u"保存"_s)->trigger();
+        s.window->toolButton(ToolButton::Save)->trigger();
         QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
     }
 
@@ -333,17 +333,17 @@ private Q_SLOTS:
     {
         GuiSession s;
         MainWindow &w = *s.window;
-        QWidget *channels = w.findEditor(MainWindow::kChannelWindow);
+        QWidget *channels = w.findEditor(Editor::ChannelWindow);
         QVERIFY(channels);
         w.action(Entry::ChannelInformation)->trigger();
-        w.dispatchTreeKey(u"N1"_s);
+        w.activateTreeItem(w.tree()->topLevelItem(0)->child(0));
         QCOMPARE(w.openEditors().size(), 1);
-        QCOMPARE(w.findEditor(MainWindow::kChannelWindow), channels);
+        QCOMPARE(w.findEditor(Editor::ChannelWindow), channels);
 
-        w.dispatchTreeKey(u"N2"_s);
+        w.activateTreeItem(w.tree()->topLevelItem(0)->child(2));
         w.action(Entry::OptionFeatures)->trigger();
         w.action(Entry::WeatherChannel)->trigger();
-        w.dispatchTreeKey(u"N13"_s);
+        w.activateTreeItem(w.tree()->topLevelItem(0)->child(3));
         QStringList names;
         for (QWidget *editor : w.openEditors())
             names << editor->objectName();
@@ -352,8 +352,8 @@ private Q_SLOTS:
 
         w.action(Entry::CloseAllWindows)->trigger();
         QVERIFY(w.openEditors().isEmpty());
-        QVERIFY(!w.findEditor(MainWindow::kChannelWindow));
-        w.dispatchTreeKey(u"N0"_s);
+        QVERIFY(!w.findEditor(Editor::ChannelWindow));
+        w.activateTreeItem(w.tree()->topLevelItem(0));
         QVERIFY(w.openEditors().isEmpty());
     }
 
@@ -364,8 +364,8 @@ private Q_SLOTS:
         QCOMPARE(w.action(Entry::Open)->text(), u"打开(&O)"_s);
         QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][文件名:new.dat]"_s);
         QCOMPARE(w.statusPanelText(3), u"通信口1"_s);
-        w.OpenOrFocusChild(MainWindow::kOptionFeatures);
-        QPointer<QWidget> oldChannels = w.findEditor(MainWindow::kChannelWindow);
+        w.openEditor(Editor::OptionFeatures);
+        QPointer<QWidget> oldChannels = w.findEditor(Editor::ChannelWindow);
 
         LanguageDialog dialog(*s.ws, &w);
         QCOMPARE(dialog.list()->count(), 2);
@@ -381,7 +381,7 @@ private Q_SLOTS:
         w.applyLanguageChangeIfNeeded();
         QCOMPARE(w.action(Entry::Open)->text(), u"&Open"_s);
         QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
-        QCOMPARE(treeTexts(w.tree()).at(1), u"N1=Channel Information"_s);
+        QCOMPARE(treeTexts(w.tree()).at(1), u"Channel Information"_s);
         QCOMPARE(w.statusPanelText(3), u"COM1"_s);
         QTRY_VERIFY(oldChannels.isNull());
         QCOMPARE(w.openEditors().size(), 1);
@@ -423,9 +423,9 @@ private Q_SLOTS:
         dialog.accept();
         QVERIFY(s.tree.readFile(u"language/mysetup.ini"_s).contains("CurrentLanguage=1"));
         QCOMPARE(s.ws->LanguageIndex, s.ws->AppliedLanguageIndex);
-        QPointer<QWidget> channels = s.window->findEditor(MainWindow::kChannelWindow);
+        QPointer<QWidget> channels = s.window->findEditor(Editor::ChannelWindow);
         s.window->applyLanguageChangeIfNeeded();
-        QCOMPARE(s.window->findEditor(MainWindow::kChannelWindow), channels.data());
+        QCOMPARE(s.window->findEditor(Editor::ChannelWindow), channels.data());
     }
 
     void chineseBackground()

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -25,8 +26,7 @@ namespace {
 
 OptionFeaturesWindow *openWindow(GuiSession &s)
 {
-    return qobject_cast<OptionFeaturesWindow *>(
-        s.window->OpenOrFocusChild(MainWindow::kOptionFeatures));
+    return qobject_cast<OptionFeaturesWindow *>(s.window->openEditor(Editor::OptionFeatures));
 }
 
 // Focus changes need an active window.
@@ -69,8 +69,8 @@ private Q_SLOTS:
     {
         GuiSession s;
         s.window->action(MainCaptions::Entry::OptionFeatures)->trigger();
-        s.window->dispatchTreeKey(u"N2"_s);
-        QWidget *w = s.window->findEditor(MainWindow::kOptionFeatures);
+        s.window->activateTreeItem(s.window->tree()->topLevelItem(0)->child(2));
+        QWidget *w = s.window->findEditor(Editor::OptionFeatures);
         QVERIFY(qobject_cast<OptionFeaturesWindow *>(w));
         QCOMPARE(s.window->openEditors().count(w), 1);
         QCOMPARE(w->windowTitle(), u"Optional Features"_s);
@@ -350,8 +350,8 @@ private Q_SLOTS:
         power->setCurrentIndex(power->findText(u"High"_s));
         QCOMPARE(rs.OptionFeatures[OptionWord::PublicPower], 2);
 
-        auto *designer = qobject_cast<ToneDesignerWindow *>(
-            s.window->OpenOrFocusChild(MainWindow::kToneDesigner));
+        auto *designer =
+            qobject_cast<ToneDesignerWindow *>(s.window->openEditor(Editor::ToneDesigner));
         designer->tabs()->setCurrentIndex(2);
         designer->recycleList()->setCurrentIndex(0);
         QCOMPARE(entries(*roger), (QStringList{u"OFF"_s, u"1"_s, u"2"_s, u"4"_s, u"5"_s}));

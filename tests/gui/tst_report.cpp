@@ -107,8 +107,8 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         GuiSession s(locale);
         const Workspace &ws = *s.ws;
-        const QString html = ReportContent::html(ws.Document.data(), ws.reportHeading(),
-                                                 ws.LanguageIndex);
+        const QString html =
+            ReportContent::html(ws.Document.data(), ws.reportHeading(), ws.LanguageIndex);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"report.pdf"_s);
         QFile file(pdf);
@@ -163,7 +163,7 @@ private Q_SLOTS:
         GuiSession s;
         MainWindow &w = *s.window;
         w.reports().setModuleFolder(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR"));
-        w.toolButton(u"打印"_s)->trigger();
+        w.toolButton(ToolButton::Print)->trigger();
         QWidget *preview = shownTopLevel("QPrintPreviewDialog");
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), u"QJ6150 configuration"_s);

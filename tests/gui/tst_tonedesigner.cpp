@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 using Step = RecordingToneOutput::Step;
@@ -33,7 +34,6 @@ class RefreshCounter : public QWidget
 public:
     explicit RefreshCounter(ConfigurationDocument &document)
     {
-        setObjectName(MainWindow::kChannelWindow);
         connect(&document, &ConfigurationDocument::changed, this,
                 [this](const DocumentChange &change) {
                     if (change.scope == DocumentChange::Scope::Tones)
@@ -52,8 +52,7 @@ struct Designer
         TonePlaybackService *service = s.window->findChild<TonePlaybackService *>();
         service->player().setDevices(recorder, recorder);
         player = &service->player();
-        w = qobject_cast<ToneDesignerWindow *>(
-            s.window->OpenOrFocusChild(MainWindow::kToneDesigner));
+        w = qobject_cast<ToneDesignerWindow *>(s.window->openEditor(Editor::ToneDesigner));
     }
 
     RadioSettings &settings() { return s.ws->Document.unrecorded().settings; }
@@ -89,8 +88,8 @@ private Q_SLOTS:
         QAction *entry = s.window->action(MainCaptions::Entry::RogerBeep);
         QVERIFY(entry->isVisible());
         entry->trigger();
-        s.window->dispatchTreeKey(u"N13"_s);
-        QWidget *w = s.window->findEditor(MainWindow::kToneDesigner);
+        s.window->activateTreeItem(s.window->tree()->topLevelItem(0)->child(3));
+        QWidget *w = s.window->findEditor(Editor::ToneDesigner);
         QVERIFY(qobject_cast<ToneDesignerWindow *>(w));
         QCOMPARE(s.window->openEditors().count(w), 1);
     }
@@ -161,8 +160,7 @@ private Q_SLOTS:
         set.RecycleTimes = 50;
         set.Tones[0] = {20, 300};
         const RadioSettings before = s.ws->Document.data().settings;
-        auto *w = qobject_cast<ToneDesignerWindow *>(
-            s.window->OpenOrFocusChild(MainWindow::kToneDesigner));
+        auto *w = qobject_cast<ToneDesignerWindow *>(s.window->openEditor(Editor::ToneDesigner));
         QCOMPARE(w->recycleList()->currentText(), u"Off"_s);
         QCOMPARE(w->frequencyList(1)->currentText(), u"None"_s);
         QCOMPARE(w->lengthList(1)->currentText(), u"0"_s);
@@ -217,19 +215,18 @@ private Q_SLOTS:
     void switchingASetOffClearsItsReferences()
     {
         GuiSession s;
-        s.window->registerEditor(MainWindow::kChannelWindow,
-                                 [&s] { return new RefreshCounter(s.ws->Document); });
+        s.window->editors().add(Editor::ChannelWindow,
+                                [&s] { return new RefreshCounter(s.ws->Document); });
         s.window->CloseAllEditors();
         s.window->openChannelWindow();
-        s.window->OpenOrFocusChild(MainWindow::kOptionFeatures);
+        s.window->openEditor(Editor::OptionFeatures);
         Configuration &config = s.ws->Document.unrecorded();
         config.channels.at(1, 1, 10).Roger = 3;
         config.channels.at(1, 1, 11).Roger = 3;
         config.channels.at(0, 1, 1).Roger = 3;
         config.channels.at(0, 2, 1).Roger = 2;
         config.settings.OptionFeatures[OptionWord::RogerToneRef] = 3;
-        auto *w = qobject_cast<ToneDesignerWindow *>(
-            s.window->OpenOrFocusChild(MainWindow::kToneDesigner));
+        auto *w = qobject_cast<ToneDesignerWindow *>(s.window->openEditor(Editor::ToneDesigner));
         w->tabs()->setCurrentIndex(2);
         w->recycleList()->setCurrentIndex(0);
         QCOMPARE(config.settings.toneSet(3).RecycleTimes, 0);
@@ -239,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(config.channels.at(0, 2, 1).Roger, 2);
         QCOMPARE(config.settings.OptionFeatures[OptionWord::RogerToneRef], 0);
         auto *channels =
-            dynamic_cast<RefreshCounter *>(s.window->findEditor(MainWindow::kChannelWindow));
+            dynamic_cast<RefreshCounter *>(s.window->findEditor(Editor::ChannelWindow));
         QVERIFY(channels);
         QCOMPARE(channels->refreshes, 1);
 
@@ -353,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(d.recorder.steps(), Steps{tone(2100, 100)});
         QVERIFY(d.player->stopRequested());
         QVERIFY(designer.isNull());
-        QVERIFY(!d.s.window->findEditor(MainWindow::kToneDesigner));
+        QVERIFY(!d.s.window->findEditor(Editor::ToneDesigner));
     }
 
     // Playback runs from the clock, not inside the Play click: the commands
@@ -380,7 +377,7 @@ private Q_SLOTS:
             break;
         case 1:
             d.s.prompts.queueAnswer(PromptAnswer::No);
-            d.s.window->toolButton(u"新建"_s)->trigger();
+            d.s.window->toolButton(ToolButton::New)->trigger();
             break;
         case 2:
             d.s.prompts.queueAnswer(PromptAnswer::No);

@@ -82,7 +82,7 @@ struct RadioSession
     void write()
     {
         const std::size_t before = prompts().prompts().size();
-        window().toolButton(u"WriteRadio"_s)->trigger();
+        window().toolButton(ToolButton::Write)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(prompts().prompts().size() > before && !engine().isActive(),
                                  20000);
     }
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(ws.Document.isUntitled());
         QCOMPARE(s.window().windowTitle(), u"QJ6150[26.9650 - 27.4050 MHz][File Name:new.dat]"_s);
         QCOMPARE(s.window().openEditors().size(), 1);
-        QCOMPARE(s.window().openEditors().front()->objectName(), MainWindow::kChannelWindow);
+        QCOMPARE(s.window().openEditors().front(), s.window().findEditor(Editor::ChannelWindow));
         QVERIFY(!s.progressWindow());
         QVERIFY(!s.window().radioLink().port().isOpen());
 
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(s.ws().Document.data() == before);
         QCOMPARE(s.ws().BandText, u"25.6150 - 28.3050 MHz"_s);
         QCOMPARE(s.window().windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
-        auto *channels = s.window().findEditor(MainWindow::kChannelWindow);
+        auto *channels = s.window().findEditor(Editor::ChannelWindow);
         QVERIFY(channels);
         QCOMPARE(channels->findChild<QComboBox *>(u"bandSelector"_s)->currentIndex(), 1);
     }
@@ -290,7 +290,7 @@ private Q_SLOTS:
     {
         RadioSession s;
         MainWindow &w = s.window();
-        QWidget *channels = w.findEditor(MainWindow::kChannelWindow);
+        QWidget *channels = w.findEditor(Editor::ChannelWindow);
         QVERIFY(channels);
         auto *grid = channels->findChild<QTableView *>(u"channelGrid"_s);
         grid->setCurrentIndex(grid->model()->index(1, 1)); // HF group A, channel 2
@@ -306,8 +306,7 @@ private Q_SLOTS:
         pick(selector("dcsSelector"), u"D754N"_s);
         pick(selector("rogerSelector"), u"3"_s);
         pick(selector("powerSelector"), u"High"_s);
-        auto *options =
-            qobject_cast<OptionFeaturesWindow *>(w.OpenOrFocusChild(MainWindow::kOptionFeatures));
+        auto *options = qobject_cast<OptionFeaturesWindow *>(w.openEditor(Editor::OptionFeatures));
         QVERIFY(options);
         pick(options->list(OptionControl::PublicRoger), u"2"_s);
         pick(options->list(OptionControl::PublicPower), u"Mid"_s);

@@ -41,7 +41,7 @@ struct Shown
     // The channel window's grid text of a row of the shown group.
     QString cell(int row) const
     {
-        auto *w = qobject_cast<ChannelWindow *>(s.window->findEditor(MainWindow::kChannelWindow));
+        auto *w = qobject_cast<ChannelWindow *>(s.window->findEditor(Editor::ChannelWindow));
         auto *grid = w ? w->findChild<ChannelGridView *>(u"channelGrid"_s) : nullptr;
         return grid ? grid->model()->index(row - 1, 1).data().toString() : QString();
     }
@@ -65,8 +65,8 @@ private Q_SLOTS:
         QVERIFY(!t.undo()->isEnabled());
         QCOMPARE(t.undo()->text(), u"&Undo"_s);
         QVERIFY(!t.unsaved());
-        auto *options = qobject_cast<OptionFeaturesWindow *>(
-            t.s.window->OpenOrFocusChild(MainWindow::kOptionFeatures));
+        auto *options =
+            qobject_cast<OptionFeaturesWindow *>(t.s.window->openEditor(Editor::OptionFeatures));
         QCheckBox *beep = options->checkBox(OptionControl::BeepTone);
         const bool before = beep->isChecked();
         beep->click();
@@ -92,8 +92,8 @@ private Q_SLOTS:
     void menuNamesTheStepInChinese()
     {
         Shown t(QLocale(QLocale::Chinese, QLocale::China));
-        auto *options = qobject_cast<OptionFeaturesWindow *>(
-            t.s.window->OpenOrFocusChild(MainWindow::kOptionFeatures));
+        auto *options =
+            qobject_cast<OptionFeaturesWindow *>(t.s.window->openEditor(Editor::OptionFeatures));
         options->checkBox(OptionControl::BeepTone)->click();
         QCOMPARE(t.undo()->text(), u"撤销 Beep音(&U)"_s);
         QCOMPARE(t.redo()->text(), u"重做(&R)"_s);

@@ -24,8 +24,7 @@ struct WeatherSession
 
     WeatherChannelWindow *open()
     {
-        w = qobject_cast<WeatherChannelWindow *>(
-            s.window->OpenOrFocusChild(MainWindow::kWeatherChannels));
+        w = qobject_cast<WeatherChannelWindow *>(s.window->openEditor(Editor::WeatherChannels));
         return w;
     }
     // Focus needs an active window.
@@ -77,8 +76,7 @@ private Q_SLOTS:
         QAction *entry = s.window->action(MainCaptions::Entry::WeatherChannel);
         QVERIFY(!entry->isVisible());
         entry->trigger();
-        s.window->dispatchTreeKey(u"N12"_s);
-        QWidget *w = s.window->findEditor(MainWindow::kWeatherChannels);
+        QWidget *w = s.window->findEditor(Editor::WeatherChannels);
         QVERIFY(qobject_cast<WeatherChannelWindow *>(w));
         QCOMPARE(s.window->openEditors().count(w), 1);
     }
@@ -222,7 +220,7 @@ private Q_SLOTS:
         QTest::keyClicks(t.w->frequencyBox(), u"160.1"_s);
         qobject_cast<QMdiSubWindow *>(t.w->parentWidget())->close();
         QCOMPARE(t.channel(4), (WeatherChannel{1, 160.1, 0, 1}));
-        QVERIFY(!t.s.window->findEditor(MainWindow::kWeatherChannels));
+        QVERIFY(!t.s.window->findEditor(Editor::WeatherChannels));
     }
 
     void writeCommitsTheOpenEdit()

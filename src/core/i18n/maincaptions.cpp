@@ -65,4 +65,14 @@ QString withActionName(Entry entry, const TextPair &name, Language language)
     return text + u' ' + action;
 }
 
+QString plainText(QString caption)
+{
+    const qsizetype marker = caption.indexOf(u"(&"_s);
+    if (marker >= 0 && caption.mid(marker + 3, 1) == u")"_s)
+        caption.remove(marker, 4);
+    if (caption.endsWith(u"..."_s))
+        caption.chop(3);
+    return caption.remove(u'&');
+}
+
 } // namespace MainCaptions

@@ -51,6 +51,9 @@ const TextPair &caption(Entry entry);
 // The entry's caption with an action's name: "&Undo Frequency of CH 12",
 // "撤销 信道 12 频率(&U)".
 QString withActionName(Entry entry, const TextPair &name, Language language);
+// A caption as plain text for a tool tip or a tree node: "&New" and "新建(&N)"
+// lose their mnemonic, "Print Pre&view..." its dots too.
+QString plainText(QString caption);
 inline QString text(Entry entry, Language language)
 {
     return caption(entry).text(language);

@@ -24,8 +24,9 @@ struct LinkSession;
 //   4. The progress window opens (bar 0, "0%") and calls StartLink(). From then
 //      on received bytes and timer ticks drive the transfer until EndTransfer,
 //      which emits closeProgressWindow first and transferEnded last.
-//   5. On readCompleted the command applies the image
-//      (ReadCompletion::ApplyReadImage) after closing its editors.
+//   5. On readCompleted the image is applied (ReadCompletion::ApplyReadImage).
+// TransferWorkflow runs these steps with the backups and the verification
+// around them, for the window and the command line alike.
 class LinkEngine : public QObject
 {
     Q_OBJECT

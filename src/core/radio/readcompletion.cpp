@@ -7,16 +7,21 @@
 
 namespace ReadCompletion {
 
-void ApplyReadImage(ConfigurationDocument &document, SessionState &session, const LinkImage &image)
+Configuration configurationOf(const Configuration &base, const LinkImage &image)
 {
-    Configuration read = document.data();
-    RadioSettings &settings = read.settings;
+    Configuration config = base;
     for (int b = 0; b < Model::kBands; ++b) {
         for (int g = 1; g <= Model::kGroups; ++g)
-            settings.ChannelCount(b, g) = 0;
+            config.settings.ChannelCount(b, g) = 0;
     }
-    MemoryImage::Unpack(image, read);
-    session.setBandFromNumber(settings.Band);
+    MemoryImage::Unpack(image, config);
+    return config;
+}
+
+void ApplyReadImage(ConfigurationDocument &document, SessionState &session, const LinkImage &image)
+{
+    const Configuration read = configurationOf(document.data(), image);
+    session.setBandFromNumber(read.settings.Band);
     document.replace(read, actionName());
 }
 

@@ -4,9 +4,15 @@
 
 class ConfigurationDocument;
 class LinkImage;
+struct Configuration;
 struct SessionState;
 
 namespace ReadCompletion {
+
+// The configuration an image stands for, as a completed read applies it: the
+// channel counts cleared, then the image unpacked over `base` (which keeps
+// what the radio does not carry).
+Configuration configurationOf(const Configuration &base, const LinkImage &image);
 
 // The data step of a completed read: every channel count of both bands is
 // cleared (all twelve groups, the radio carries only some of them), the image

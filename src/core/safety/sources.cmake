@@ -4,4 +4,5 @@ target_sources(qj6150core PRIVATE
     core/safety/transfercommands.cpp core/safety/transfercommands.h
     core/safety/transfersafety.cpp core/safety/transfersafety.h
     core/safety/transferview.h
+    core/safety/transferworkflow.cpp core/safety/transferworkflow.h
 )

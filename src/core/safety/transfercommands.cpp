@@ -2,27 +2,52 @@
 
 #include "core/data/configurationdocument.h"
 #include "core/i18n/messagetable.h"
+#include "core/i18n/textpair.h"
 #include "core/radio/linkengine.h"
 #include "core/radio/linksession.h"
-#include "core/radio/memoryimage.h"
-#include "core/radio/readcompletion.h"
+#include "core/safety/transfersafety.h"
 #include "core/safety/transferview.h"
 #include "core/support/logging.h"
 #include "core/support/promptservice.h"
 
 using namespace Qt::StringLiterals;
 
+namespace {
+const TextPair kBackupFailed{u"The backup of this transfer could not be written: %1"_s,
+                             u"无法写入本次传输的备份：%1"_s};
+} // namespace
+
 TransferCommands::TransferCommands(LinkSession &session, ConfigurationDocument &document,
                                    PromptService &prompts, LinkEngine &engine, TransferView &view,
                                    QObject *parent)
-    : QObject(parent), m_ws(session), m_doc(document), m_prompts(prompts), m_engine(engine),
-      m_view(view)
+    : QObject(parent), m_session(session), m_prompts(prompts), m_engine(engine), m_view(view),
+      m_workflow(engine, document, session, [&view](TransferKind kind, bool readBack) {
+          view.runProgressWindow(kind, readBack);
+      })
 {
-    m_timerWrite.setObjectName(u"TimerWrite"_s);
-    m_timerWrite.setSingleShot(true);
-    m_timerWrite.setInterval(kWriteDeferralMs);
-    connect(&m_timerWrite, &QTimer::timeout, this, &TransferCommands::onTimerWrite);
-    connect(&m_engine, &LinkEngine::readCompleted, this, &TransferCommands::onReadCompleted);
+    m_writeDeferral.setSingleShot(true);
+    m_writeDeferral.setInterval(kWriteDeferralMs);
+    connect(&m_writeDeferral, &QTimer::timeout, this, &TransferCommands::startWrite);
+    connect(&m_workflow, &TransferWorkflow::aboutToApplyRead, this,
+            [this] { m_view.CloseAllEditors(); });
+    connect(&m_workflow, &TransferWorkflow::readApplied, this, [this] {
+        m_view.Recaption();
+        m_view.openChannelWindow();
+        m_view.Cascade();
+    });
+    connect(&m_workflow, &TransferWorkflow::backupFailed, this, [this](const QString &reason) {
+        Q_EMIT backupFailed(kBackupFailed.text(m_session.LanguageIndex).arg(reason));
+    });
+}
+
+bool TransferCommands::verifyAfterWrite() const
+{
+    return m_session.readSetting(QString::fromLatin1(kVerifyAfterWriteKey)) != u"0"_s;
+}
+
+void TransferCommands::setVerifyAfterWrite(bool on)
+{
+    m_session.writeSetting(QString::fromLatin1(kVerifyAfterWriteKey), on ? u"1"_s : u"0"_s);
 }
 
 bool TransferCommands::beginConfirmed(TransferKind kind)
@@ -35,7 +60,7 @@ bool TransferCommands::beginConfirmed(TransferKind kind)
         return false;
     const Message confirm =
         kind == TransferKind::Read ? Message::ConfirmRead : Message::ConfirmWrite;
-    const Prompt question{MessageTable::text(confirm, m_ws.LanguageIndex),
+    const Prompt question{MessageTable::text(confirm, m_session.LanguageIndex),
                           PromptButtons::OkCancel,
                           PromptIcon::Question,
                           {}};
@@ -43,41 +68,65 @@ bool TransferCommands::beginConfirmed(TransferKind kind)
         m_engine.AbandonTransfer();
         return false;
     }
+    useBackupSetting();
     return true;
+}
+
+void TransferCommands::useBackupSetting()
+{
+    m_workflow.setBackups(
+        TransferWorkflow::Backups{BackupStore::forSetting(m_session.readSetting(u"BackupCount"_s)),
+                                  m_session.ActiveModelName});
 }
 
 void TransferCommands::readFromRadio()
 {
-    if (!beginConfirmed(TransferKind::Read))
-        return;
-    // The configuration keeps its channels until the read has completed.
-    MemoryImage::PrepareImage(m_engine.image());
-    m_view.runProgressWindow(TransferKind::Read);
+    if (beginConfirmed(TransferKind::Read))
+        m_workflow.read();
 }
 
 void TransferCommands::writeToRadio()
 {
     m_view.commitPendingEdits();
-    m_timerWrite.start();
+    m_writeDeferral.start();
 }
 
-void TransferCommands::onTimerWrite()
+void TransferCommands::startWrite()
 {
-    m_timerWrite.stop();
     if (!beginConfirmed(TransferKind::Write))
         return;
-    MemoryImage::PrepareImage(m_engine.image());
-    MemoryImage::Pack(m_doc.data(), m_engine.image());
-    m_view.runProgressWindow(TransferKind::Write);
+    const bool verify = verifyAfterWrite();
+    // A verified write tells how it went in one message, instead of "Write Data Completed.".
+    m_engine.setQuietCompletion(verify);
+    const auto outcome = m_workflow.write(verify, m_session.LanguageIndex);
+    m_engine.setQuietCompletion(false);
+    reportVerification(outcome);
 }
 
-void TransferCommands::onReadCompleted()
+void TransferCommands::reportVerification(const TransferWorkflow::WriteOutcome &outcome)
 {
-    m_view.CloseAllEditors();
-    ReadCompletion::ApplyReadImage(m_doc, m_ws, m_engine.image());
-    // The data read belongs to no file: it is saved under a name the user gives.
-    m_doc.setFile(u"new.dat"_s, true);
-    m_view.Recaption();
-    m_view.openChannelWindow();
-    m_view.Cascade();
+    using Verification = TransferWorkflow::Verification;
+    if (outcome.verification == Verification::NotAsked)
+        return;
+    const Language language = m_session.LanguageIndex;
+    const QString done = MessageTable::completion(int(TransferKind::Write), language);
+    switch (outcome.verification) {
+    case Verification::ReadBackFailed:
+        m_prompts.ask({done, PromptButtons::Ok, PromptIcon::Exclamation,
+                       TransferSafety::verifyReadFailedText(language)});
+        break;
+    case Verification::Verified:
+        m_prompts.ask({done + u"\r\n"_s + TransferSafety::verifiedText(language),
+                       PromptButtons::Ok,
+                       PromptIcon::None,
+                       {}});
+        break;
+    case Verification::Mismatch:
+        m_prompts.ask({done + u"\r\n"_s + TransferSafety::mismatchText(language), PromptButtons::Ok,
+                       PromptIcon::Exclamation,
+                       ConfigurationDiff::lines(outcome.differences, language).join(u'\n')});
+        break;
+    case Verification::NotAsked:
+        break;
+    }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/radio/transferkind.h"
+#include "core/safety/transferworkflow.h"
+
 #include <QObject>
 #include <QTimer>
-
-#include "core/radio/transferkind.h"
 
 class ConfigurationDocument;
 class LinkEngine;
@@ -11,15 +12,17 @@ class PromptService;
 class TransferView;
 struct LinkSession;
 
-// The Read from Radio and Write to Radio commands: their questions, the image
-// they prepare, and what a completed read does to the program's data and
-// windows.
+// The Read from Radio and Write to Radio commands of the window: their
+// questions, the transfer workflow they run, and what the window shows of
+// its outcome (the completed read in the editors, the verification of a write).
 class TransferCommands : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int kWriteDeferralMs = 20;
+    // The settings key of Program → Verify After Write ("0" is off).
+    static constexpr auto kVerifyAfterWriteKey = "VerifyAfterWrite";
 
     TransferCommands(LinkSession &session, ConfigurationDocument &document, PromptService &prompts,
                      LinkEngine &engine, TransferView &view, QObject *parent = nullptr);
@@ -30,19 +33,25 @@ public:
     // once the command has returned.
     void writeToRadio();
 
-    QTimer &TimerWrite() { return m_timerWrite; }
+    bool verifyAfterWrite() const;
+    void setVerifyAfterWrite(bool on);
+
+Q_SIGNALS:
+    // A backup could not be written, in the interface language; the transfer went on.
+    void backupFailed(const QString &text);
 
 private:
     // Opens the port and asks the command's question; false when the command
     // ends there (port refused, question declined, a transfer already running).
     bool beginConfirmed(TransferKind kind);
-    void onTimerWrite();
-    void onReadCompleted();
+    void startWrite();
+    void useBackupSetting();
+    void reportVerification(const TransferWorkflow::WriteOutcome &outcome);
 
-    LinkSession &m_ws;
-    ConfigurationDocument &m_doc;
+    LinkSession &m_session;
     PromptService &m_prompts;
     LinkEngine &m_engine;
     TransferView &m_view;
-    QTimer m_timerWrite;
+    TransferWorkflow m_workflow;
+    QTimer m_writeDeferral;
 };

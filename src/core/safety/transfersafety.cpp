@@ -4,22 +4,11 @@
 #include "core/data/datafiles.h"
 #include "core/i18n/textpair.h"
 #include "core/radio/linkimage.h"
-#include "core/radio/memoryimage.h"
+#include "core/radio/readcompletion.h"
 
 using namespace Qt::StringLiterals;
 
 namespace TransferSafety {
-
-Configuration unpacked(const Configuration &base, const LinkImage &image)
-{
-    Configuration config = base;
-    for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= Model::kGroups; ++g)
-            config.settings.ChannelCount(b, g) = 0;
-    }
-    MemoryImage::Unpack(image, config);
-    return config;
-}
 
 BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, const LinkImage &image,
                           const Configuration &config, const QString &modelName,
@@ -32,7 +21,8 @@ BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, cons
 std::vector<ConfigurationDiff::Difference> verify(const Configuration &base, const LinkImage &sent,
                                                   const LinkImage &returned, Language language)
 {
-    return ConfigurationDiff::compare(unpacked(base, sent), unpacked(base, returned), language);
+    return ConfigurationDiff::compare(ReadCompletion::configurationOf(base, sent),
+                                      ReadCompletion::configurationOf(base, returned), language);
 }
 
 QString verifyingText(Language language)

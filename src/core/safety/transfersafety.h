@@ -9,11 +9,6 @@ class LinkImage;
 // What the backups and the verification of a transfer are made of.
 namespace TransferSafety {
 
-// The configuration an image stands for, as a completed read applies it: the
-// channel counts cleared, then the image unpacked over `base` (which keeps
-// what the radio does not carry).
-Configuration unpacked(const Configuration &base, const LinkImage &image);
-
 // Backs up an image with the configuration it stands for.
 BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, const LinkImage &image,
                           const Configuration &config, const QString &modelName,

@@ -9,7 +9,7 @@ class TransferView : public DocumentView
 {
 public:
     // Shows the progress window of a transfer; loading it starts the link. It
-    // returns when the window has closed (the transfer may still run if the
-    // user closed it).
-    virtual void runProgressWindow(TransferKind kind) = 0;
+    // returns when the transfer has ended. `readBack` is the read that
+    // verifies a write ("Verifying...").
+    virtual void runProgressWindow(TransferKind kind, bool readBack) = 0;
 };

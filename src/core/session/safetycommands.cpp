@@ -3,19 +3,12 @@
 #include "core/data/datafiles.h"
 #include "core/data/documentview.h"
 #include "core/i18n/messagetable.h"
-#include "core/i18n/textpair.h"
-#include "core/safety/transfersafety.h"
 #include "core/session/workspace.h"
 #include "core/support/promptservice.h"
 
 #include <QDir>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-const TextPair kBackupFailed{u"The backup of this transfer could not be written: %1"_s,
-                             u"无法写入本次传输的备份：%1"_s};
-} // namespace
 
 SafetyCommands::SafetyCommands(Workspace &workspace, PromptService &prompts, DocumentView &view)
     : m_ws(workspace), m_prompts(prompts), m_view(view)
@@ -25,17 +18,6 @@ SafetyCommands::SafetyCommands(Workspace &workspace, PromptService &prompts, Doc
 BackupStore SafetyCommands::store() const
 {
     return BackupStore::forSetting(m_ws.readSetting(u"BackupCount"_s));
-}
-
-std::optional<QString> SafetyCommands::backUpTransfer(BackupStore::Kind kind,
-                                                      const LinkImage &image,
-                                                      const Configuration &config) const
-{
-    const auto saved = TransferSafety::backUp(store(), kind, image, config, m_ws.ActiveModelName,
-                                              QDateTime::currentDateTime());
-    if (!saved.error)
-        return std::nullopt;
-    return kBackupFailed.text(m_ws.LanguageIndex).arg(saved.error->text());
 }
 
 bool SafetyCommands::openBackup(const QString &datPath)

@@ -7,24 +7,17 @@
 #include <optional>
 
 class DocumentView;
-class LinkImage;
 class PromptService;
 class Workspace;
-struct Configuration;
 
-// The safety net around files and transfers: the backup of every transfer,
-// opening a backup, and comparing the open configuration with a file.
+// The safety net around files: opening a backup, and comparing the open
+// configuration with a file. (Transfers are backed up by TransferWorkflow.)
 class SafetyCommands
 {
 public:
     SafetyCommands(Workspace &workspace, PromptService &prompts, DocumentView &view);
 
     BackupStore store() const;
-
-    // Backs up a transfer; the text to show once when the backup could not be
-    // written, else nothing.
-    std::optional<QString> backUpTransfer(BackupStore::Kind kind, const LinkImage &image,
-                                          const Configuration &config) const;
 
     // Opens a backup as an untitled configuration: Save asks for a name.
     bool openBackup(const QString &datPath);

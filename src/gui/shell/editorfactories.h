@@ -1,8 +1,9 @@
 #pragma once
 
-class MainWindow;
+class EditorRegistry;
 class PromptService;
 class Workspace;
 
-// Registers the editor windows the main window opens by name.
-void registerEditors(MainWindow &window, Workspace &workspace, PromptService &prompts);
+// Registers the program's editor windows: the channel window and list, the
+// option features, the weather channels and the roger-beep tone designer.
+void registerEditors(EditorRegistry &registry, Workspace &workspace, PromptService &prompts);

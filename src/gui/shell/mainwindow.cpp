@@ -44,57 +44,11 @@
 using namespace Qt::StringLiterals;
 using MainCaptions::Entry;
 
-const QString MainWindow::kChannelWindow = u"frmCommChInfo"_s;
-const QString MainWindow::kChannelList = u"frmChannelList"_s;
-const QString MainWindow::kOptionFeatures = u"FrmOptFeatures"_s;
-const QString MainWindow::kWeatherChannels = u"FrmTVCH"_s;
-const QString MainWindow::kToneDesigner = u"FrmToneTips"_s;
-
 namespace {
 
-constexpr int kTreeKeyRole = Qt::UserRole;
 constexpr int kMinimumPanelTwips = 300;
 
-// Tool bar buttons in order; an empty key is a separator.
-struct ToolButtonSpec
-{
-    QString key;
-    Entry tip;
-    QStyle::StandardPixmap icon; // when the program's own picture is missing
-    const char *picture;         // PIC/tb_<picture>.png, drawn when the program is built
-};
-
-const std::vector<ToolButtonSpec> &toolButtons()
-{
-    static const std::vector<ToolButtonSpec> buttons{
-        {u"新建"_s, Entry::New, QStyle::SP_FileIcon, "new"},
-        {u"打开"_s, Entry::Open, QStyle::SP_DialogOpenButton, "open"},
-        {u"保存"_s, Entry::Save, QStyle::SP_DialogSaveButton, "save"},
-        {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
-        {u"打印"_s, Entry::PrintPreview, QStyle::SP_FileDialogDetailedView, "print"},
-        {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
-        {u"ReadRadio"_s, Entry::ReadFromRadio, QStyle::SP_ArrowDown, "read"},
-        {u"CommSet"_s, Entry::CommunicationPort, QStyle::SP_ComputerIcon, "port"},
-        {u"WriteRadio"_s, Entry::WriteToRadio, QStyle::SP_ArrowUp, "write"},
-        {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
-        {u"MWriteRadio"_s, Entry::WriteToRadio, QStyle::SP_ArrowUp, "write"},
-        {{}, Entry::New, QStyle::SP_CustomBase, nullptr},
-        {u"About"_s, Entry::About, QStyle::SP_MessageBoxInformation, "about"},
-    };
-    return buttons;
-}
-
-QString withoutMnemonic(QString text)
-{
-    // "&New" and "新建(&N)" both become plain text for a tool tip; so does
-    // "Print Pre&view...".
-    const qsizetype marker = text.indexOf(u"(&"_s);
-    if (marker >= 0 && text.mid(marker + 3, 1) == u")"_s)
-        text.remove(marker, 4);
-    if (text.endsWith(u"..."_s))
-        text.chop(3);
-    return text.remove(u'&');
-}
+constexpr int kEditorRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -118,38 +72,31 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
 
+    m_editors = new EditorRegistry(*m_mdi, this);
     // The serial port, its reply timer and the write deferral timer live as
     // long as the window.
     m_link = new RadioLink(m_ws, m_prompts, this);
-    // Connected before the transfer commands, so a read is backed up before it
-    // is applied.
-    connect(&m_link->engine(), &LinkEngine::readCompleted, this,
-            [this] { backUpTransfer(int(BackupStore::Kind::Read)); });
-    connect(&m_link->engine(), &LinkEngine::transferEnded, this,
-            [this](TransferKind kind, bool success) {
-                if (m_verifying) {
-                    m_readBackSucceeded = success;
-                    return;
-                }
-                if (kind == TransferKind::Write)
-                    m_writeSucceeded = success;
-                if (kind == TransferKind::Write && success)
-                    backUpTransfer(int(BackupStore::Kind::Write));
-            });
     m_transfers =
         new TransferCommands(m_ws, m_ws.Document, m_prompts, m_link->engine(), *this, this);
+    // A backup that could not be written is said once; the transfers go on.
+    connect(m_transfers, &TransferCommands::backupFailed, this, [this](const QString &text) {
+        qCWarning(lcApp).noquote() << text;
+        if (!m_backupWarned)
+            statusBar()->showMessage(text);
+        m_backupWarned = true;
+    });
     installReleaseHooks();
     m_reports = std::make_unique<ReportCommands>(m_ws, m_prompts, *this);
 
     buildMenus();
     buildToolBar();
     buildStatusBar();
-    registerEditors(*this, m_ws, m_prompts);
+    registerEditors(*m_editors, m_ws, m_prompts);
 
     restoreGeometryFromSettings();
     QtTranslations::apply(m_ws.LanguageIndex);
     // Writing to a group of radios is not offered.
-    m_toolButtons.at(u"MWriteRadio"_s)->setVisible(m_ws.BatchWriteVisible);
+    m_toolBar->button(ToolButton::GroupWrite)->setVisible(m_ws.BatchWriteVisible);
     CaptionWindow();
     buildTree();
     connect(&m_ws, &Workspace::titleChanged, this, [this] {
@@ -245,26 +192,26 @@ void MainWindow::buildMenus()
         m_ws.Document.redo();
     })->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
     edit->addSeparator();
-    add(edit, Entry::ChannelInformation, [this] { OpenOrFocusChild(kChannelWindow); });
-    add(edit, Entry::ChannelList, [this] { OpenOrFocusChild(kChannelList); });
+    add(edit, Entry::ChannelInformation, [this] { openEditor(Editor::ChannelWindow); });
+    add(edit, Entry::ChannelList, [this] { openEditor(Editor::ChannelList); });
     edit->addSeparator();
-    add(edit, Entry::OptionFeatures, [this] { OpenOrFocusChild(kOptionFeatures); });
-    add(edit, Entry::RogerBeep, [this] { OpenOrFocusChild(kToneDesigner); });
+    add(edit, Entry::OptionFeatures, [this] { openEditor(Editor::OptionFeatures); });
+    add(edit, Entry::RogerBeep, [this] { openEditor(Editor::ToneDesigner); });
     // Never shown: the radio's image carries no weather channels, so editing
     // them would mislead.
     add(edit, Entry::WeatherChannel, [this] {
-        OpenOrFocusChild(kWeatherChannels);
+        openEditor(Editor::WeatherChannels);
     })->setVisible(false);
 
     QMenu *program = menu(Entry::ProgramMenu);
     add(program, Entry::ReadFromRadio, [this] { m_transfers->readFromRadio(); });
     add(program, Entry::WriteToRadio, [this] { m_transfers->writeToRadio(); });
     program->addSeparator();
-    QAction *verify = add(program, Entry::VerifyAfterWrite, [this](bool on) {
-        m_ws.writeSetting(u"VerifyAfterWrite"_s, on ? u"1"_s : u"0"_s);
-    });
+    QAction *verify = add(program, Entry::VerifyAfterWrite, [] {});
     verify->setCheckable(true);
-    verify->setChecked(m_ws.readSetting(u"VerifyAfterWrite"_s) != u"0"_s);
+    verify->setChecked(m_transfers->verifyAfterWrite());
+    // The check mark is the setting, however it is changed.
+    connect(verify, &QAction::toggled, m_transfers, &TransferCommands::setVerifyAfterWrite);
 
     QMenu *setup = menu(Entry::SetupMenu);
     add(setup, Entry::CommunicationPort, &MainWindow::showPortDialog);
@@ -308,26 +255,9 @@ void MainWindow::buildMenus()
 
 void MainWindow::buildToolBar()
 {
-    m_toolBar = addToolBar(QString());
-    m_toolBar->setObjectName(u"Toolbar1"_s);
-    m_toolBar->setMovable(false);
-    for (const ToolButtonSpec &spec : toolButtons()) {
-        if (spec.key.isEmpty()) {
-            m_toolBar->addSeparator();
-            continue;
-        }
-        const QString picture =
-            QDir(m_ws.ProgramFolder)
-                .filePath(u"PIC/tb_"_s + QString::fromLatin1(spec.picture) + u".png"_s);
-        QAction *button =
-            m_toolBar->addAction(QFileInfo::exists(picture) ? QIcon(QPixmap(picture, "PNG"))
-                                                            : style()->standardIcon(spec.icon),
-                                 QString());
-        button->setData(spec.key);
-        m_toolButtons[spec.key] = button;
-        const QString key = spec.key;
-        connect(button, &QAction::triggered, this, [this, key] { dispatchToolButton(key); });
-    }
+    m_toolBar = new MainToolBar(m_ws.ProgramFolder, this);
+    addToolBar(m_toolBar);
+    connect(m_toolBar, &MainToolBar::buttonTriggered, this, &MainWindow::runToolButton);
     // The tool bar's own right-click menu can hide it too: the View menu's
     // check mark follows whatever hid or showed it.
     connect(m_toolBar, &QToolBar::visibilityChanged, this,
@@ -349,7 +279,6 @@ void MainWindow::buildTreePanel()
     panelTools->setIconSize(QSize(12, 12));
     QAction *closePanel =
         panelTools->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString());
-    closePanel->setData(u"删除"_s);
     connect(closePanel, &QAction::triggered, this, [this] {
         m_panel->hide();
         m_actions.at(Entry::TreeView)->setChecked(false);
@@ -359,9 +288,7 @@ void MainWindow::buildTreePanel()
     m_tree = new QTreeWidget(m_panel);
     m_tree->setHeaderHidden(true);
     layout->addWidget(m_tree);
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
-        dispatchTreeKey(item->data(0, kTreeKeyRole).toString());
-    });
+    connect(m_tree, &QTreeWidget::itemClicked, this, &MainWindow::activateTreeItem);
     // The panel cannot be dragged narrower than 300 twips.
     m_panel->setMinimumWidth(Twips::toPixelsX(kMinimumPanelTwips, *this));
     m_panel->resize(Twips::toPixelsX(2800, *this), m_panel->height());
@@ -396,16 +323,15 @@ void MainWindow::buildTree()
 {
     m_tree->clear();
     auto *root = new QTreeWidgetItem(m_tree, {u"QJ6150"_s});
-    root->setData(0, kTreeKeyRole, u"N0"_s);
-    const auto child = [this, root](const QString &key, Entry caption) {
+    const auto child = [this, root](Editor editor, Entry caption) {
         auto *item = new QTreeWidgetItem(
-            root, {withoutMnemonic(MainCaptions::text(caption, m_ws.LanguageIndex))});
-        item->setData(0, kTreeKeyRole, key);
+            root, {MainCaptions::plainText(MainCaptions::text(caption, m_ws.LanguageIndex))});
+        item->setData(0, kEditorRole, int(editor));
     };
-    child(u"N1"_s, Entry::ChannelInformation);
-    child(u"N14"_s, Entry::ChannelList);
-    child(u"N2"_s, Entry::OptionFeatures);
-    child(u"N13"_s, Entry::RogerBeep);
+    child(Editor::ChannelWindow, Entry::ChannelInformation);
+    child(Editor::ChannelList, Entry::ChannelList);
+    child(Editor::OptionFeatures, Entry::OptionFeatures);
+    child(Editor::ToneDesigner, Entry::RogerBeep);
     root->setExpanded(true);
 }
 
@@ -422,11 +348,7 @@ void MainWindow::CaptionWindow()
     for (const auto &[entry, action] : m_actions)
         action->setText(MainCaptions::text(entry, language));
     showUndoState();
-    for (const ToolButtonSpec &spec : toolButtons()) {
-        if (!spec.key.isEmpty())
-            m_toolButtons.at(spec.key)->setToolTip(
-                withoutMnemonic(MainCaptions::text(spec.tip, language)));
-    }
+    m_toolBar->recaption(language);
 }
 
 void MainWindow::showUndoState()
@@ -479,63 +401,9 @@ QPixmap MainWindow::backgroundTile() const
     return m_backgroundTile;
 }
 
-void MainWindow::registerEditor(const QString &objectName, EditorFactory factory)
-{
-    m_factories[objectName] = std::move(factory);
-}
-
-QMdiSubWindow *MainWindow::subWindowOf(const QString &objectName) const
-{
-    const QList<QMdiSubWindow *> subWindows = m_mdi->subWindowList(QMdiArea::CreationOrder);
-    for (QMdiSubWindow *sub : subWindows) {
-        if (sub->widget() && sub->widget()->objectName() == objectName)
-            return sub;
-    }
-    return nullptr;
-}
-
-QWidget *MainWindow::findEditor(const QString &objectName) const
-{
-    QMdiSubWindow *sub = subWindowOf(objectName);
-    return sub ? sub->widget() : nullptr;
-}
-
-QList<QWidget *> MainWindow::openEditors() const
-{
-    QList<QWidget *> editors;
-    const QList<QMdiSubWindow *> subWindows = m_mdi->subWindowList(QMdiArea::CreationOrder);
-    for (QMdiSubWindow *sub : subWindows) {
-        if (sub->widget())
-            editors << sub->widget();
-    }
-    return editors;
-}
-
-QWidget *MainWindow::OpenOrFocusChild(const QString &objectName)
-{
-    if (QMdiSubWindow *sub = subWindowOf(objectName)) {
-        if (sub->isMinimized())
-            sub->showNormal();
-        m_mdi->setActiveSubWindow(sub);
-        return sub->widget();
-    }
-    const auto factory = m_factories.find(objectName);
-    if (factory == m_factories.end()) {
-        qCWarning(lcApp) << "no editor named" << objectName;
-        return nullptr;
-    }
-    QWidget *editor = factory->second();
-    auto *sub = new EditorSubWindow;
-    sub->setWidget(editor);
-    m_mdi->addSubWindow(sub);
-    sub->show();
-    Cascade();
-    return editor;
-}
-
 void MainWindow::openChannelWindow()
 {
-    OpenOrFocusChild(kChannelWindow);
+    openEditor(Editor::ChannelWindow);
 }
 
 void MainWindow::stopTonePlayback()
@@ -548,9 +416,7 @@ void MainWindow::CloseAllEditors()
 {
     // New, Open and Read come here too: a roger beep never sounds on over them.
     stopTonePlayback();
-    const QList<QMdiSubWindow *> subWindows = m_mdi->subWindowList(QMdiArea::CreationOrder);
-    for (QMdiSubWindow *sub : subWindows)
-        sub->close();
+    m_editors->closeAll();
 }
 
 void MainWindow::Cascade()
@@ -566,100 +432,56 @@ void MainWindow::commitPendingEdits()
     }
 }
 
-void MainWindow::runProgressWindow(TransferKind kind)
+void MainWindow::runProgressWindow(TransferKind kind, bool readBack)
 {
     stopTonePlayback();
-    const bool verifyNext = kind == TransferKind::Write && verifyAfterWrite();
-    // The verification tells how a verified write went, instead of "Write Data Completed.".
-    m_link->engine().setQuietCompletion(verifyNext || m_verifying);
-    m_writeSucceeded = false;
-    {
-        ProgressWindow window(m_ws, m_link->engine(), kind, this);
-        if (m_verifying)
-            window.setCaption(TransferSafety::verifyingText(m_ws.LanguageIndex));
-        window.load();
-        // A transfer that ended while the window loaded (no port, no answer and
-        // Cancel) has closed it already.
-        if (!window.closeRequested())
-            window.exec();
-    }
-    m_link->engine().setQuietCompletion(false);
-    if (verifyNext && m_writeSucceeded)
-        verifyWrite();
+    ProgressWindow window(m_ws, m_link->engine(), kind, this);
+    if (readBack)
+        window.setCaption(TransferSafety::verifyingText(m_ws.LanguageIndex));
+    window.load();
+    // A transfer that ended while the window loaded (no port, no answer and
+    // Cancel) has closed it already.
+    if (!window.closeRequested())
+        window.exec();
 }
 
-bool MainWindow::verifyAfterWrite() const
+void MainWindow::runToolButton(ToolButton button)
 {
-    return m_actions.at(Entry::VerifyAfterWrite)->isChecked();
-}
-
-void MainWindow::verifyWrite()
-{
-    LinkEngine &engine = m_link->engine();
-    const LinkImage sent = engine.image();
-    const Language language = m_ws.LanguageIndex;
-    const QString done = MessageTable::completion(int(TransferKind::Write), language);
-    m_readBackSucceeded = false;
-    engine.setReadBack(true);
-    if (engine.BeginTransfer(TransferKind::Read)) {
-        MemoryImage::PrepareImage(engine.image());
-        m_verifying = true;
-        runProgressWindow(TransferKind::Read);
-        m_verifying = false;
-    }
-    engine.setReadBack(false);
-    if (!m_readBackSucceeded) {
-        m_prompts.ask({done, PromptButtons::Ok, PromptIcon::Exclamation,
-                       TransferSafety::verifyReadFailedText(language)});
-        return;
-    }
-    const LinkImage &returned = engine.image();
-    const auto differences = TransferSafety::verify(m_ws.Document.data(), sent, returned, language);
-    if (differences.empty()) {
-        m_prompts.ask({done + u"\r\n"_s + TransferSafety::verifiedText(language),
-                       PromptButtons::Ok,
-                       PromptIcon::None,
-                       {}});
-        return;
-    }
-    backUpTransfer(int(BackupStore::Kind::Verify));
-    m_prompts.ask({done + u"\r\n"_s + TransferSafety::mismatchText(language), PromptButtons::Ok,
-                   PromptIcon::Exclamation,
-                   ConfigurationDiff::lines(differences, language).join(u'\n')});
-}
-
-void MainWindow::dispatchToolButton(const QString &key)
-{
-    if (key == u"新建"_s)
+    switch (button) {
+    case ToolButton::New:
         m_documents.newDocument();
-    else if (key == u"打开"_s)
+        break;
+    case ToolButton::Open:
         m_documents.fileOpen();
-    else if (key == u"保存"_s)
+        break;
+    case ToolButton::Save:
         m_documents.fileSave();
-    else if (key == u"ReadRadio"_s)
-        m_transfers->readFromRadio();
-    else if (key == u"CommSet"_s)
-        showPortDialog();
-    else if (key == u"WriteRadio"_s)
-        m_transfers->writeToRadio();
-    else if (key == u"About"_s)
-        showAbout();
-    else if (key == u"打印"_s)
+        break;
+    case ToolButton::Print:
         m_actions.at(Entry::PrintPreview)->trigger();
+        break;
+    case ToolButton::Read:
+        m_transfers->readFromRadio();
+        break;
+    case ToolButton::Port:
+        showPortDialog();
+        break;
+    case ToolButton::Write:
+        m_transfers->writeToRadio();
+        break;
+    case ToolButton::GroupWrite: // not offered
+        break;
+    case ToolButton::About:
+        showAbout();
+        break;
+    }
 }
 
-void MainWindow::dispatchTreeKey(const QString &key)
+void MainWindow::activateTreeItem(QTreeWidgetItem *item)
 {
-    if (key == u"N1"_s)
-        OpenOrFocusChild(kChannelWindow);
-    else if (key == u"N14"_s)
-        OpenOrFocusChild(kChannelList);
-    else if (key == u"N2"_s)
-        OpenOrFocusChild(kOptionFeatures);
-    else if (key == u"N12"_s)
-        OpenOrFocusChild(kWeatherChannels);
-    else if (key == u"N13"_s)
-        OpenOrFocusChild(kToneDesigner);
+    const QVariant editor = item ? item->data(0, kEditorRole) : QVariant();
+    if (editor.isValid())
+        openEditor(Editor(editor.toInt()));
 }
 
 void MainWindow::showPortDialog()
@@ -700,12 +522,6 @@ QAction *MainWindow::action(Entry entry) const
 {
     const auto it = m_actions.find(entry);
     return it == m_actions.end() ? nullptr : it->second;
-}
-
-QAction *MainWindow::toolButton(const QString &key) const
-{
-    const auto it = m_toolButtons.find(key);
-    return it == m_toolButtons.end() ? nullptr : it->second;
 }
 
 QString MainWindow::statusPanelText(int panel) const
@@ -764,19 +580,6 @@ void MainWindow::saveGeometryToSettings()
     settings.setValue(u"MainHeight"_s, QString::number(Twips::fromPixelsY(height(), *this)));
 }
 
-void MainWindow::backUpTransfer(int kind)
-{
-    const LinkImage &image = m_link->engine().image();
-    const auto failure = m_safety.backUpTransfer(
-        BackupStore::Kind(kind), image, TransferSafety::unpacked(m_ws.Document.data(), image));
-    if (!failure)
-        return;
-    qCWarning(lcApp).noquote() << *failure;
-    if (!m_backupWarned)
-        statusBar()->showMessage(*failure);
-    m_backupWarned = true;
-}
-
 void MainWindow::openBackup()
 {
     auto *dialog = new BackupDialog(m_safety.store().list(), m_ws.LanguageIndex, this);
@@ -796,7 +599,7 @@ void MainWindow::compareWith()
     const auto comparison = m_safety.compareWith();
     if (!comparison)
         return;
-    auto *window = findChild<CompareWindow *>(u"FrmCompare"_s);
+    auto *window = findChild<CompareWindow *>();
     if (!window) {
         window = new CompareWindow(this);
         window->setWindowFlag(Qt::Window);

@@ -6,18 +6,17 @@
 #include "core/session/channelcsvcommands.h"
 #include "core/session/documentcommands.h"
 #include "core/session/safetycommands.h"
+#include "gui/shell/editorregistry.h"
+#include "gui/shell/maintoolbar.h"
 
 #include <QMainWindow>
-#include <functional>
 #include <map>
 #include <memory>
 
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QToolBar;
 class QWidget;
 class PromptService;
 class RadioLink;
@@ -32,26 +31,15 @@ class MainWindow : public QMainWindow, public TransferView
     Q_OBJECT
 
 public:
-    // Object names by which the editor windows find each other.
-    static const QString kChannelWindow;   // frmCommChInfo
-    static const QString kChannelList;     // frmChannelList
-    static const QString kOptionFeatures;  // FrmOptFeatures
-    static const QString kWeatherChannels; // FrmTVCH
-    static const QString kToneDesigner;    // FrmToneTips
-
-    using EditorFactory = std::function<QWidget *()>;
-
     MainWindow(Workspace &workspace, PromptService &prompts, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Editors are made by these factories when first opened.
-    void registerEditor(const QString &objectName, EditorFactory factory);
-
-    // Brings the named editor to the front, or opens it and cascades.
-    QWidget *OpenOrFocusChild(const QString &objectName);
-    QWidget *findEditor(const QString &objectName) const;
+    EditorRegistry &editors() { return *m_editors; }
+    // Brings the editor to the front, or opens it and cascades.
+    QWidget *openEditor(Editor editor) { return m_editors->open(editor); }
+    QWidget *findEditor(Editor editor) const { return m_editors->find(editor); }
     // The open editors in the order they were opened.
-    QList<QWidget *> openEditors() const;
+    QList<QWidget *> openEditors() const { return m_editors->openEditors(); }
 
     // DocumentView
     void CloseAllEditors() override;
@@ -61,9 +49,8 @@ public:
     void Recaption() override;
     void commitPendingEdits() override;
     // TransferView
-    void runProgressWindow(TransferKind kind) override;
+    void runProgressWindow(TransferKind kind, bool readBack) override;
 
-    DocumentCommands &documents() { return m_documents; }
     RadioLink &radioLink() { return *m_link; }
     TransferCommands &transfers() { return *m_transfers; }
     ReportCommands &reports() { return *m_reports; }
@@ -76,10 +63,10 @@ public:
     // File → Compare With: the differences in the Compare window.
     void compareWith();
 
-    // Runs a tool bar button by its key; unknown keys do nothing.
-    void dispatchToolButton(const QString &key);
-    // Runs a tree node by its key ("N1", "N2", ...).
-    void dispatchTreeKey(const QString &key);
+    // Runs what a tool bar button stands for.
+    void runToolButton(ToolButton button);
+    // Opens the editor of a tree node; the root opens nothing.
+    void activateTreeItem(QTreeWidgetItem *item);
 
     void showPortDialog();
     void showLanguageDialog();
@@ -89,7 +76,7 @@ public:
     void applyLanguageChangeIfNeeded();
 
     QAction *action(MainCaptions::Entry entry) const;
-    QAction *toolButton(const QString &key) const;
+    QAction *toolButton(ToolButton button) const { return m_toolBar->button(button); }
     QMdiArea *mdiArea() const { return m_mdi; }
     QTreeWidget *tree() const { return m_tree; }
     QWidget *treePanel() const { return m_panel; }
@@ -112,20 +99,10 @@ private:
     void applyBackground();
     void restoreGeometryFromSettings();
     void saveGeometryToSettings();
-    QMdiSubWindow *subWindowOf(const QString &objectName) const;
     void installReleaseHooks();
     void showTreePanel(bool on);
     void stopTonePlayback();
-    // Every completed transfer is backed up; a failed backup is said once.
-    void backUpTransfer(int kind);
     bool m_backupWarned = false;
-    // After a completed write with Verify After Write on: the radio is read back
-    // (the progress window says "Verifying...") and compared with what was sent.
-    void verifyWrite();
-    bool verifyAfterWrite() const;
-    bool m_writeSucceeded = false;
-    bool m_verifying = false;
-    bool m_readBackSucceeded = false;
 
     Workspace &m_ws;
     PromptService &m_prompts;
@@ -135,15 +112,14 @@ private:
     RadioLink *m_link = nullptr;
     TransferCommands *m_transfers = nullptr;
     std::unique_ptr<ReportCommands> m_reports;
-    std::map<QString, EditorFactory> m_factories;
+    EditorRegistry *m_editors = nullptr;
     std::map<MainCaptions::Entry, QAction *> m_actions;
     std::map<MainCaptions::Entry, QMenu *> m_menus;
-    std::map<QString, QAction *> m_toolButtons;
     QMdiArea *m_mdi = nullptr;
     QWidget *m_panel = nullptr;
     QLabel *m_panelLabel = nullptr;
     QTreeWidget *m_tree = nullptr;
-    QToolBar *m_toolBar = nullptr;
+    MainToolBar *m_toolBar = nullptr;
     QLabel *m_statusPanels[3] = {};
     QPixmap m_backgroundTile;
     QString m_backgroundPath;

@@ -63,8 +63,7 @@ ReportOutput *ReportCommands::output()
 
 QString ReportCommands::html() const
 {
-    return ReportContent::html(m_ws.Document.data(), m_ws.reportHeading(),
-                               m_ws.LanguageIndex);
+    return ReportContent::html(m_ws.Document.data(), m_ws.reportHeading(), m_ws.LanguageIndex);
 }
 
 QString ReportCommands::title() const

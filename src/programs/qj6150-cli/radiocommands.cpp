@@ -4,11 +4,10 @@
 #include "core/radio/comports.h"
 #include "core/radio/demoradio.h"
 #include "core/radio/linkengine.h"
-#include "core/radio/memoryimage.h"
 #include "core/radio/radiolink.h"
-#include "core/radio/readcompletion.h"
 #include "core/radio/seriallink.h"
 #include "core/safety/transfersafety.h"
+#include "core/safety/transferworkflow.h"
 #include "core/session/workspace.h"
 #include "core/support/safefile.h"
 #include "programs/qj6150-cli/cliarguments.h"
@@ -58,12 +57,15 @@ bool portChosen(const QCommandLineParser &parser)
 // The transfers of one command on the chosen port (the demo radio, when asked
 // for, runs for the whole command, so a verify reads the radio just written).
 // The command is its own confirmation, so nothing is asked before it starts.
+// Backups are kept unless --no-backup is given; one that fails is said and
+// does not fail the command.
 class Transfers
 {
 public:
     Transfers(CliContext &context, const QCommandLineParser &parser)
-        : m_context(context), m_parser(parser), m_demo(context.ws()),
-          m_link(context.ws(), context.prompts())
+        : m_parser(parser), m_demo(context.ws()), m_link(context.ws(), context.prompts()),
+          m_workflow(m_link.engine(), context.ws().Document, context.ws(),
+                     [this](TransferKind, bool) { waitForEnd(); })
     {
         Workspace &ws = context.ws();
         if (parser.isSet(kDevice))
@@ -71,6 +73,12 @@ public:
         else
             ws.Ports.portNumber = qint16(parser.isSet(kPort) ? *portNumber(parser.value(kPort))
                                                              : ComPorts::kDemoRadioNumber);
+        if (!parser.isSet(kNoBackup))
+            m_workflow.setBackups(TransferWorkflow::Backups{
+                BackupStore::forSetting(ws.readSetting(u"BackupCount"_s)), ws.ActiveModelName});
+        QObject::connect(
+            &m_workflow, &TransferWorkflow::backupFailed, &m_workflow,
+            [](const QString &reason) { CliContext::error(u"backup not written: "_s + reason); });
     }
 
     bool startDemo()
@@ -85,51 +93,33 @@ public:
         return false;
     }
 
-    // One transfer run to its end; true when it completed.
-    bool run(TransferKind kind, const std::function<void(LinkImage &)> &prepare)
+    // The read, run to its end, backed up and applied; true when it completed.
+    bool read() { return m_link.engine().BeginTransfer(TransferKind::Read) && m_workflow.read(); }
+    TransferWorkflow::WriteOutcome write(bool verify, Language language)
+    {
+        if (!m_link.engine().BeginTransfer(TransferKind::Write))
+            return {};
+        return m_workflow.write(verify, language);
+    }
+    const LinkImage &image() { return m_link.engine().image(); }
+
+private:
+    // Runs a transfer that has begun until it ends.
+    void waitForEnd()
     {
         LinkEngine &engine = m_link.engine();
-        if (!engine.BeginTransfer(kind))
-            return false;
-        MemoryImage::PrepareImage(engine.image());
-        prepare(engine.image());
-        bool completed = false;
         QEventLoop loop;
-        QObject::connect(&engine, &LinkEngine::transferEnded, &loop,
-                         [&](TransferKind, bool success) {
-                             completed = success;
-                             loop.quit();
-                         });
+        QObject::connect(&engine, &LinkEngine::transferEnded, &loop, &QEventLoop::quit);
         engine.StartLink();
         if (engine.isActive())
             loop.exec();
-        return completed;
     }
 
-    const LinkImage &image() { return m_link.engine().image(); }
-    LinkEngine &engine() { return m_link.engine(); }
-
-private:
-    CliContext &m_context;
     const QCommandLineParser &m_parser;
     DemoRadio m_demo;
     RadioLink m_link;
+    TransferWorkflow m_workflow;
 };
-
-// Backs up a transfer unless --no-backup was given; a backup that fails is
-// said once and does not fail the command.
-void backUp(CliContext &context, const QCommandLineParser &parser, BackupStore::Kind kind,
-            const LinkImage &image, const Configuration &config)
-{
-    if (parser.isSet(kNoBackup))
-        return;
-    Workspace &ws = context.ws();
-    const BackupStore store = BackupStore::forSetting(ws.readSetting(u"BackupCount"_s));
-    const auto saved = TransferSafety::backUp(store, kind, image, config, ws.ActiveModelName,
-                                              QDateTime::currentDateTime());
-    if (saved.error)
-        CliContext::error(u"backup not written: "_s + saved.error->text());
-}
 
 } // namespace
 
@@ -158,13 +148,9 @@ int runRead(CliContext &context, const QStringList &arguments)
     context.enterSession();
     Workspace &ws = context.ws();
     Transfers transfers(context, parser);
-    if (!transfers.startDemo() || !transfers.run(TransferKind::Read, [](LinkImage &) {}))
+    if (!transfers.startDemo() || !transfers.read())
         return kFailure;
-    const LinkImage &read = transfers.image();
-    backUp(context, parser, BackupStore::Kind::Read, read,
-           TransferSafety::unpacked(ws.Document.data(), read));
-    ReadCompletion::ApplyReadImage(ws.Document, ws, read);
-    if (parser.isSet(image) && !writeImageFile(context, parser.value(image), read))
+    if (parser.isSet(image) && !writeImageFile(context, parser.value(image), transfers.image()))
         return kFailure;
     return DataFiles(ws.Document, ws)
                    .SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
@@ -188,35 +174,26 @@ int runWrite(CliContext &context, const QStringList &arguments)
     context.enterSession();
     if (!openDataFile(context, parser.positionalArguments().front()))
         return kFailure;
-    Workspace &ws = context.ws();
     Transfers transfers(context, parser);
-    if (!transfers.startDemo() || !transfers.run(TransferKind::Write, [&](LinkImage &image) {
-            MemoryImage::Pack(ws.Document.data(), image);
-        }))
+    if (!transfers.startDemo())
         return kFailure;
-    const LinkImage sent = transfers.image();
-    backUp(context, parser, BackupStore::Kind::Write, sent, ws.Document.data());
-    if (!parser.isSet(verify))
-        return kSuccess;
-
-    const Language language = ws.LanguageIndex;
-    // The read back is part of the write: it applies nothing and says nothing itself.
-    transfers.engine().setReadBack(true);
-    transfers.engine().setQuietCompletion(true);
-    if (!transfers.run(TransferKind::Read, [](LinkImage &) {})) {
+    const Language language = context.ws().LanguageIndex;
+    const auto outcome = transfers.write(parser.isSet(verify), language);
+    using Verification = TransferWorkflow::Verification;
+    switch (outcome.verification) {
+    case Verification::NotAsked:
+        return outcome.written ? kSuccess : kFailure;
+    case Verification::ReadBackFailed:
         CliContext::error(TransferSafety::verifyReadFailedText(language));
         return kFailure;
-    }
-    const LinkImage &returned = transfers.image();
-    const auto differences = TransferSafety::verify(ws.Document.data(), sent, returned, language);
-    if (differences.empty()) {
+    case Verification::Verified:
         CliContext::error(TransferSafety::verifiedText(language));
         return kSuccess;
+    case Verification::Mismatch:
+        break;
     }
     CliContext::error(TransferSafety::mismatchText(language));
-    for (const QString &line : ConfigurationDiff::lines(differences, language))
+    for (const QString &line : ConfigurationDiff::lines(outcome.differences, language))
         CliContext::error(line);
-    backUp(context, parser, BackupStore::Kind::Verify, returned,
-           TransferSafety::unpacked(ws.Document.data(), returned));
     return kFailure;
 }

@@ -42,7 +42,6 @@ int runReport(CliContext &context, const QStringList &arguments)
                            context.prompts()))
         return kFailure;
     const QByteArray html =
-        ReportContent::html(ws.Document.data(), ws.reportHeading(), ws.LanguageIndex)
-            .toUtf8();
+        ReportContent::html(ws.Document.data(), ws.reportHeading(), ws.LanguageIndex).toUtf8();
     return CliArguments::writeOutput(context, target, html) ? kSuccess : kFailure;
 }
