@@ -9,8 +9,8 @@
 #include "core/radio/ptyradio.h"
 #include "core/radio/radiolink.h"
 #include "core/safety/transfercommands.h"
+#include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/session/workspace.h"
 #include "core/support/scriptedprompts.h"
 #include "gui/shell/mainwindow.h"
 
@@ -54,16 +54,16 @@ int main(int argc, char *argv[])
 
     StartOptions options;
     options.programFolder = base.filePath(u"Z100"_s);
-    const auto ws = startWorkspace(options);
+    const auto ws = startSession(options);
     ScriptedPrompts prompts; // answers OK to the questions and messages
     MainWindow window(*ws, prompts);
     window.show();
 
     DemoRadio radio(*ws);
     QString error;
-    if (!radio.start(ws->Document.data(), true, &error))
+    if (!radio.start(ws->document.data(), true, &error))
         fail(u"no pseudo-terminal: "_s + error);
-    ws->Ports.portNumber = 200;
+    ws->link.ports.portNumber = 200;
     LinkEngine &engine = window.radioLink().engine();
 
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;

@@ -7,8 +7,8 @@
 #include "core/data/defaultdata.h"
 #include "core/exchange/channelcsv.h"
 #include "core/rules/channels/channelgroups.h"
+#include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/session/workspace.h"
 #include "core/support/numbertext.h"
 #include "core/support/scriptedprompts.h"
 #include "gui/shell/mainwindow.h"
@@ -82,14 +82,14 @@ int main(int argc, char *argv[])
 
     StartOptions options;
     options.programFolder = base.filePath(u"Z100"_s);
-    const auto ws = startWorkspace(options);
+    const auto ws = startSession(options);
     ScriptedPrompts prompts;
     MainWindow window(*ws, prompts);
     window.resize(1200, 900);
     window.show();
-    Configuration full = ws->Document.data();
+    Configuration full = ws->document.data();
     fillCbBand(full);
-    ws->Document.reset(full);
+    ws->document.reset(full);
     ws->followDocumentBand();
 
     // From the command to the main window painted with the new editor.

@@ -10,8 +10,8 @@
 #include "core/radio/ptyradio.h"
 #include "core/radio/radiolink.h"
 #include "core/radio/seriallink.h"
+#include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/session/workspace.h"
 #include "core/support/scriptedprompts.h"
 
 #include <QCoreApplication>
@@ -55,14 +55,14 @@ public:
         ini.close();
         StartOptions options;
         options.programFolder = m_base.filePath(u"Z100"_s);
-        m_ws = startWorkspace(options);
+        m_ws = startSession(options);
         QString error;
         if (!m_radio.open(&error))
             fail(u"no pseudo-terminal: "_s + error);
         m_memory = QByteArray(RadioSimulator::kMemorySize, '\0');
         for (int i = 0; i < m_memory.size(); ++i)
             m_memory[i] = char(i * 31 % 251);
-        m_link = std::make_unique<RadioLink>(*m_ws, m_prompts);
+        m_link = std::make_unique<RadioLink>(m_ws->link, m_prompts);
         m_link->port().setDeviceOverride(m_radio.devicePath());
     }
 
@@ -107,7 +107,7 @@ public:
 
 private:
     QTemporaryDir m_base;
-    std::unique_ptr<Workspace> m_ws;
+    std::unique_ptr<Session> m_ws;
     ScriptedPrompts m_prompts;
     PtyRadio m_radio;
     QByteArray m_memory;

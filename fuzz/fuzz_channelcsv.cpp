@@ -6,8 +6,8 @@
 #include "core/data/frequencyplan.h"
 #include "core/exchange/channelcsv.h"
 #include "core/rules/channels/channelgroups.h"
+#include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/session/workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +37,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 struct Fixture
 {
     QTemporaryDir dir;
-    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Session> ws;
     Configuration base;
     QString dat;
 
@@ -48,7 +48,7 @@ struct Fixture
                   "[Version]\nFirmVersionCount=2\n[Firm]\nFirm0=Z100Z100\nFirm1=Z100V101\n");
         StartOptions options;
         options.programFolder = dir.filePath(QStringLiteral("Z100"));
-        ws = startWorkspace(options);
+        ws = startSession(options);
         dat = dir.filePath(QStringLiteral("saved.dat"));
 
         // A fuller base than the built-in one: DE with 80 channels, EU and HF A
@@ -65,7 +65,7 @@ struct Fixture
             }
         }
         const auto seeded = ChannelCsv::importChannels(
-            ws->Document.data(), csv, ChannelCsv::Format::Qj, {}, Language::English);
+            ws->document.data(), csv, ChannelCsv::Format::Qj, {}, Language::English);
         check(seeded.ok);
         base = seeded.config;
     }
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // What was accepted saves and reads back unchanged.
-    const QByteArray settings = DataFiles::settingsFileBytes(config, fixture.ws->ActiveModelName);
+    const QByteArray settings = DataFiles::settingsFileBytes(config, fixture.ws->profile.modelName);
     check(writeFile(fixture.dat, settings));
     check(writeFile(DataFiles::companionPathOf(fixture.dat),
                     DataFiles::channelFileBytes(config, Model::kGroups)));

@@ -3,8 +3,8 @@
 // configuration when it is refused; what they accept is saved and opened
 // again unchanged.
 #include "core/data/datafiles.h"
+#include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/session/workspace.h"
 #include "core/support/scriptedprompts.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,7 @@ namespace {
 struct Fixture
 {
     QTemporaryDir dir;
-    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Session> ws;
     Configuration baseline;
     QString dat;
     QString saved;
@@ -33,11 +33,11 @@ struct Fixture
         ini.close();
         StartOptions options;
         options.programFolder = dir.filePath(QStringLiteral("Z100"));
-        ws = startWorkspace(options);
-        ws->Versions.setHooks({[](const QString &) { return false; }, [] {},
+        ws = startSession(options);
+        ws->versions.setHooks({[](const QString &) { return false; }, [] {},
                                [] {
                                }});
-        baseline = ws->Document.data();
+        baseline = ws->document.data();
         dat = dir.filePath(QStringLiteral("fuzz.dat"));
         saved = dir.filePath(QStringLiteral("saved.dat"));
     }
@@ -81,37 +81,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     write(fixture.dat, data, datSize);
     write(DataFiles::companionPathOf(fixture.dat), data + datSize, size - datSize);
 
-    Workspace &ws = *fixture.ws;
-    ws.Document.reset(fixture.baseline);
-    ws.Document.fileImage() = fixture.baseline;
-    ws.Document.setFile(fixture.dat, true);
+    Session &ws = *fixture.ws;
+    ws.document.reset(fixture.baseline);
+    ws.document.fileImage() = fixture.baseline;
+    ws.document.setFile(fixture.dat, true);
     ScriptedPrompts prompts;
-    DataFiles files(ws.Document, ws);
+    DataFiles files(ws.document, ws);
     bool applied = true;
     if (flags & 1) {
         if (files.ReadDefaultFile(fixture.dat))
-            ws.Document.reset(files.Apply());
+            ws.document.reset(files.Apply());
     } else {
         applied = files.OpenDataFile(prompts);
     }
     for (int b = 0; b < Model::kBands; ++b) {
         for (int g = 1; g <= Model::kGroups; ++g)
-            check(Model::isChannelCount(ws.Document.data().settings.ChannelCount(b, g)));
+            check(Model::isChannelCount(ws.document.data().settings.ChannelCount(b, g)));
     }
-    check(Model::isBand(ws.Document.data().settings.Band));
+    check(Model::isBand(ws.document.data().settings.Band));
     if (!applied)
-        check(ws.Document.data() == fixture.baseline);
+        check(ws.document.data() == fixture.baseline);
     files.HasUnsavedChanges();
 
     // Whatever the loader accepted is saved and opened again unchanged.
     if (applied && !(flags & 1)) {
         check(files.SaveDataFile(fixture.saved, prompts));
-        const Configuration saved = ws.Document.data();
-        ws.Document.unrecorded().settings = fixture.baseline.settings;
+        const Configuration saved = ws.document.data();
+        ws.document.unrecorded().settings = fixture.baseline.settings;
         check(files.OpenDataFile(fixture.saved, prompts));
         // As bytes: a weather frequency read from noise may be a NaN.
-        check(ws.Document.data().settings.toBytes() == saved.settings.toBytes() &&
-              ws.Document.data().channels == saved.channels);
+        check(ws.document.data().settings.toBytes() == saved.settings.toBytes() &&
+              ws.document.data().channels == saved.channels);
     }
     return 0;
 }

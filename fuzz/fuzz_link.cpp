@@ -12,8 +12,8 @@
 #include "core/radio/memoryimage.h"
 #include "core/radio/radiosimulator.h"
 #include "core/radio/replyclassifier.h"
+#include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/session/workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -181,7 +181,7 @@ private:
 struct TransferFixture
 {
     QTemporaryDir dir;
-    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Session> ws;
 
     TransferFixture()
     {
@@ -192,9 +192,9 @@ struct TransferFixture
         ini.close();
         StartOptions options;
         options.programFolder = dir.filePath(QStringLiteral("Z100"));
-        ws = startWorkspace(options);
-        ws->dailyLog = DailyLog(); // no files: the log is not what is fuzzed
-        ws->Versions.setHooks({[](const QString &) { return false; }, [] {},
+        ws = startSession(options);
+        ws->link.dailyLog = DailyLog(); // no files: the log is not what is fuzzed
+        ws->versions.setHooks({[](const QString &) { return false; }, [] {},
                                [] {
                                    std::abort();
                                }});
@@ -204,8 +204,7 @@ struct TransferFixture
 void transfer(Input &in)
 {
     static TransferFixture fixture;
-    Workspace &ws = *fixture.ws;
-    ws.ActiveVersionText = QStringLiteral("Z100");
+    Session &ws = *fixture.ws;
     RadioSimulator radio;
     FuzzLine line(radio);
     FuzzPrompts prompts(in);
@@ -251,7 +250,7 @@ void transfer(Input &in)
     }
     if (engine.isActive())
         engine.EndTransfer(false);
-    check(ws.Transfer == TransferKind::Idle);
+    check(ws.link.transfer == TransferKind::Idle);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // Writes the default data files shipped in Init/: the factory channel plans of
 // the radio's CB and HF groups on top of the program's built-in defaults.
 #include "core/data/configurationdocument.h"
+#include "core/data/datacontext.h"
 #include "core/data/datafiles.h"
 #include "core/data/defaultdata.h"
-#include "core/data/sessionstate.h"
 #include "core/support/scriptedprompts.h"
 
 #include <QCoreApplication>
@@ -72,8 +72,9 @@ void writeChannelPlans(Configuration &config)
 
 bool writePair(const QString &folder, int band)
 {
-    SessionState session;
-    session.setBandFromNumber(band);
+    StandaloneDataContext standalone;
+    standalone.profile.setBandFromNumber(band);
+    const DataContext session = standalone.context();
     ConfigurationDocument document;
     DefaultData(document, session).writeBuiltInDefaults(kReleaseDate);
     Configuration &config = document.unrecorded();

@@ -4,7 +4,7 @@
 #include "core/radio/demoradio.h"
 #include "core/rules/channels/channeldetails.h"
 #include "core/rules/channels/channelgroups.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "support/testtree.h"
 
 #include <QTest>
@@ -21,7 +21,7 @@ const Configuration &factory()
         TestTree tree;
         tree.installReleaseData();
         const auto ws = tree.startSession();
-        return DemoRadio::factoryConfiguration(*ws);
+        return DemoRadio::factoryConfiguration(ws->settings.folders, ws->profile.bandText);
     }();
     return config;
 }

@@ -6,7 +6,7 @@
 #include "core/rules/channels/channelstore.h"
 #include "core/rules/channels/groupsettings.h"
 #include "core/rules/channels/workchannels.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/scriptedprompts.h"
 
 #include <QRegularExpression>
@@ -50,11 +50,11 @@ QList<int> numbersOf(const Configuration &config, int band, int group)
 }
 
 // A workspace on the CB band with its limits, as the channel window leaves it.
-std::unique_ptr<Workspace> cbWorkspace()
+std::unique_ptr<Session> cbSession()
 {
-    auto ws = std::make_unique<Workspace>();
-    ws->setBandFromNumber(kCb);
-    ws->Document.unrecorded().settings.Band = kCb;
+    auto ws = std::make_unique<Session>();
+    ws->profile.setBandFromNumber(kCb);
+    ws->document.unrecorded().settings.Band = kCb;
     return ws;
 }
 
@@ -118,8 +118,8 @@ private Q_SLOTS:
 
     void updateWorkChannel()
     {
-        const auto ws = cbWorkspace();
-        Configuration &config = ws->Document.unrecorded();
+        const auto ws = cbSession();
+        Configuration &config = ws->document.unrecorded();
         layOut(config, kCb, u"2:3,12,41"_s, {2});
         config.settings.OptionFeatures.WorkChannel(kCb, 2) = 50;
         WorkChannels::UpdateWorkCH(config, kCb, 2);
@@ -187,19 +187,19 @@ private Q_SLOTS:
         QFETCH(QList<int>, after);
         QFETCH(bool, stillValid);
         QFETCH(int, warnings);
-        const auto ws = cbWorkspace();
-        layOut(ws->Document.unrecorded(), kCb, channels, valid);
+        const auto ws = cbSession();
+        layOut(ws->document.unrecorded(), kCb, channels, valid);
         ScriptedPrompts prompts;
-        QCOMPARE(int(ChannelStore(ws->Document, prompts, ws->LanguageIndex)
+        QCOMPARE(int(ChannelStore(ws->document, prompts, ws->settings.language)
                          .StoreChannelCell(kCb, 1, row, typed)),
                  outcome);
-        QCOMPARE(numbersOf(ws->Document.data(), kCb, 1), after);
+        QCOMPARE(numbersOf(ws->document.data(), kCb, 1), after);
         if (outcome == int(CellStore::Rejected)) {
-            for (int p = 1; p <= ws->Document.data().channelCount(kCb, 1); ++p)
-                QCOMPARE(ws->Document.data().channels.at(kCb, p, 1).Frequency.text(),
+            for (int p = 1; p <= ws->document.data().channelCount(kCb, 1); ++p)
+                QCOMPARE(ws->document.data().channels.at(kCb, p, 1).Frequency.text(),
                          u"270650  "_s);
         }
-        QCOMPARE(ws->Document.data().settings.OptionFeatures.GroupValid(kCb, 1) == 1, stillValid);
+        QCOMPARE(ws->document.data().settings.OptionFeatures.GroupValid(kCb, 1) == 1, stillValid);
         QCOMPARE(prompts.texts(), QStringList(warnings, kOutOfRange));
     }
 
@@ -216,18 +216,18 @@ private Q_SLOTS:
     {
         QFETCH(int, group);
         QFETCH(int, entries);
-        const auto ws = cbWorkspace();
+        const auto ws = cbSession();
         QStringList numbers;
         for (int n = 2; n <= entries; ++n)
             numbers << QString::number(n);
         numbers << u"90"_s;
-        layOut(ws->Document.unrecorded(), kCb, QString::number(group) + u':' + numbers.join(u','),
+        layOut(ws->document.unrecorded(), kCb, QString::number(group) + u':' + numbers.join(u','),
                {group});
         ScriptedPrompts prompts;
-        QCOMPARE(ChannelStore(ws->Document, prompts, ws->LanguageIndex)
+        QCOMPARE(ChannelStore(ws->document, prompts, ws->settings.language)
                      .StoreChannelCell(kCb, group, 1, u"27.065"_s),
                  CellStore::Full);
-        QCOMPARE(ws->Document.data().channelCount(kCb, group), entries);
+        QCOMPARE(ws->document.data().channelCount(kCb, group), entries);
         QCOMPARE(prompts.texts().size(), 1);
         QVERIFY(prompts.texts().front().contains(u"full"_s));
         QCOMPARE(prompts.prompts().front().icon, PromptIcon::Exclamation);
@@ -235,15 +235,15 @@ private Q_SLOTS:
 
     void storedEntries()
     {
-        const auto ws = cbWorkspace();
-        Configuration &config = ws->Document.unrecorded();
+        const auto ws = cbSession();
+        Configuration &config = ws->document.unrecorded();
         layOut(config, kCb, u"1:3,12,41"_s, {1, 2});
         config.channels.at(kCb, 3, 1).Busy = 1;
         config.channels.at(kCb, 3, 1).Power = 2;
         config.channels.at(kCb, 4, 1).Cdt = 2; // stale entry beyond the count
         config.settings.OptionFeatures.WorkChannel(kCb, 1) = 12;
         ScriptedPrompts prompts;
-        ChannelStore store(ws->Document, prompts, ws->LanguageIndex);
+        ChannelStore store(ws->document, prompts, ws->settings.language);
 
         store.StoreChannelCell(kCb, 1, 12, QString());
         QCOMPARE(numbersOf(config, kCb, 1), (QList<int>{3, 41}));
@@ -267,8 +267,8 @@ private Q_SLOTS:
 
     void groupValidChange()
     {
-        const auto ws = cbWorkspace();
-        Configuration &config = ws->Document.unrecorded();
+        const auto ws = cbSession();
+        Configuration &config = ws->document.unrecorded();
         layOut(config, kCb, u"1:5 2:41,60 3:7"_s, {1});
         OptionWords &words = config.settings.OptionFeatures;
         words.WorkGroup(kCb) = 1;
@@ -356,12 +356,12 @@ private Q_SLOTS:
 
     void bandChange()
     {
-        Workspace ws;
-        QSignalSpy title(&ws, &Workspace::titleChanged);
+        Session ws;
+        QSignalSpy title(&ws, &Session::titleChanged);
         ws.showBand(kCb);
-        QCOMPARE(ws.Document.data().settings.Band, kCb);
-        QCOMPARE(ws.BandText, u"26.9650 - 27.4050 MHz"_s);
-        QVERIFY(ws.Limits == (BandLimits{26.965, 27.405}));
+        QCOMPARE(ws.document.data().settings.Band, kCb);
+        QCOMPARE(ws.profile.bandText, u"26.9650 - 27.4050 MHz"_s);
+        QVERIFY(ws.profile.limits == (BandLimits{26.965, 27.405}));
         QCOMPARE(title.count(), 1);
         QVERIFY(ws.mainTitle().startsWith(u"QJ6150[26.9650 - 27.4050 MHz]"_s));
     }

@@ -1,6 +1,6 @@
 #include "core/data/configurationjson.h"
 #include "core/data/defaultdata.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "support/cliprocess.h"
 #include "support/testtree.h"
 
@@ -44,11 +44,11 @@ private Q_SLOTS:
         tree.installReleaseData();
         auto ws = tree.startSession();
         if (band == 0) {
-            ws->setBandFromNumber(0);
-            DefaultData(ws->Document, *ws).LoadDefaultData(DefaultData::Kind::New);
+            ws->profile.setBandFromNumber(0);
+            ws->defaults().LoadDefaultData(DefaultData::Kind::New);
         }
         QCOMPARE(QJsonDocument::fromJson(dumped.out).object(),
-                 configurationToJson(ws->Document.data()));
+                 configurationToJson(ws->document.data()));
         QCOMPARE(QJsonDocument::fromJson(dumped.out)[u"RadioSettings"_s][u"Band"_s].toInt(), band);
     }
 

@@ -1,7 +1,7 @@
 #include "core/data/configurationjson.h"
 #include "core/data/datafiles.h"
 #include "core/data/defaultdata.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
@@ -23,7 +23,7 @@ QByteArray jsonOf(const Configuration &config)
 struct SavedPair
 {
     TestTree tree;
-    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Session> ws;
     ScriptedPrompts prompts;
     QString dat;
 
@@ -32,17 +32,17 @@ struct SavedPair
         tree.installReleaseData();
         ws = tree.startSession();
         dat = tree.path(u"saved.dat"_s);
-        ws->Document.setFile(dat, ws->Document.isUntitled());
-        if (!DataFiles(ws->Document, *ws).SaveDataFile(prompts))
+        ws->document.setFile(dat, ws->document.isUntitled());
+        if (!ws->dataFiles().SaveDataFile(prompts))
             qFatal("cannot save the fixture pair");
     }
 
     // Opens the pair in a fresh session; returns that session.
-    std::unique_ptr<Workspace> reopen(ScriptedPrompts &answers) const
+    std::unique_ptr<Session> reopen(ScriptedPrompts &answers) const
     {
         auto other = tree.startSession();
-        other->Document.setFile(dat, other->Document.isUntitled());
-        DataFiles(other->Document, *other).OpenDataFile(answers);
+        other->document.setFile(dat, other->document.isUntitled());
+        other->dataFiles().OpenDataFile(answers);
         return other;
     }
 };
@@ -74,31 +74,31 @@ private Q_SLOTS:
     {
         SavedPair pair;
         QCOMPARE(QFileInfo(pair.dat).size(), 1238);
-        QVERIFY(!pair.ws->Document.isUntitled());
-        QVERIFY(!DataFiles(pair.ws->Document, *pair.ws).HasUnsavedChanges());
+        QVERIFY(!pair.ws->document.isUntitled());
+        QVERIFY(!pair.ws->dataFiles().HasUnsavedChanges());
 
         ScriptedPrompts answers;
         const auto other = pair.reopen(answers);
         QVERIFY2(answers.prompts().empty(), qPrintable(answers.texts().join(u'|')));
-        QCOMPARE(jsonOf(other->Document.data()), jsonOf(pair.ws->Document.data()));
-        QVERIFY(!DataFiles(other->Document, *other).HasUnsavedChanges());
-        QVERIFY(!other->Document.isUntitled());
-        QCOMPARE(other->Document.path(), pair.dat);
+        QCOMPARE(jsonOf(other->document.data()), jsonOf(pair.ws->document.data()));
+        QVERIFY(!other->dataFiles().HasUnsavedChanges());
+        QVERIFY(!other->document.isUntitled());
+        QCOMPARE(other->document.path(), pair.dat);
     }
 
     void channelFileLengthFollowsTheCounts()
     {
         SavedPair pair;
-        Workspace &ws = *pair.ws;
+        Session &ws = *pair.ws;
         int total = 0;
         for (int b = 0; b < 2; ++b) {
             for (int g = 1; g <= 12; ++g) {
                 const int count = (g * 7 + b) % 4; // 3, 2, 1, 0, ...
-                ws.Document.unrecorded().settings.ChannelCount(b, g) = qint16(count);
+                ws.document.unrecorded().settings.ChannelCount(b, g) = qint16(count);
                 total += count;
             }
         }
-        QVERIFY(DataFiles(ws.Document, ws).SaveDataFile(pair.prompts));
+        QVERIFY(ws.dataFiles().SaveDataFile(pair.prompts));
         QCOMPARE(QFileInfo(DataFiles::companionPathOf(pair.dat)).size(), 30 * total);
     }
 
@@ -134,28 +134,28 @@ private Q_SLOTS:
         TestTree tree;
         tree.installReleaseData();
         auto ws = tree.startSession();
-        const QByteArray before = jsonOf(ws->Document.data());
+        const QByteArray before = jsonOf(ws->document.data());
         tree.writeFile(u"bad.dat"_s, settings);
-        ws->Document.setFile(tree.path(u"bad.dat"_s), ws->Document.isUntitled());
+        ws->document.setFile(tree.path(u"bad.dat"_s), ws->document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(!DataFiles(ws->Document, *ws).OpenDataFile(prompts));
+        QVERIFY(!ws->dataFiles().OpenDataFile(prompts));
         QCOMPARE(prompts.texts(), messages);
         QCOMPARE(prompts.prompts().front().buttons, PromptButtons::Ok);
         // Every refusal names the file.
-        QVERIFY(prompts.prompts().front().informativeText.startsWith(ws->Document.path()));
-        QCOMPARE(jsonOf(ws->Document.data()), before);
-        QVERIFY(ws->Document.isUntitled());
+        QVERIFY(prompts.prompts().front().informativeText.startsWith(ws->document.path()));
+        QCOMPARE(jsonOf(ws->document.data()), before);
+        QVERIFY(ws->document.isUntitled());
     }
 
     void missingFileIsAFileErrorAndCreatesNothing()
     {
         TestTree tree;
         auto ws = tree.startSession();
-        ws->Document.setFile(tree.path(u"none.dat"_s), ws->Document.isUntitled());
+        ws->document.setFile(tree.path(u"none.dat"_s), ws->document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(!DataFiles(ws->Document, *ws).OpenDataFile(prompts));
+        QVERIFY(!ws->dataFiles().OpenDataFile(prompts));
         QCOMPARE(prompts.texts(), QStringList{u"file error."_s});
-        QVERIFY(!QFile::exists(ws->Document.path()));
+        QVERIFY(!QFile::exists(ws->document.path()));
         QVERIFY(!QFile::exists(tree.path(u"none.fre"_s)));
     }
 
@@ -171,10 +171,10 @@ private Q_SLOTS:
         ScriptedPrompts answers;
         const auto other = pair.reopen(answers);
         QCOMPARE(answers.prompts().size(), 1u); // the warning that channels are missing
-        QCOMPARE(other->Document.data().settings.ChannelCount(0, 1), 40);
+        QCOMPARE(other->document.data().settings.ChannelCount(0, 1), 40);
         // The first ten came from the file; the rest keep what the session held.
-        QCOMPARE(other->Document.data().channels.at(0, 10, 1),
-                 pair.ws->Document.data().channels.at(0, 10, 1));
+        QCOMPARE(other->document.data().channels.at(0, 10, 1),
+                 pair.ws->document.data().channels.at(0, 10, 1));
     }
 
     void unsavedChanges_data()
@@ -214,8 +214,8 @@ private Q_SLOTS:
         TestTree tree;
         tree.installReleaseData();
         auto ws = tree.startSession();
-        QVERIFY(!DataFiles(ws->Document, *ws).HasUnsavedChanges());
-        Configuration &w = ws->Document.unrecorded();
+        QVERIFY(!ws->dataFiles().HasUnsavedChanges());
+        Configuration &w = ws->document.unrecorded();
         RadioSettings &s = w.settings;
         ChannelEntry &first = w.channels.at(0, 1, 1);
         if (change == u"power")
@@ -264,18 +264,18 @@ private Q_SLOTS:
             s.toneSet(8).InterTime = 9;
         else if (change == u"date")
             s.FileIdentity.CreationDate.set("19990101");
-        QCOMPARE(DataFiles(ws->Document, *ws).HasUnsavedChanges(), unsaved);
+        QCOMPARE(ws->dataFiles().HasUnsavedChanges(), unsaved);
     }
 
     void unwritablePathSaysFileError()
     {
         SavedPair pair;
-        pair.ws->Document.setFile(pair.ws->Document.path(), true);
-        pair.ws->Document.setFile(pair.tree.path(u"no/such/folder/x.dat"_s),
-                                  pair.ws->Document.isUntitled());
-        QVERIFY(!DataFiles(pair.ws->Document, *pair.ws).SaveDataFile(pair.prompts));
+        pair.ws->document.setFile(pair.ws->document.path(), true);
+        pair.ws->document.setFile(pair.tree.path(u"no/such/folder/x.dat"_s),
+                                  pair.ws->document.isUntitled());
+        QVERIFY(!pair.ws->dataFiles().SaveDataFile(pair.prompts));
         QCOMPARE(pair.prompts.texts(), QStringList{u"file error."_s});
-        QVERIFY(pair.ws->Document.isUntitled());
+        QVERIFY(pair.ws->document.isUntitled());
     }
 
     // A folder in the way of the channel file: neither file is replaced.
@@ -285,8 +285,8 @@ private Q_SLOTS:
         const QByteArray oldDat = pair.tree.readFile(u"saved.dat"_s);
         QFile::remove(pair.tree.path(u"saved.fre"_s));
         QDir().mkpath(pair.tree.path(u"saved.fre/inside"_s));
-        pair.ws->Document.unrecorded().settings.VoxLevel = 4;
-        QVERIFY(!DataFiles(pair.ws->Document, *pair.ws).SaveDataFile(pair.prompts));
+        pair.ws->document.unrecorded().settings.VoxLevel = 4;
+        QVERIFY(!pair.ws->dataFiles().SaveDataFile(pair.prompts));
         QCOMPARE(pair.prompts.texts(), QStringList{u"file error."_s});
         QCOMPARE(pair.tree.readFile(u"saved.dat"_s), oldDat);
     }
@@ -296,7 +296,7 @@ private Q_SLOTS:
         SavedPair pair;
         pair.tree.writeFile(u"saved.dat"_s, QByteArray(5000, 'x'));
         pair.tree.writeFile(u"saved.fre"_s, QByteArray(50000, 'x'));
-        QVERIFY(DataFiles(pair.ws->Document, *pair.ws).SaveDataFile(pair.prompts));
+        QVERIFY(pair.ws->dataFiles().SaveDataFile(pair.prompts));
         QCOMPARE(QFileInfo(pair.dat).size(), 1238);
         QCOMPARE(QFileInfo(pair.tree.path(u"saved.fre"_s)).size(), 17130);
     }
@@ -305,21 +305,20 @@ private Q_SLOTS:
     {
         SavedPair pair;
         // A file of another model name, band CB, work group 0.
-        pair.ws->ActiveModelName = u"QJ999"_s;
-        pair.ws->Document.unrecorded().settings.Band = 0;
-        pair.ws->setBandFromNumber(0);
-        pair.ws->Document.unrecorded().settings.OptionFeatures.WorkGroup(0) = 0;
-        pair.ws->Document.unrecorded().settings.CurrentGroup = {5, 6};
-        QVERIFY(DataFiles(pair.ws->Document, *pair.ws).SaveDataFile(pair.prompts));
+        pair.ws->profile.modelName = u"QJ999"_s;
+        pair.ws->document.unrecorded().settings.Band = 0;
+        pair.ws->profile.setBandFromNumber(0);
+        pair.ws->document.unrecorded().settings.OptionFeatures.WorkGroup(0) = 0;
+        pair.ws->document.unrecorded().settings.CurrentGroup = {5, 6};
+        QVERIFY(pair.ws->dataFiles().SaveDataFile(pair.prompts));
 
         ScriptedPrompts answers;
         const auto other = pair.reopen(answers);
-        QCOMPARE(other->ActiveModelName, u"QJ999"_s);
-        QCOMPARE(other->ActiveVersionText, u"Z100"_s);
-        QCOMPARE(other->BandText, u"26.9650 - 27.4050 MHz"_s);
-        QCOMPARE(other->BandLower(), 26.965);
-        QCOMPARE(other->Document.data().settings.OptionFeatures.WorkGroup(0), 1);
-        QCOMPARE(other->Document.data().settings.CurrentGroup, (std::array<qint16, 2>{1, 1}));
+        QCOMPARE(other->profile.modelName, u"QJ999"_s);
+        QCOMPARE(other->profile.bandText, u"26.9650 - 27.4050 MHz"_s);
+        QCOMPARE(other->profile.limits.lower, 26.965);
+        QCOMPARE(other->document.data().settings.OptionFeatures.WorkGroup(0), 1);
+        QCOMPARE(other->document.data().settings.CurrentGroup, (std::array<qint16, 2>{1, 1}));
     }
 };
 

@@ -5,7 +5,7 @@
 #include "core/radio/linkimage.h"
 #include "core/radio/memoryimage.h"
 #include "core/rules/channels/channelstore.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
@@ -18,9 +18,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString stored(const Workspace &ws, int band, int position, int group)
+QString stored(const Session &ws, int band, int position, int group)
 {
-    return ws.Document.data().channels.at(band, position, group).Frequency.text();
+    return ws.document.data().channels.at(band, position, group).Frequency.text();
 }
 } // namespace
 
@@ -33,12 +33,12 @@ private Q_SLOTS:
     {
         TestTree tree;
         const auto ws = tree.start();
-        const RadioSettings &s = ws->Document.data().settings;
+        const RadioSettings &s = ws->document.data().settings;
         for (int b = 0; b < 2; ++b) {
             for (int g = 1; g <= 12; ++g) {
                 QCOMPARE(s.ChannelCount(b, g), 1);
-                QCOMPARE(ws->Document.data().channels.at(b, 1, g).Number, 1);
-                QCOMPARE(ws->Document.data().channels.at(b, 1, g).InUse, 1);
+                QCOMPARE(ws->document.data().channels.at(b, 1, g).Number, 1);
+                QCOMPARE(ws->document.data().channels.at(b, 1, g).InUse, 1);
                 QCOMPARE(s.CurrentChannel(b, g), 1);
                 QCOMPARE(s.OptionFeatures.GroupValid(b, g), 1);
                 QCOMPARE(s.OptionFeatures.WorkChannel(b, g), 1);
@@ -73,9 +73,9 @@ private Q_SLOTS:
         QCOMPARE(s.toneSet(4).Tones[5], (RogerTone{0, 0}));
         for (int set = 1; set <= 8; ++set)
             QCOMPARE(s.toneSet(set).isUsable(), set <= 5);
-        QVERIFY(ws->Document.isUntitled());
-        QCOMPARE(ws->Document.path(), u"new.dat"_s);
-        QVERIFY(!DataFiles(ws->Document, *ws).HasUnsavedChanges());
+        QVERIFY(ws->document.isUntitled());
+        QCOMPARE(ws->document.path(), u"new.dat"_s);
+        QVERIFY(!ws->dataFiles().HasUnsavedChanges());
         // Reading never creates what it looked for.
         QVERIFY(!QDir(tree.path(u"Z100/Init"_s)).exists());
     }
@@ -85,9 +85,9 @@ private Q_SLOTS:
         TestTree tree;
         tree.installReleaseData();
         const auto ws = tree.startSession();
-        const RadioSettings &s = ws->Document.unrecorded().settings;
+        const RadioSettings &s = ws->document.unrecorded().settings;
         QCOMPARE(s.Band, 1);
-        QCOMPARE(ws->BandText, u"25.6150 - 28.3050 MHz"_s);
+        QCOMPARE(ws->profile.bandText, u"25.6150 - 28.3050 MHz"_s);
         const int expectedCb[] = {40, 40, 40, 40, 40, 80, 40, 1, 1, 1, 1, 1};
         const int expectedHf[] = {40, 40, 40, 40, 40, 40, 1, 1, 1, 1, 1, 1};
         for (int g = 1; g <= 12; ++g) {
@@ -106,8 +106,8 @@ private Q_SLOTS:
         QCOMPARE(stored(*ws, 1, 1, 1), u"25615000"_s);
         QCOMPARE(stored(*ws, 1, 40, 6), u"28305000"_s);
         QCOMPARE(stored(*ws, 0, 1, 8), u"28145000"_s);
-        QCOMPARE(ws->Document.data().channels.at(0, 80, 6).Number, 80);
-        QVERIFY(!DataFiles(ws->Document, *ws).HasUnsavedChanges());
+        QCOMPARE(ws->document.data().channels.at(0, 80, 6).Number, 80);
+        QVERIFY(!ws->dataFiles().HasUnsavedChanges());
     }
 
     // Each shipped channel, retyped as the grid shows it, is taken without a
@@ -118,17 +118,17 @@ private Q_SLOTS:
         tree.installReleaseData();
         const auto ws = tree.startSession();
         ScriptedPrompts prompts;
-        ChannelStore store(ws->Document, prompts, ws->LanguageIndex);
+        ChannelStore store(ws->document, prompts, ws->settings.language);
         for (int band = 0; band < Model::kBands; ++band) {
             for (int group = 1; group <= Model::radioGroups(band); ++group) {
                 const FrequencyPlan::Rules rules = ws->frequencyRules(prompts, band, group);
-                for (int p = 1; p <= ws->Document.data().channelCount(band, group); ++p) {
-                    const ChannelEntry before = ws->Document.data().channels.at(band, p, group);
+                for (int p = 1; p <= ws->document.data().channelCount(band, group); ++p) {
+                    const ChannelEntry before = ws->document.data().channels.at(band, p, group);
                     const QString shown = rules.StoredToDisplay(before.Frequency.text());
                     QCOMPARE(store.StoreChannelCell(band, group, before.Number, shown),
                              CellStore::Changed);
                     const ChannelEntry &after =
-                        ws->Document.unrecorded().channels.at(band, p, group);
+                        ws->document.unrecorded().channels.at(band, p, group);
                     QCOMPARE(after.Number, before.Number);
                     QCOMPARE(after.Frequency.text().trimmed().leftJustified(8, u'0'),
                              before.Frequency.text());
@@ -151,31 +151,32 @@ private Q_SLOTS:
             MemoryImage::Pack(config, image);
             return image.bytes();
         };
-        ws->Document.unrecorded().settings.VoxLevel = 3; // the user's edits are not the radio's
-        const Configuration factory = DemoRadio::factoryConfiguration(*ws);
+        ws->document.unrecorded().settings.VoxLevel = 3; // the user's edits are not the radio's
+        const Configuration factory =
+            DemoRadio::factoryConfiguration(ws->settings.folders, ws->profile.bandText);
         QCOMPARE(factory.channelCount(0, 6), 80);
         QCOMPARE(factory.channels.at(0, 1, 3).Frequency.text(), u"27601250"_s);
-        ws->Document.unrecorded().settings.VoxLevel = factory.settings.VoxLevel;
-        QCOMPARE(imageOf(factory), imageOf(ws->Document.data()));
+        ws->document.unrecorded().settings.VoxLevel = factory.settings.VoxLevel;
+        QCOMPARE(imageOf(factory), imageOf(ws->document.data()));
     }
 
     void defaultFileFollowsTheBand()
     {
         TestTree tree;
         auto ws = tree.startSession();
-        DefaultData defaults(ws->Document, *ws);
+        DefaultData defaults = ws->defaults();
         QCOMPARE(defaults.defaultFilePath(DefaultData::Kind::New),
                  tree.path(u"Z100/Init/1_QJ615_New.dat"_s));
         QCOMPARE(defaults.defaultFilePath(DefaultData::Kind::Initial),
                  tree.path(u"Z100/Init/1_QJ615.dat"_s));
-        ws->setBandFromNumber(0);
+        ws->profile.setBandFromNumber(0);
         QCOMPARE(defaults.defaultFilePath(DefaultData::Kind::New),
                  tree.path(u"Z100/Init/0_QJ615_New.dat"_s));
 
         tree.installReleaseData();
         defaults.LoadDefaultData(DefaultData::Kind::New);
-        QCOMPARE(ws->Document.data().settings.Band, 0);
-        QCOMPARE(ws->BandText, u"26.9650 - 27.4050 MHz"_s);
+        QCOMPARE(ws->document.data().settings.Band, 0);
+        QCOMPARE(ws->profile.bandText, u"26.9650 - 27.4050 MHz"_s);
     }
 
     void missingDefaultFileChangesNothing()
@@ -184,13 +185,13 @@ private Q_SLOTS:
         tree.installReleaseData();
         auto ws = tree.startSession();
         QFile::remove(tree.path(u"Z100/Init/1_QJ615.dat"_s));
-        ws->Document.unrecorded().channels.at(1, 1, 1).Busy = 1;
-        const QByteArray before = QJsonDocument(configurationToJson(ws->Document.data())).toJson();
-        DefaultData(ws->Document, *ws).LoadDefaultData(DefaultData::Kind::Initial);
-        QCOMPARE(QJsonDocument(configurationToJson(ws->Document.data())).toJson(), before);
+        ws->document.unrecorded().channels.at(1, 1, 1).Busy = 1;
+        const QByteArray before = QJsonDocument(configurationToJson(ws->document.data())).toJson();
+        ws->defaults().LoadDefaultData(DefaultData::Kind::Initial);
+        QCOMPARE(QJsonDocument(configurationToJson(ws->document.data())).toJson(), before);
         QVERIFY(!QFile::exists(tree.path(u"Z100/Init/1_QJ615.dat"_s)));
         // The staging copy now matches the edited data.
-        QVERIFY(!DataFiles(ws->Document, *ws).HasUnsavedChanges());
+        QVERIFY(!ws->dataFiles().HasUnsavedChanges());
     }
 
     // A default file whose first CB group is empty is read but not applied.
@@ -204,16 +205,16 @@ private Q_SLOTS:
         bytes[59] = 0;
         bytes[4] = 0; // band CB, which would show if it were applied
         tree.writeFile(u"Z100/Init/1_QJ615.dat"_s, bytes);
-        DefaultData(ws->Document, *ws).LoadDefaultData(DefaultData::Kind::Initial);
-        QCOMPARE(ws->Document.data().settings.Band, 1);
-        QCOMPARE(ws->Document.fileImage().settings.Band, 0);
+        ws->defaults().LoadDefaultData(DefaultData::Kind::Initial);
+        QCOMPARE(ws->document.data().settings.Band, 1);
+        QCOMPARE(ws->document.fileImage().settings.Band, 0);
     }
 
     void resetGroupToDefault()
     {
         TestTree tree;
         auto ws = tree.startSession();
-        Configuration &config = ws->Document.unrecorded();
+        Configuration &config = ws->document.unrecorded();
         DefaultData::ResetGroupToDefault(config, 0, 13);
         DefaultData::ResetGroupToDefault(config, 0, 0);
         QCOMPARE(config.settings.ChannelCount(0, 3), 1);

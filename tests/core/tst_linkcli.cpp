@@ -3,7 +3,7 @@
 #include "core/radio/linkimage.h"
 #include "core/radio/memoryimage.h"
 #include "core/radio/ptyradio.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/scriptedprompts.h"
 #include "support/cliprocess.h"
 #include "support/testtree.h"
@@ -43,12 +43,12 @@ QByteArray defaultImage(int band)
     tree.installReleaseData();
     auto ws = tree.startSession();
     if (band == 0) {
-        ws->setBandFromNumber(0);
-        DefaultData(ws->Document, *ws).LoadDefaultData(DefaultData::Kind::New);
+        ws->profile.setBandFromNumber(0);
+        ws->defaults().LoadDefaultData(DefaultData::Kind::New);
     }
     LinkImage image;
     MemoryImage::PrepareImage(image);
-    MemoryImage::Pack(ws->Document.data(), image);
+    MemoryImage::Pack(ws->document.data(), image);
     return image.bytes();
 }
 
@@ -98,10 +98,10 @@ private Q_SLOTS:
         TestTree tree;
         tree.installReleaseData();
         auto ws = tree.startSession();
-        ws->Document.unrecorded().settings.weather(1).FrequencyMHz = 162.55;
-        ws->Document.setFile(path(u"base.dat"_s), ws->Document.isUntitled());
+        ws->document.unrecorded().settings.weather(1).FrequencyMHz = 162.55;
+        ws->document.setFile(path(u"base.dat"_s), ws->document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(DataFiles(ws->Document, *ws).SaveDataFile(prompts));
+        QVERIFY(ws->dataFiles().SaveDataFile(prompts));
 
         QCOMPARE(runCli({u"unpack"_s, image, u"-o"_s, path(u"plain.dat"_s)}).status, 0);
         QCOMPARE(runCli({u"unpack"_s, image, u"-o"_s, path(u"based.dat"_s), u"--base"_s,

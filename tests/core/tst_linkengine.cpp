@@ -5,7 +5,7 @@
 #include "core/radio/memoryimage.h"
 #include "core/radio/radiosimulator.h"
 #include "core/radio/replyclassifier.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
@@ -43,7 +43,7 @@ QByteArray pattern()
 struct Rig
 {
     TestTree tree;
-    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Session> ws;
     RadioSimulator radio;
     InProcessLink line{radio};
     ScriptedPrompts prompts;
@@ -56,7 +56,7 @@ struct Rig
     {
         tree.installReleaseData();
         ws = tree.start(locale);
-        engine = std::make_unique<LinkEngine>(*ws, line, prompts);
+        engine = std::make_unique<LinkEngine>(ws->link, line, prompts);
         radio.memory() = pattern();
         QObject::connect(engine.get(), &LinkEngine::progressReported, engine.get(),
                          [this](int p) { percentages << p; });
@@ -111,7 +111,7 @@ struct Rig
     }
     bool idle() const
     {
-        return ws->Transfer == TransferKind::Idle && !line.isOpen() &&
+        return ws->link.transfer == TransferKind::Idle && !line.isOpen() &&
                engine->state().readStep == LinkStep::Idle &&
                engine->state().writeStep == LinkStep::Idle && !line.isReplyTimerRunning();
     }
@@ -192,7 +192,7 @@ private Q_SLOTS:
         Rig rig;
         rig.prompts.setObserver([&](const Prompt &p) {
             rig.events << u"prompt: "_s + p.text;
-            QCOMPARE(rig.ws->Transfer, TransferKind::Read); // still running
+            QCOMPARE(rig.ws->link.transfer, TransferKind::Read); // still running
         });
         QVERIFY(rig.start(TransferKind::Read));
 
@@ -220,7 +220,7 @@ private Q_SLOTS:
 
         // Every frame in both directions is in the day's log.
         QFile log(
-            QDir(rig.ws->ProgramFolder)
+            QDir(rig.ws->settings.folders.program)
                 .filePath(u"log"_s + QDate::currentDate().toString(u"yyyyMMdd"_s) + u".txt"_s));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(log.readAll());
@@ -467,7 +467,7 @@ private Q_SLOTS:
         QFETCH(PromptAnswer, answer);
         Rig rig;
         QStringList started;
-        rig.ws->Versions.setHooks({[&](const QString &program) {
+        rig.ws->versions.setHooks({[&](const QString &program) {
                                        started << program;
                                        return true;
                                    },
@@ -476,7 +476,7 @@ private Q_SLOTS:
         rig.prompts.queueAnswer(answer);
         QVERIFY(rig.start(TransferKind::Write));
         QCOMPARE(rig.framesSent(), (QList<QByteArray>{kProgram, kStx, kEnd}));
-        QCOMPARE(rig.ws->ActiveVersionText, u"V101"_s);
+        QCOMPARE(rig.engine->lastIdentification().firmware, u"V101"_s);
         const Prompt &question = rig.prompts.prompts().front();
         QCOMPARE(question.buttons, PromptButtons::YesNo);
         QVERIFY(question.text.contains(u"Firmware version is V1.01"_s));
@@ -506,20 +506,20 @@ private Q_SLOTS:
                            "[Version]\nCurrentVersion=Z100\nSoftVersionCount=2\n"
                            "FirmVersionCount=2\n[Soft]\nVersion0=Z100\nVersion1=V101\n"
                            "[Firm]\nFirm0=Z100Z100\nFirm1=V101V101\n");
-        rig.ws->Versions.load(rig.tree.path(u"Version.ini"_s));
-        rig.ws->BaseFolder = rig.tree.baseFolder();
-        rig.ws->ProgramFileName = u"qj6150"_s;
+        rig.ws->versions.load(rig.tree.path(u"Version.ini"_s));
+        rig.ws->settings.folders.base = rig.tree.baseFolder();
+        rig.ws->settings.folders.executableName = u"qj6150"_s;
         rig.tree.writeFile(u"V101/qj6150"_s, "#!/bin/sh\n");
         QFile::setPermissions(rig.tree.path(u"V101/qj6150"_s),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QStringList steps;
-        rig.ws->Versions.setHooks({[&](const QString &) {
+        rig.ws->versions.setHooks({[&](const QString &) {
                                        steps << u"start"_s;
                                        return true;
                                    },
                                    [&] { steps << u"close port"_s; }, [&] { steps << u"exit"_s; },
                                    [&] {
-                                       steps << (rig.ws->Transfer == TransferKind::Idle &&
+                                       steps << (rig.ws->link.transfer == TransferKind::Idle &&
                                                          !rig.engine->isActive()
                                                      ? u"asked when idle"_s
                                                      : u"asked during the transfer"_s);
@@ -623,7 +623,7 @@ private Q_SLOTS:
         Rig rig;
         rig.line.setOpenRefused(true);
         QVERIFY(!rig.engine->BeginTransfer(TransferKind::Read));
-        QCOMPARE(rig.ws->Transfer, TransferKind::Idle);
+        QCOMPARE(rig.ws->link.transfer, TransferKind::Idle);
         QVERIFY(rig.line.sent().empty());
         QVERIFY(rig.ended.isEmpty());
     }
@@ -635,7 +635,7 @@ private Q_SLOTS:
         QVERIFY(rig.line.isOpen());
         // A stray byte before the first request answers nothing.
         rig.engine->onReceived("\x06");
-        QCOMPARE(rig.ws->Transfer, TransferKind::Write);
+        QCOMPARE(rig.ws->link.transfer, TransferKind::Write);
         rig.engine->AbandonTransfer();
         QVERIFY(rig.idle());
         rig.engine->onReplyTimeout(); // a late tick while idle only stops the timer

@@ -5,7 +5,7 @@
 #include "core/radio/linkimage.h"
 #include "core/radio/memoryimage.h"
 #include "core/radio/readcompletion.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/scriptedprompts.h"
 
 #include <QTest>
@@ -587,21 +587,21 @@ private Q_SLOTS:
     // carried ones filled, and the band text following the band read.
     void applyReadImageClearsAllGroups()
     {
-        Workspace ws;
+        Session ws;
         for (int b = 0; b < Model::kBands; ++b) {
             for (int g = 1; g <= Model::kGroups; ++g)
-                addChannel(ws.Document.unrecorded(), b, g, 1, "28015000");
+                addChannel(ws.document.unrecorded(), b, g, 1, "28015000");
         }
         Configuration radio;
         radio.settings.Band = 0;
         addChannel(radio, 0, 6, 61, "27125000");
-        ReadCompletion::ApplyReadImage(ws.Document, ws, packed(radio));
+        ReadCompletion::ApplyReadImage(ws.document, ws.profile, packed(radio));
         for (int b = 0; b < Model::kBands; ++b) {
             for (int g = 1; g <= Model::kGroups; ++g)
-                QCOMPARE(ws.Document.data().channelCount(b, g), b == 0 && g == 6 ? 1 : 0);
+                QCOMPARE(ws.document.data().channelCount(b, g), b == 0 && g == 6 ? 1 : 0);
         }
-        QCOMPARE(ws.Document.data().settings.Band, 0);
-        QCOMPARE(ws.BandText, u"26.9650 - 27.4050 MHz"_s);
+        QCOMPARE(ws.document.data().settings.Band, 0);
+        QCOMPARE(ws.profile.bandText, u"26.9650 - 27.4050 MHz"_s);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "core/data/frequencyplan.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/numbertext.h"
 #include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
@@ -95,8 +95,8 @@ private Q_SLOTS:
         TestTree tree;
         tree.writeFile(u"language/mysetup.ini"_s, "[language]\ncomPort=4\n");
         const auto ws = tree.start(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(ws->Ports.portNumber, 4);
-        QCOMPARE(ws->BandUpper(), 28.305);
+        QCOMPARE(ws->link.ports.portNumber, 4);
+        QCOMPARE(ws->profile.limits.upper, 28.305);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "core/radio/portlist.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "support/fakeportsource.h"
 #include "support/testtree.h"
 
@@ -66,10 +66,10 @@ private Q_SLOTS:
             usb(u"/dev/rfcomm0"_s, u"Silicon Labs"_s, u"Silicon Labs"_s, -1, -1),
         });
         source->deny({u"/dev/ttyACM0"_s});
-        ws->PortSource = source;
-        ws->DemoRadioDevice = u"/dev/pts/9"_s;
+        ws->link.portSource = source;
+        ws->link.demoRadioDevice = u"/dev/pts/9"_s;
 
-        const PortList::Listing listing = PortList::ListSerialPorts(*ws);
+        const PortList::Listing listing = PortList::ListSerialPorts(ws->link);
         QCOMPARE(listing.texts(), texts);
         QCOMPARE(listing.first, 1);
         for (const PortList::Item &item : listing.items)
@@ -125,8 +125,8 @@ private Q_SLOTS:
         const auto ws = tree.start();
         auto source = std::make_shared<FakePortSource>();
         source->setPorts({usb(device, u"Prolific"_s, u"USB-Serial Controller"_s, 0x067b, 0x2303)});
-        ws->PortSource = source;
-        QCOMPARE(PortList::ListSerialPorts(*ws).items.front().text,
+        ws->link.portSource = source;
+        QCOMPARE(PortList::ListSerialPorts(ws->link).items.front().text,
                  u"COM5 — "_s + link + u" — Prolific USB-Serial Controller (067b:2303)"_s);
     }
 

@@ -1,6 +1,6 @@
 #include "core/data/defaultdata.h"
 #include "core/exchange/reportcontent.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "support/testtree.h"
 
 #include <QRegularExpression>
@@ -135,12 +135,12 @@ private Q_SLOTS:
         TestTree tree;
         tree.installReleaseData();
         auto ws = tree.startSession();
-        RadioSettings &s = ws->Document.unrecorded().settings;
+        RadioSettings &s = ws->document.unrecorded().settings;
         s.OptionFeatures[OptionWord::PublicRoger] = 2;
         s.OptionFeatures[OptionWord::PublicPower] = 1;
         s.OptionFeatures[OptionWord::Tot] = 2;
-        const QList<QStringList> rows = rowsOf(ReportContent::html(
-            ws->Document.data(), ws->reportHeading(), Language::English));
+        const QList<QStringList> rows = rowsOf(
+            ReportContent::html(ws->document.data(), ws->reportHeading(), Language::English));
         const auto has = [&rows](const QStringList &row) {
             return rows.contains(row);
         };

@@ -1,6 +1,6 @@
 #include "core/data/configurationjson.h"
 #include "core/data/datafiles.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/inifile.h"
 #include "core/support/pairedfilewriter.h"
 #include "core/support/safefile.h"
@@ -66,7 +66,7 @@ struct FaultPlan
 struct PairScene
 {
     TestTree tree;
-    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Session> ws;
     QString dat;
     QString fre;
     QByteArray oldDat, oldFre, oldJson;
@@ -80,16 +80,16 @@ struct PairScene
         ws = tree.startSession();
         dat = tree.path(u"pair/radio.dat"_s);
         fre = DataFiles::companionPathOf(dat);
-        ws->Document.setFile(dat, ws->Document.isUntitled());
+        ws->document.setFile(dat, ws->document.isUntitled());
         ScriptedPrompts prompts;
-        if (!DataFiles(ws->Document, *ws).SaveDataFile(prompts))
+        if (!ws->dataFiles().SaveDataFile(prompts))
             qFatal("cannot save the old pair");
         oldDat = bytesOf(dat);
         oldFre = bytesOf(fre);
         oldJson = opened().first;
 
         // The new pair differs in both files, and its channel file is shorter.
-        Configuration &w = ws->Document.unrecorded();
+        Configuration &w = ws->document.unrecorded();
         w.settings.VoxLevel = 7;
         w.settings.ChannelCount(1, 1) = 3;
         w.channels.at(1, 2, 1).Frequency.set("28123450");
@@ -109,21 +109,21 @@ struct PairScene
 
     bool save() const
     {
-        ws->Document.unrecorded() = newConfig;
-        ws->Document.setFile(dat, ws->Document.isUntitled());
+        ws->document.unrecorded() = newConfig;
+        ws->document.setFile(dat, ws->document.isUntitled());
         ScriptedPrompts prompts;
-        return DataFiles(ws->Document, *ws).SaveDataFile(prompts);
+        return ws->dataFiles().SaveDataFile(prompts);
     }
 
     // What a fresh session loads from the pair, and what it was told.
     std::pair<QByteArray, QStringList> opened() const
     {
         auto other = tree.startSession();
-        other->Document.setFile(dat, other->Document.isUntitled());
+        other->document.setFile(dat, other->document.isUntitled());
         ScriptedPrompts prompts;
-        if (!DataFiles(other->Document, *other).OpenDataFile(prompts))
+        if (!other->dataFiles().OpenDataFile(prompts))
             return {QByteArray("<refused>"), prompts.texts()};
-        return {jsonOf(other->Document.data()), prompts.texts()};
+        return {jsonOf(other->document.data()), prompts.texts()};
     }
 
     QStringList folderEntries() const
@@ -135,14 +135,14 @@ private:
     QByteArray jsonAfterSaving()
     {
         const QString scratch = tree.path(u"scratch.dat"_s);
-        ws->Document.setFile(scratch, ws->Document.isUntitled());
+        ws->document.setFile(scratch, ws->document.isUntitled());
         ScriptedPrompts prompts;
-        if (!DataFiles(ws->Document, *ws).SaveDataFile(prompts))
+        if (!ws->dataFiles().SaveDataFile(prompts))
             qFatal("cannot save the new pair");
         auto other = tree.startSession();
-        other->Document.setFile(scratch, other->Document.isUntitled());
-        DataFiles(other->Document, *other).OpenDataFile(prompts);
-        return jsonOf(other->Document.data());
+        other->document.setFile(scratch, other->document.isUntitled());
+        other->dataFiles().OpenDataFile(prompts);
+        return jsonOf(other->document.data());
     }
 };
 
@@ -228,9 +228,9 @@ private Q_SLOTS:
             plan.action = FaultPlan::Action::Fail;
             plan.at = k;
             plan.install();
-            scene.ws->Document.unrecorded() = scene.newConfig;
+            scene.ws->document.unrecorded() = scene.newConfig;
             ScriptedPrompts prompts;
-            const bool saved = DataFiles(scene.ws->Document, *scene.ws).SaveDataFile(prompts);
+            const bool saved = scene.ws->dataFiles().SaveDataFile(prompts);
             SafeFile::setFaultHook({});
             const QString step = u"failing "_s + names.at(k);
             // Removing leftovers that are not there may fail without harm.
@@ -263,21 +263,21 @@ private Q_SLOTS:
 
         // A small pair fits; the larger one then does not.
         const QString dat = mountPoint.filePath(u"p.dat"_s);
-        auto &w = scene.ws->Document.unrecorded();
+        auto &w = scene.ws->document.unrecorded();
         Configuration small = w;
         for (int b = 0; b < 2; ++b)
             for (int g = 1; g <= Model::kGroups; ++g)
                 small.settings.ChannelCount(b, g) = 0;
         w = small;
-        scene.ws->Document.setFile(dat, scene.ws->Document.isUntitled());
+        scene.ws->document.setFile(dat, scene.ws->document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(DataFiles(scene.ws->Document, *scene.ws).SaveDataFile(prompts));
+        QVERIFY(scene.ws->dataFiles().SaveDataFile(prompts));
         const QByteArray smallDat = bytesOf(dat);
         const QByteArray smallFre = bytesOf(DataFiles::companionPathOf(dat));
 
         w = scene.newConfig;
         w.settings.ChannelCount(0, 6) = 80;
-        QVERIFY(!DataFiles(scene.ws->Document, *scene.ws).SaveDataFile(prompts));
+        QVERIFY(!scene.ws->dataFiles().SaveDataFile(prompts));
         QCOMPARE(prompts.texts().last(), u"file error."_s);
         QVERIFY(prompts.prompts().back().informativeText.contains(u"No space left"_s));
         QCOMPARE(bytesOf(dat), smallDat);
@@ -374,9 +374,9 @@ private Q_SLOTS:
 
         TestTree tree;
         auto ws = tree.startSession();
-        ws->Document.setFile(target, ws->Document.isUntitled());
+        ws->document.setFile(target, ws->document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(!DataFiles(ws->Document, *ws).SaveDataFile(prompts));
+        QVERIFY(!ws->dataFiles().SaveDataFile(prompts));
         QCOMPARE(prompts.texts(), QStringList{u"file error."_s});
         QVERIFY(prompts.prompts().front().informativeText.startsWith(target));
 
@@ -409,9 +409,9 @@ private Q_SLOTS:
         auto ws = tree.startSession();
         const QString dat = tree.path(u"fifo.dat"_s);
         QVERIFY(::mkfifo(QFile::encodeName(dat).constData(), 0600) == 0);
-        ws->Document.setFile(dat, ws->Document.isUntitled());
+        ws->document.setFile(dat, ws->document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(!DataFiles(ws->Document, *ws).OpenDataFile(prompts));
+        QVERIFY(!ws->dataFiles().OpenDataFile(prompts));
         QCOMPARE(prompts.texts(), QStringList{u"file error."_s});
         QVERIFY(prompts.prompts().front().informativeText.contains(u"not a regular file"_s));
 
@@ -466,24 +466,24 @@ private Q_SLOTS:
         else
             QVERIFY(QFile::resize(scene.fre, length));
         auto other = scene.tree.startSession();
-        other->Document.setFile(scene.dat, other->Document.isUntitled());
+        other->document.setFile(scene.dat, other->document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(DataFiles(other->Document, *other).OpenDataFile(prompts));
+        QVERIFY(other->dataFiles().OpenDataFile(prompts));
         QCOMPARE(prompts.prompts().size(), 1u);
         QCOMPARE(prompts.prompts().front().icon, PromptIcon::Exclamation);
         QVERIFY(prompts.texts().front().contains(u"channel file"_s));
         QCOMPARE(prompts.prompts().front().informativeText, scene.fre);
-        QVERIFY(!other->Document.isUntitled());
+        QVERIFY(!other->document.isUntitled());
     }
 
     void onlyDataFileNamesAreSavedOrOpened()
     {
         TestTree tree;
         auto ws = tree.startSession();
-        ws->Document.setFile(tree.path(u"x"_s), ws->Document.isUntitled());
+        ws->document.setFile(tree.path(u"x"_s), ws->document.isUntitled());
         ScriptedPrompts prompts;
-        QVERIFY(!DataFiles(ws->Document, *ws).SaveDataFile(prompts));
-        QVERIFY(!DataFiles(ws->Document, *ws).OpenDataFile(prompts));
+        QVERIFY(!ws->dataFiles().SaveDataFile(prompts));
+        QVERIFY(!ws->dataFiles().OpenDataFile(prompts));
         QCOMPARE(prompts.texts(), (QStringList{u"file error."_s, u"file error."_s}));
         QVERIFY(QDir(tree.baseFolder()).entryList({u"*fre*"_s, u"x*"_s}).isEmpty());
         QVERIFY(DataFiles::isDataFileName(u"/a/b/RADIO.DAT"_s));

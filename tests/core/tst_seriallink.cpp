@@ -6,7 +6,7 @@
 #include "core/radio/radiolink.h"
 #include "core/radio/readcompletion.h"
 #include "core/radio/seriallink.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
@@ -34,7 +34,7 @@ QByteArray pattern()
 struct PtyRig
 {
     TestTree tree;
-    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Session> ws;
     ScriptedPrompts prompts;
     std::unique_ptr<DemoRadio> demo;
     std::unique_ptr<RadioLink> link;
@@ -44,15 +44,15 @@ struct PtyRig
     {
         tree.installReleaseData();
         ws = tree.startSession(locale);
-        demo = std::make_unique<DemoRadio>(*ws);
+        demo = std::make_unique<DemoRadio>(ws->link);
         QString error;
-        if (!demo->start(ws->Document.data(), false, &error))
+        if (!demo->start(ws->document.data(), false, &error))
             qFatal("no pseudo-terminal: %s", qPrintable(error));
         radio().memory() = pattern();
-        ws->Ports.portNumber = 200;
-        link = std::make_unique<RadioLink>(*ws, prompts);
+        ws->link.ports.portNumber = 200;
+        link = std::make_unique<RadioLink>(ws->link, prompts);
         QObject::connect(&engine(), &LinkEngine::readCompleted, &engine(), [this] {
-            ReadCompletion::ApplyReadImage(ws->Document, *ws, engine().image());
+            ReadCompletion::ApplyReadImage(ws->document, ws->profile, engine().image());
         });
         QObject::connect(&engine(), &LinkEngine::transferEnded, &engine(),
                          [this](TransferKind, bool success) { ended << success; });
@@ -76,7 +76,7 @@ struct PtyRig
 
     bool closedAndIdle() const
     {
-        return ws->Transfer == TransferKind::Idle && !link->port().isOpen() &&
+        return ws->link.transfer == TransferKind::Idle && !link->port().isOpen() &&
                !link->port().isReplyTimerActive();
     }
 };
@@ -127,9 +127,9 @@ private Q_SLOTS:
     void readWriteReadKeepsTheConfiguration()
     {
         PtyRig rig;
-        rig.ws->setBandFromNumber(0);
-        DefaultData(rig.ws->Document, *rig.ws).LoadDefaultData(DefaultData::Kind::New);
-        Configuration radio = rig.ws->Document.data();
+        rig.ws->profile.setBandFromNumber(0);
+        rig.ws->defaults().LoadDefaultData(DefaultData::Kind::New);
+        Configuration radio = rig.ws->document.data();
         for (int c = 1; c <= 40; ++c) {
             ChannelEntry &e = radio.channels.at(0, c, 3);
             e.Number = qint16(c);
@@ -143,18 +143,18 @@ private Q_SLOTS:
         rig.radio().memory() = image.bytes();
 
         QVERIFY(rig.run(TransferKind::Read));
-        const Configuration first = rig.ws->Document.data();
+        const Configuration first = rig.ws->document.data();
         QCOMPARE(first.channels.at(0, 40, 3).Frequency.text(), u"27991250"_s);
         QVERIFY(rig.run(TransferKind::Read));
-        QCOMPARE(rig.ws->Document.data().settings, first.settings);
-        QCOMPARE(rig.ws->Document.data().channels, first.channels);
+        QCOMPARE(rig.ws->document.data().settings, first.settings);
+        QCOMPARE(rig.ws->document.data().channels, first.channels);
 
         MemoryImage::PrepareImage(image);
         MemoryImage::Pack(first, image);
         QVERIFY(rig.run(TransferKind::Write, image.bytes()));
         QVERIFY(rig.run(TransferKind::Read));
-        QCOMPARE(rig.ws->Document.data().settings, first.settings);
-        QCOMPARE(rig.ws->Document.data().channels, first.channels);
+        QCOMPARE(rig.ws->document.data().settings, first.settings);
+        QCOMPARE(rig.ws->document.data().channels, first.channels);
         QCOMPARE(rig.ended, (QList<bool>{true, true, true, true}));
     }
 
@@ -191,7 +191,7 @@ private Q_SLOTS:
             QCOMPARE(shown.size(), size_t(1));
         }
         QVERIFY(rig.closedAndIdle());
-        QVERIFY(rig.ws->DemoRadioDevice.isEmpty());
+        QVERIFY(rig.ws->link.demoRadioDevice.isEmpty());
     }
 
     // Noise in front of a reply spoils that reply only; OK in the block prompt
@@ -250,10 +250,10 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         PtyRig rig(locale);
         rig.demo->stop();
-        rig.ws->Ports.portNumber = qint16(port);
+        rig.ws->link.ports.portNumber = qint16(port);
         rig.link->port().setDeviceOverride(device);
         QVERIFY(!rig.engine().BeginTransfer(TransferKind::Read));
-        QCOMPARE(rig.ws->Transfer, TransferKind::Idle);
+        QCOMPARE(rig.ws->link.transfer, TransferKind::Idle);
         QCOMPARE(rig.prompts.prompts().size(), size_t(1));
         const Prompt &shown = rig.prompts.prompts().front();
         QCOMPARE(shown.text, text);

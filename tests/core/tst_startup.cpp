@@ -1,5 +1,5 @@
+#include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/session/workspace.h"
 #include "support/testtree.h"
 
 #include <QSettings>
@@ -40,9 +40,9 @@ private Q_SLOTS:
         // What the ini said before does not matter: the key is written, never read.
         tree.writeFile(u"language/mysetup.ini"_s, "[language]\nCurrentLanguage=2\n");
         const auto ws = tree.start(locale);
-        QCOMPARE(languageSlot(ws->LanguageIndex), language);
-        QCOMPARE(languageSlot(ws->SystemLanguage), language);
-        QCOMPARE(languageSlot(ws->AppliedLanguageIndex), language);
+        QCOMPARE(languageSlot(ws->settings.language), language);
+        QCOMPARE(languageSlot(ws->settings.systemLanguage), language);
+        QCOMPARE(languageSlot(ws->settings.appliedLanguage), language);
         QCOMPARE(iniValue(tree, u"CurrentLanguage"_s), QString::number(language));
     }
 
@@ -78,10 +78,10 @@ private Q_SLOTS:
         if (!ini.isEmpty())
             tree.writeFile(u"language/mysetup.ini"_s, ini);
         const auto ws = tree.start();
-        QCOMPARE(ws->Ports.portNumber, port);
-        QCOMPARE(ws->Ports.handshaking, handshaking);
-        QCOMPARE(ws->Ports.stopBits, stopBits);
-        QCOMPARE(ws->IsFirstRun, firstRun);
+        QCOMPARE(ws->link.ports.portNumber, port);
+        QCOMPARE(ws->link.ports.handshaking, handshaking);
+        QCOMPARE(ws->link.ports.stopBits, stopBits);
+        QCOMPARE(ws->settings.firstRun, firstRun);
         QCOMPARE(iniValue(tree, u"comPort"_s), QString::number(port));
         QCOMPARE(iniValue(tree, u"IsFirstRun"_s),
                  firstRun ? u"0"_s
@@ -106,19 +106,18 @@ private Q_SLOTS:
     {
         TestTree tree;
         const auto ws = tree.start();
-        QCOMPARE(ws->ModelName, u"QJ615"_s);
-        QCOMPARE(ws->ActiveModelName, u"QJ615"_s);
-        QCOMPARE(ws->ActiveVersionText, u"Z100"_s);
-        QCOMPARE(ws->BandText, u"25.6150 - 28.3050 MHz"_s);
-        QCOMPARE(ws->BandLower(), 25.615);
-        QCOMPARE(ws->BandUpper(), 28.305);
+        QCOMPARE(ws->modelName(), u"QJ615"_s);
+        QCOMPARE(ws->profile.modelName, u"QJ615"_s);
+        QCOMPARE(ws->profile.bandText, u"25.6150 - 28.3050 MHz"_s);
+        QCOMPARE(ws->profile.limits.lower, 25.615);
+        QCOMPARE(ws->profile.limits.upper, 28.305);
         // The built-in defaults choose CB while the band text stays HF until a
         // default file is applied (there is none in this tree).
-        QCOMPARE(ws->Document.data().settings.Band, 0);
-        QCOMPARE(ws->BatchWriteVisible, false);
-        QCOMPARE(ws->Notices.count(), 0);
-        QCOMPARE(ws->ProgramFolder, tree.programFolder());
-        QCOMPARE(ws->BaseFolder, tree.baseFolder());
+        QCOMPARE(ws->document.data().settings.Band, 0);
+        QCOMPARE(ws->batchWriteVisible, false);
+        QCOMPARE(ws->link.notices.count(), 0);
+        QCOMPARE(ws->settings.folders.program, tree.programFolder());
+        QCOMPARE(ws->settings.folders.base, tree.baseFolder());
     }
 
     void baseFolder_data()
@@ -141,9 +140,9 @@ private Q_SLOTS:
         TestTree tree;
         auto ws = tree.start();
         QCOMPARE(ws->mainTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
-        ws->setBandFromNumber(0);
-        ws->Document.setFile(u"/home/user/radio/my.dat"_s, ws->Document.isUntitled());
-        ws->LanguageIndex = Language::Chinese;
+        ws->profile.setBandFromNumber(0);
+        ws->document.setFile(u"/home/user/radio/my.dat"_s, ws->document.isUntitled());
+        ws->settings.language = Language::Chinese;
         QCOMPARE(ws->mainTitle(), u"QJ6150[26.9650 - 27.4050 MHz][文件名:my.dat]"_s);
     }
 };

@@ -9,7 +9,7 @@
 #include "core/rules/options/optioncontrol.h"
 #include "core/rules/options/optionfeaturerules.h"
 #include "core/rules/tones/rogertonerules.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
@@ -39,22 +39,22 @@ QByteArray bytesOf(const QString &path)
 }
 
 // A session on the shipped defaults, saving to <base>/pair.dat.
-struct Session
+struct Fixture
 {
     TestTree tree;
-    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Session> ws;
     ScriptedPrompts prompts;
     QString dat;
 
-    Session()
+    Fixture()
     {
         tree.installReleaseData();
         ws = tree.startSession();
         dat = tree.path(u"pair.dat"_s);
     }
 
-    ConfigurationDocument &doc() { return ws->Document; }
-    DataFiles files() { return DataFiles(ws->Document, *ws); }
+    ConfigurationDocument &doc() { return ws->document; }
+    DataFiles files() { return ws->dataFiles(); }
     bool unsaved() { return files().HasUnsavedChanges(); }
 
     SavedPair save()
@@ -73,7 +73,7 @@ struct Session
 
     CellStore type(int band, int group, int row, const QString &text)
     {
-        return ChannelStore(doc(), prompts, ws->LanguageIndex)
+        return ChannelStore(doc(), prompts, ws->settings.language)
             .StoreChannelCell(band, group, row, text);
     }
 
@@ -102,53 +102,53 @@ private Q_SLOTS:
     // very files saved at each step, and the unsaved check must agree.
     void mixedActionsSaveTheSameFilesAtEveryStep()
     {
-        Session s;
+        Fixture s;
         const Configuration start = s.doc().data();
         QCOMPARE(start.settings.Band, 1); // the session starts on HF
 
         struct Action
         {
             QString name; // the undo step's English name
-            std::function<void(Session &)> run;
+            std::function<void(Fixture &)> run;
             // File New and Initial Setting make the loaded defaults the data
             // compared with: right after them nothing counts as unsaved.
             bool newBase = false;
         };
         const std::vector<Action> actions{
             {u"Frequency of CH 12"_s,
-             [](Session &s) {
+             [](Fixture &s) {
                  QCOMPARE(s.type(1, 1, 12, s.shownFrequency(1, 1, 20)), CellStore::Changed);
              }},
             {u"Frequency of CH 40"_s,
-             [](Session &s) {
+             [](Fixture &s) {
                  QCOMPARE(s.type(1, 1, 40, QString()), CellStore::Removed);
              }},
             {u"Frequency of CH 40"_s,
-             [](Session &s) {
+             [](Fixture &s) {
                  QCOMPARE(s.type(1, 1, 40, s.shownFrequency(1, 1, 3)), CellStore::Added);
              }},
             {u"Busy of CH 7"_s,
-             [](Session &s) {
+             [](Fixture &s) {
                  auto edit = s.doc().edit({u"Busy of CH 7"_s, u"信道 7 BUSY"_s},
                                           DocumentChange::channels(1, 2));
                  QVERIFY(
                      ChannelDetails::store(edit.config(), 1, 2, 7, ChannelDetails::Field::Busy, 1));
              }},
             {u"Beep"_s,
-             [](Session &s) {
+             [](Fixture &s) {
                  const int id = int(OptionControl::BeepTone);
                  const qint16 now = *OptionFeatureRules::storedValue(s.doc().data().settings, id);
                  auto edit = s.doc().edit({u"Beep"_s, u"按键音"_s}, DocumentChange::options());
                  OptionFeatureRules::SaveOptFeat(edit.config().settings, id, now == 0 ? 1 : 0);
              }},
             {u"Tone 1"_s,
-             [](Session &s) {
+             [](Fixture &s) {
                  auto edit = s.doc().edit({u"Tone 1"_s, u"音调 1"_s}, DocumentChange::tones());
                  edit.config().settings.toneSet(1).Tones[0] = {123, 7};
                  RogerToneRules::UpdateRBTones(edit.config());
              }},
             {ChannelCsv::importActionName().english,
-             [](Session &s) {
+             [](Fixture &s) {
                  // Group B of HF keeps only its first three channels.
                  const QByteArray csv =
                      ChannelCsv::exportChannels(s.doc().data(), ChannelCsv::Format::Qj, {1, 2});
@@ -160,7 +160,7 @@ private Q_SLOTS:
                  QCOMPARE(s.doc().data().channelCount(1, 2), 3);
              }},
             {ReadCompletion::actionName().english,
-             [start](Session &s) {
+             [start](Fixture &s) {
                  // A radio on the CB band holding other frequencies.
                  Configuration radio = start;
                  radio.settings.Band = 0;
@@ -169,27 +169,22 @@ private Q_SLOTS:
                  LinkImage image;
                  MemoryImage::PrepareImage(image);
                  MemoryImage::Pack(radio, image);
-                 ReadCompletion::ApplyReadImage(s.doc(), *s.ws, image);
-                 QCOMPARE(s.ws->BandText, FrequencyPlan::cbBandText());
+                 ReadCompletion::ApplyReadImage(s.doc(), s.ws->profile, image);
+                 QCOMPARE(s.ws->profile.bandText, FrequencyPlan::cbBandText());
              }},
             {DefaultData::actionName(DefaultData::Kind::New).english,
-             [](Session &s) {
-                 DefaultData(s.doc(), *s.ws).LoadDefaultData(DefaultData::Kind::New);
-             },
-             true},
+             [](Fixture &s) { s.ws->defaults().LoadDefaultData(DefaultData::Kind::New); }, true},
             {u"Frequency of CH 2"_s,
-             [](Session &s) {
+             [](Fixture &s) {
                  QCOMPARE(s.type(0, 1, 2, s.shownFrequency(0, 1, 30)), CellStore::Changed);
              }},
             {DefaultData::actionName(DefaultData::Kind::Initial).english,
-             [](Session &s) {
-                 DefaultData(s.doc(), *s.ws).LoadDefaultData(DefaultData::Kind::Initial);
-             },
+             [](Fixture &s) { s.ws->defaults().LoadDefaultData(DefaultData::Kind::Initial); },
              true},
         };
 
         std::vector<SavedPair> saved{s.save()};
-        std::vector<QString> bands{s.ws->BandText};
+        std::vector<QString> bands{s.ws->profile.bandText};
         for (const Action &action : actions) {
             const int steps = int(saved.size());
             action.run(s);
@@ -198,7 +193,7 @@ private Q_SLOTS:
                      qPrintable(action.name + u" left the step "_s + s.doc().undoName().english));
             QCOMPARE(s.unsaved(), !action.newBase);
             saved.push_back(s.save());
-            bands.push_back(s.ws->BandText);
+            bands.push_back(s.ws->profile.bandText);
             QVERIFY2(saved[steps] != saved[steps - 1], qPrintable(action.name));
             QVERIFY(!s.unsaved());
         }
@@ -211,7 +206,7 @@ private Q_SLOTS:
             s.doc().undo();
             QCOMPARE(s.doc().redoName().english, step);
             QVERIFY2(s.unsaved(), qPrintable(u"undo of "_s + step));
-            QCOMPARE(s.ws->BandText, bands[std::size_t(k)]);
+            QCOMPARE(s.ws->profile.bandText, bands[std::size_t(k)]);
             QVERIFY2(s.save() == saved[std::size_t(k)], qPrintable(u"undo of "_s + step));
             QVERIFY(!s.unsaved());
         }
@@ -223,7 +218,7 @@ private Q_SLOTS:
             QCOMPARE(s.doc().redoName().english, step);
             s.doc().redo();
             QVERIFY2(s.unsaved(), qPrintable(u"redo of "_s + step));
-            QCOMPARE(s.ws->BandText, bands[k]);
+            QCOMPARE(s.ws->profile.bandText, bands[k]);
             QVERIFY2(s.save() == saved[k], qPrintable(u"redo of "_s + step));
         }
         QVERIFY(!s.doc().canRedo());
@@ -241,7 +236,7 @@ private Q_SLOTS:
 
     void editThenUndoLeavesNothingToSave()
     {
-        Session s;
+        Fixture s;
         s.save();
         s.setVox(s.doc().data().settings.VoxLevel + 1);
         QVERIFY(s.unsaved());
@@ -253,7 +248,7 @@ private Q_SLOTS:
 
     void openStartsANewHistory()
     {
-        Session s;
+        Fixture s;
         s.save();
         s.setVox(5);
         s.setVox(6);
@@ -271,7 +266,7 @@ private Q_SLOTS:
     void historyKeepsTheNewestSteps()
     {
         static_assert(ConfigurationDocument::kHistoryLimit >= 100);
-        Session s;
+        Fixture s;
         const int limit = ConfigurationDocument::kHistoryLimit;
         const int edits = limit + 20;
         for (int v = 1; v <= edits; ++v)
@@ -290,7 +285,7 @@ private Q_SLOTS:
 
     void editsMakeOneStepOrNone()
     {
-        Session s;
+        Fixture s;
         const qint16 vox = s.doc().data().settings.VoxLevel;
 
         // An Edit opened inside another joins it: one step, the outer name.
@@ -339,15 +334,15 @@ private Q_SLOTS:
 
     void stepNamesInBothLanguages()
     {
-        Session s;
+        Fixture s;
         QCOMPARE(s.doc().undoName().english, QString());
         QCOMPARE(s.type(1, 1, 12, s.shownFrequency(1, 1, 20)), CellStore::Changed);
         QCOMPARE(s.doc().undoName().english, u"Frequency of CH 12"_s);
         QCOMPARE(s.doc().undoName().chinese, u"信道 12 频率"_s);
-        DefaultData(s.doc(), *s.ws).LoadDefaultData(DefaultData::Kind::Initial);
+        s.ws->defaults().LoadDefaultData(DefaultData::Kind::Initial);
         QCOMPARE(s.doc().undoName().chinese, u"初始化设置"_s);
         // Loading it again replaces the data by the same data: no second step.
-        DefaultData(s.doc(), *s.ws).LoadDefaultData(DefaultData::Kind::Initial);
+        s.ws->defaults().LoadDefaultData(DefaultData::Kind::Initial);
         s.doc().undo();
         QCOMPARE(s.doc().redoName().english, u"Initial Setting"_s);
         QCOMPARE(s.doc().undoName().chinese, u"信道 12 频率"_s);
@@ -356,7 +351,7 @@ private Q_SLOTS:
     // An edit tells its scope; undo and redo replace everything and say so.
     void undoAndRedoSignalEverything()
     {
-        Session s;
+        Fixture s;
         QSignalSpy changed(&s.doc(), &ConfigurationDocument::changed);
         QSignalSpy history(&s.doc(), &ConfigurationDocument::historyChanged);
         QCOMPARE(s.type(1, 3, 5, s.shownFrequency(1, 3, 6)), CellStore::Changed);

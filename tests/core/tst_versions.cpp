@@ -1,6 +1,6 @@
 #include "core/data/datafiles.h"
 #include "core/data/versionmanager.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
 
@@ -62,7 +62,7 @@ private Q_SLOTS:
         TestTree tree;
         tree.writeFile(u"Version.ini"_s, versionIni({u"Z100Z100"_s, u"V101V102"_s}));
         const auto ws = tree.start();
-        const VersionManager &v = ws->Versions;
+        const VersionManager &v = ws->versions;
         QCOMPARE(v.currentVersion(), u"Z100"_s);
         QCOMPARE(v.softVersions(), QStringList{u"Z100"_s});
         QCOMPARE(v.pairs().size(), 2u);
@@ -93,10 +93,10 @@ private Q_SLOTS:
         if (!ini.isEmpty())
             tree.writeFile(u"Version.ini"_s, ini);
         const auto ws = tree.start();
-        QCOMPARE(ws->Versions.pairs().size(), 1u);
-        QVERIFY(ws->Versions.Compatible(u"Z100"_s, u"Z100"_s));
-        QVERIFY(!ws->Versions.Compatible(u"Z100"_s, u"V101"_s));
-        QCOMPARE(ws->Versions.currentVersion(), u"Z100"_s);
+        QCOMPARE(ws->versions.pairs().size(), 1u);
+        QVERIFY(ws->versions.Compatible(u"Z100"_s, u"Z100"_s));
+        QVERIFY(!ws->versions.Compatible(u"Z100"_s, u"V101"_s));
+        QCOMPARE(ws->versions.currentVersion(), u"Z100"_s);
     }
 
     void aFifoAsVersionFileDoesNotBlock()
@@ -104,7 +104,7 @@ private Q_SLOTS:
         TestTree tree;
         QVERIFY(::mkfifo(QFile::encodeName(tree.path(u"Version.ini"_s)).constData(), 0600) == 0);
         const auto ws = tree.start();
-        QVERIFY(ws->Versions.Compatible(u"Z100"_s, u"Z100"_s));
+        QVERIFY(ws->versions.Compatible(u"Z100"_s, u"Z100"_s));
     }
 
     void sectionsAndKeysMatchInAnyCase()
@@ -113,8 +113,8 @@ private Q_SLOTS:
         tree.writeFile(u"Version.ini"_s,
                        "[version]\nfirmversioncount=2\n[firm]\nfirm0=Z100Z100\nFIRM1=Z100V101\n");
         const auto ws = tree.start();
-        QVERIFY(ws->Versions.Compatible(u"Z100"_s, u"V101"_s));
-        QCOMPARE(ws->Versions.pairs().size(), 2u);
+        QVERIFY(ws->versions.Compatible(u"Z100"_s, u"V101"_s));
+        QCOMPARE(ws->versions.pairs().size(), 2u);
     }
 
     void versionTexts_data()
@@ -161,10 +161,10 @@ private Q_SLOTS:
         installRelease(tree, u"V101"_s);
         auto ws = tree.start();
         LaunchRecorder launcher;
-        launcher.attach(ws->Versions);
+        launcher.attach(ws->versions);
         ScriptedPrompts prompts;
-        QVERIFY(ws->Versions.StartRelease(u"V102"_s, ws->BaseFolder, u"qj6150"_s, prompts,
-                                          Language::English));
+        QVERIFY(ws->versions.StartRelease(u"V102"_s, ws->settings.folders.base, u"qj6150"_s,
+                                          prompts, Language::English));
         QCOMPARE(launcher.started, QStringList{tree.path(u"V101/qj6150"_s)});
         QCOMPARE(launcher.portsClosed, 1);
         QCOMPARE(launcher.exits, 1);
@@ -195,10 +195,10 @@ private Q_SLOTS:
         auto ws = tree.start();
         LaunchRecorder launcher;
         launcher.startSucceeds = startSucceeds;
-        launcher.attach(ws->Versions);
+        launcher.attach(ws->versions);
         ScriptedPrompts prompts;
-        QVERIFY(!ws->Versions.StartRelease(u"V102"_s, ws->BaseFolder, u"qj6150"_s, prompts,
-                                           Language::English));
+        QVERIFY(!ws->versions.StartRelease(u"V102"_s, ws->settings.folders.base, u"qj6150"_s,
+                                           prompts, Language::English));
         QCOMPARE(prompts.texts(), QStringList{kNoRelease});
         QCOMPARE(launcher.exits, 0);
         QCOMPARE(launcher.started.size(), startSucceeds ? 0 : 1);
@@ -238,24 +238,24 @@ private Q_SLOTS:
         installRelease(tree, u"V101"_s);
         auto ws = tree.startSession();
         LaunchRecorder launcher;
-        launcher.attach(ws->Versions);
+        launcher.attach(ws->versions);
         ScriptedPrompts prompts;
-        ws->Document.setFile(tree.path(u"v102.dat"_s), ws->Document.isUntitled());
-        QVERIFY(DataFiles(ws->Document, *ws).SaveDataFile(prompts));
+        ws->document.setFile(tree.path(u"v102.dat"_s), ws->document.isUntitled());
+        QVERIFY(ws->dataFiles().SaveDataFile(prompts));
         QByteArray bytes = tree.readFile(u"v102.dat"_s);
         bytes.replace(0, 4, "V102");
         tree.writeFile(u"v102.dat"_s, bytes);
-        ws->Document.setFile(ws->Document.path(), true);
+        ws->document.setFile(ws->document.path(), true);
 
         prompts.queueAnswer(PromptAnswer(answer));
-        QCOMPARE(DataFiles(ws->Document, *ws).OpenDataFile(prompts), opened);
+        QCOMPARE(ws->dataFiles().OpenDataFile(prompts), opened);
         QCOMPARE(prompts.texts(), messages);
         if (!messages.isEmpty())
             QCOMPARE(prompts.prompts().front().buttons, PromptButtons::YesNo);
         QCOMPARE(launcher.started.size(), started);
-        QCOMPARE(ws->Document.isUntitled(), !opened);
+        QCOMPARE(ws->document.isUntitled(), !opened);
         // The staging copy keeps this program's version whatever happened.
-        QCOMPARE(ws->Document.fileImage().settings.DataVersion.text(), u"Z100"_s);
+        QCOMPARE(ws->document.fileImage().settings.DataVersion.text(), u"Z100"_s);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "core/data/defaultdata.h"
 #include "core/i18n/maincaptions.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/editors/channelgridview.h"
 #include "gui/editors/channellistmodel.h"
 #include "gui/editors/channellistwindow.h"
@@ -29,10 +29,10 @@ constexpr int kColumnPower = 11;
 
 // A started program (HF band, every group A..F filled) with the channel list
 // opened from the Edit menu beside the channel window it starts with.
-class Session
+class Fixture
 {
 public:
-    Session()
+    Fixture()
     {
         s.window->show();
         s.window->activateWindow();
@@ -44,13 +44,13 @@ public:
         filter = list ? list->findChild<QComboBox *>(u"groupFilter"_s) : nullptr;
     }
 
-    const Configuration &data() const { return s.ws->Document.data(); }
+    const Configuration &data() const { return s.ws->document.data(); }
     // Sets up the data as a file open would: every view shows it, nothing to undo.
     void setUp(const std::function<void(Configuration &)> &change)
     {
         Configuration config = data();
         change(config);
-        s.ws->Document.reset(config);
+        s.ws->document.reset(config);
     }
     const ChannelEntry *channel(int group, int number) const
     {
@@ -110,7 +110,7 @@ class TstChannelList : public QObject
 private Q_SLOTS:
     void opensWithEverySlotOfTheBand()
     {
-        Session t;
+        Fixture t;
         QVERIFY(t.view);
         QCOMPARE(t.list->windowTitle(), u"Channel List"_s);
         QCOMPARE(t.model()->rowCount(), 6 * 40);
@@ -128,7 +128,7 @@ private Q_SLOTS:
 
     void copyPastesIntoAnotherGroup()
     {
-        Session t;
+        Fixture t;
         t.setUp([](Configuration &c) {
             c.settings.ChannelCount(kHf, 2) = 0; // group B empty
             ChannelEntry &seven = c.channels.at(kHf, 7, 1);
@@ -160,12 +160,12 @@ private Q_SLOTS:
         t.key(Qt::Key_Z);
         QCOMPARE(t.data().channelCount(kHf, 2), 0);
         QCOMPARE(t.cell(2, 39, kColumnFrequency), QString());
-        QVERIFY(!t.s.ws->Document.canUndo());
+        QVERIFY(!t.s.ws->document.canUndo());
     }
 
     void cutAndDeleteAreOneStepEach()
     {
-        Session t;
+        Fixture t;
         const Configuration before = t.data();
         t.selectRows(3, 10, 12);
         t.key(Qt::Key_X);
@@ -174,17 +174,17 @@ private Q_SLOTS:
         t.selectRows(3, 20, 21);
         t.key(Qt::Key_Delete, Qt::NoModifier);
         QVERIFY(!t.channel(3, 20) && !t.channel(3, 21));
-        QCOMPARE(t.s.ws->Document.undoName().english, u"Delete"_s);
-        t.s.ws->Document.undo();
+        QCOMPARE(t.s.ws->document.undoName().english, u"Delete"_s);
+        t.s.ws->document.undo();
         QVERIFY(t.channel(3, 20) && t.channel(3, 21) && !t.channel(3, 10));
-        QCOMPARE(t.s.ws->Document.undoName().english, u"Cut"_s);
-        t.s.ws->Document.undo();
+        QCOMPARE(t.s.ws->document.undoName().english, u"Cut"_s);
+        t.s.ws->document.undo();
         QVERIFY(t.data() == before);
     }
 
     void editsShowInTheChannelWindowAndBack()
     {
-        Session t;
+        Fixture t;
         auto *window = qobject_cast<ChannelWindow *>(t.s.window->findEditor(Editor::ChannelWindow));
         QVERIFY(window);
         auto *grid = window->findChild<ChannelGridView *>(u"channelGrid"_s);
@@ -222,7 +222,7 @@ private Q_SLOTS:
 
     void invalidPasteRefusedWhole()
     {
-        Session t;
+        Fixture t;
         const Configuration before = t.data();
         QApplication::clipboard()->setText(u"\t\t27.0650\n\t\t27.0700\tCTCSS\t69.9\n"_s);
         t.selectRows(4, 1, 1);
@@ -233,7 +233,7 @@ private Q_SLOTS:
                  u"Nothing was pasted.\nRow 2, column CTCSS: \"69.9\" is not in the list."_s);
         QCOMPARE(refused.icon, PromptIcon::Exclamation);
         QVERIFY(t.data() == before);
-        QVERIFY(!t.s.ws->Document.canUndo());
+        QVERIFY(!t.s.ws->document.canUndo());
     }
 };
 

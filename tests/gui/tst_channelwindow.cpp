@@ -1,7 +1,7 @@
 #include "core/data/datafiles.h"
 #include "core/data/defaultdata.h"
 #include "core/rules/channels/channelstore.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/common/twips.h"
 #include "gui/editors/channelgridview.h"
 #include "gui/editors/channelwindow.h"
@@ -32,10 +32,10 @@ const QString kOutOfRange = u"Frequency is out of range."_s;
 
 // A started program, shown and active, with the channel window it opens. The
 // shipped defaults give HF groups A..F and CB groups of 40 channels (80 in DE).
-class Session
+class Fixture
 {
 public:
-    explicit Session(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom))
+    explicit Fixture(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom))
         : s(locale)
     {
         s.window->show();
@@ -71,9 +71,9 @@ public:
     QGroupBox *frame(const QString &name) const { return window->findChild<QGroupBox *>(name); }
     QGroupBox *panel() const { return frame(u"detailPanel"_s); }
 
-    Configuration &data() const { return s.ws->Document.unrecorded(); }
-    RadioSettings &settings() const { return s.ws->Document.unrecorded().settings; }
-    OptionWords &words() const { return s.ws->Document.unrecorded().settings.OptionFeatures; }
+    Configuration &data() const { return s.ws->document.unrecorded(); }
+    RadioSettings &settings() const { return s.ws->document.unrecorded().settings; }
+    OptionWords &words() const { return s.ws->document.unrecorded().settings.OptionFeatures; }
 
     // Chooses a band or group as the user does.
     void selectBand(int band) { selector(u"bandSelector"_s)->setCurrentIndex(band); }
@@ -159,7 +159,7 @@ void sendText(QWidget *widget, const QString &text)
 
 // Every row of the detail panel lies inside it, its label whole and left of
 // its selector.
-void panelFitsItsRows(const Session &t)
+void panelFitsItsRows(const Fixture &t)
 {
     const QRect inside = t.panel()->contentsRect();
     const QList<QComboBox *> selectors = t.panel()->findChildren<QComboBox *>();
@@ -184,7 +184,7 @@ class TstChannelWindow : public QObject
 private Q_SLOTS:
     void opensOnTheConfigurationsBand()
     {
-        Session t;
+        Fixture t;
         QVERIFY(t.window);
         QCOMPARE(t.window->objectName(), u"frmCommChInfo"_s);
         QCOMPARE(t.window->windowTitle(), u"Channel Information"_s);
@@ -211,13 +211,12 @@ private Q_SLOTS:
         QVERIFY(t.panel()->isVisible());
         QCOMPARE(t.panel()->title(), u"More Information -- CH 1"_s);
         QVERIFY(t.s.prompts.texts().isEmpty());
-        QVERIFY(
-            !DataFiles(t.s.ws->Document, *t.s.ws).HasUnsavedChanges()); // opening stores nothing
+        QVERIFY(!t.s.ws->dataFiles().HasUnsavedChanges()); // opening stores nothing
     }
 
     void labelsSitBeforeTheirSelectors()
     {
-        Session t;
+        Fixture t;
         t.selectBand(kCb);
         const int gap = Twips::toPixelsX(100, *t.window);
         for (const QString &name : {u"group"_s, u"workGroup"_s, u"groupValid"_s, u"workChannel"_s,
@@ -236,12 +235,12 @@ private Q_SLOTS:
 
     void bandChangeStoresTheBandAndShowsItsGroup()
     {
-        Session t;
+        Fixture t;
         t.selectBand(kCb);
         QCOMPARE(t.settings().Band, kCb);
-        QCOMPARE(t.s.ws->BandText, u"26.9650 - 27.4050 MHz"_s);
-        QCOMPARE(t.s.ws->BandLower(), 26.965);
-        QCOMPARE(t.s.ws->BandUpper(), 27.405);
+        QCOMPARE(t.s.ws->profile.bandText, u"26.9650 - 27.4050 MHz"_s);
+        QCOMPARE(t.s.ws->profile.limits.lower, 26.965);
+        QCOMPARE(t.s.ws->profile.limits.upper, 27.405);
         QCOMPARE(t.s.window->windowTitle(), u"QJ6150[26.9650 - 27.4050 MHz][File Name:new.dat]"_s);
         QVERIFY(!t.selector(u"workGroupSelector"_s)->isHidden());
         QVERIFY(!t.label(u"workGroupLabel"_s)->isHidden());
@@ -252,7 +251,7 @@ private Q_SLOTS:
         QCOMPARE(t.settings().CurrentGroup[kCb], 6);
         t.selectBand(kHf);
         QCOMPARE(t.settings().Band, kHf);
-        QCOMPARE(t.s.ws->BandUpper(), 28.305);
+        QCOMPARE(t.s.ws->profile.limits.upper, 28.305);
         QCOMPARE(t.s.window->windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
         QCOMPARE(t.shown(u"groupSelector"_s), u"A"_s);
         QVERIFY(t.selector(u"workGroupSelector"_s)->isHidden());
@@ -276,7 +275,7 @@ private Q_SLOTS:
         QFETCH(int, band);
         QFETCH(QString, group);
         QFETCH(int, rows);
-        Session t;
+        Fixture t;
         t.selectBand(band);
         t.selectGroup(group);
         QCOMPARE(t.rows(), rows);
@@ -287,7 +286,7 @@ private Q_SLOTS:
 
     void groupWithoutChannels()
     {
-        Session t;
+        Fixture t;
         t.settings().ChannelCount(kHf, 2) = 0;
         t.settings().CurrentChannel(kHf, 2) = 7;
         t.selectGroup(u"B"_s);
@@ -301,7 +300,7 @@ private Q_SLOTS:
 
     void workChannelThatIsNoChannelBecomesTheLowest()
     {
-        Session t;
+        Fixture t;
         t.setChannels(kHf, 2, {30, 12, 45}, u"28.0"_s);
         t.words().WorkChannel(kHf, 2) = 77;
         t.selectGroup(u"B"_s);
@@ -315,7 +314,7 @@ private Q_SLOTS:
 
     void invalidWorkGroupGivesWayToTheFirstValidGroup()
     {
-        Session t;
+        Fixture t;
         t.words().GroupValid(kCb, 1) = 0;
         t.words().GroupValid(kCb, 3) = 0;
         t.words().WorkGroup(kCb) = 1;
@@ -338,7 +337,7 @@ private Q_SLOTS:
 
     void lastValidGroupCannotBeSwitchedOff()
     {
-        Session t;
+        Fixture t;
         for (int g = 2; g <= 12; ++g)
             t.words().GroupValid(kHf, g) = 0;
         t.selector(u"groupValidSelector"_s)->setCurrentText(u"OFF"_s);
@@ -349,7 +348,7 @@ private Q_SLOTS:
 
     void switchingOnAGroupWithoutLowChannels()
     {
-        Session t;
+        Fixture t;
         t.setChannels(kHf, 2, {45, 60}, u"28.0"_s);
         t.words().GroupValid(kHf, 2) = 0;
         t.words().WorkChannel(kHf, 2) = 3;
@@ -375,7 +374,7 @@ private Q_SLOTS:
 
     void typingAFrequencyIntoAnEmptyRow()
     {
-        Session t;
+        Fixture t;
         t.selectBand(kCb);
         t.setChannels(kCb, 1, {1, 2}, u"26.965"_s);
         t.showGroup(u"EU"_s);
@@ -400,7 +399,7 @@ private Q_SLOTS:
 
     void enterOnAnEmptyEditor()
     {
-        Session t;
+        Fixture t;
         t.setChannels(kHf, 1, {1, 2, 3}, u"28.0"_s);
         t.showGroup(u"A"_s);
         t.enter(12, QString());
@@ -420,7 +419,7 @@ private Q_SLOTS:
     // frequency keeps its form, so the file shows no change.
     void lookingAtACellChangesNothing()
     {
-        Session t;
+        Fixture t;
         t.selectBand(kCb);
         t.selectGroup(u"UK"_s);
         const QList<int> before = t.numbers(kCb, 3);
@@ -439,12 +438,12 @@ private Q_SLOTS:
         t.pickRow(9); // the focus moves on: the edit is handed over
         QCOMPARE(t.channel(kCb, 1, 7)->Frequency.text(), u"27035000"_s);
         t.window->commitPendingEdit();
-        QVERIFY(!DataFiles(t.s.ws->Document, *t.s.ws).HasUnsavedChanges());
+        QVERIFY(!t.s.ws->dataFiles().HasUnsavedChanges());
     }
 
     void theEditorTakesDigitsAndAPointOnly()
     {
-        Session t;
+        Fixture t;
         QLineEdit *line = t.edit(5);
         QVERIFY(line);
         QCOMPARE(line->text(), u"25.66500"_s); // the display text, selected
@@ -480,7 +479,7 @@ private Q_SLOTS:
 
     void clearingChannels()
     {
-        Session t;
+        Fixture t;
         t.selectBand(kCb);
         // DE: only its channel 5 is low. EU: channel 3 alone. Every other group off.
         for (int g = 2; g <= 12; ++g)
@@ -518,7 +517,7 @@ private Q_SLOTS:
     // plan's own channel retypes unchanged.
     void outOfPlanIsWarnedAboutAndKept()
     {
-        Session t;
+        Fixture t;
         t.selectBand(kCb);
         t.enter(12, u"27.4051"_s);
         QCOMPARE(t.s.prompts.texts(), QStringList{kOutOfRange});
@@ -541,7 +540,7 @@ private Q_SLOTS:
     // A channel stored without a frequency shows an empty cell; Enter on it clears it.
     void blankChannelIsClearedByEnter()
     {
-        Session t;
+        Fixture t;
         t.selectBand(kCb);
         t.data().channels.at(kCb, 5, 1).Frequency.set("FFFFFFFF");
         t.showGroup(u"EU"_s);
@@ -565,7 +564,7 @@ private Q_SLOTS:
     void handingTheEditOverStoresItOnce()
     {
         QFETCH(int, how);
-        Session t;
+        Fixture t;
         t.selectBand(kCb);
         QLineEdit *line = t.edit(12);
         QVERIFY(line);
@@ -604,7 +603,7 @@ private Q_SLOTS:
 
     void doubleClickOpensTheFrequencyCellOnly()
     {
-        Session t;
+        Fixture t;
         const QModelIndex number = t.grid->model()->index(3, 0);
         const QModelIndex frequency = t.grid->model()->index(3, 1);
         t.pickRow(1);
@@ -628,7 +627,7 @@ private Q_SLOTS:
 
     void detailPanel()
     {
-        Session t;
+        Fixture t;
         t.setChannels(kHf, 1, {3, 12}, u"28.0"_s);
         ChannelEntry &twelve = t.data().channels.at(kHf, 2, 1);
         twelve.Busy = 7;
@@ -687,7 +686,7 @@ private Q_SLOTS:
     // The rows below HI-CUT: tone type, CTCSS, DCS, roger beep and power.
     void detailRowsBelowHiCut()
     {
-        Session t;
+        Fixture t;
         t.setChannels(kHf, 1, {3, 12}, u"28.0"_s);
         ChannelEntry &twelve = t.data().channels.at(kHf, 2, 1);
         // Stored values outside every list.
@@ -772,7 +771,7 @@ private Q_SLOTS:
     // the first entries shown, and saving it again keeps every channel byte.
     void outOfRangeFieldsFromAFileStayAsStored()
     {
-        Session t;
+        Fixture t;
         t.setChannels(kHf, 1, {3, 12}, u"28.0"_s);
         ChannelEntry &twelve = t.data().channels.at(kHf, 2, 1);
         twelve.Cdt = 7;
@@ -780,8 +779,8 @@ private Q_SLOTS:
         twelve.DcsIndex = -4;
         twelve.Roger = 12;
         twelve.Power = 300;
-        t.s.ws->Document.setFile(t.s.tree.path(u"odd.dat"_s), t.s.ws->Document.isUntitled());
-        QVERIFY(DataFiles(t.s.ws->Document, *t.s.ws).SaveDataFile(t.s.prompts));
+        t.s.ws->document.setFile(t.s.tree.path(u"odd.dat"_s), t.s.ws->document.isUntitled());
+        QVERIFY(t.s.ws->dataFiles().SaveDataFile(t.s.prompts));
         const QByteArray channels = t.s.tree.readFile(u"odd.fre"_s);
 
         t.s.prompts.queueFile(t.s.tree.path(u"odd.dat"_s));
@@ -802,7 +801,7 @@ private Q_SLOTS:
 
     void chineseCaptions()
     {
-        Session t(QLocale(QLocale::Chinese, QLocale::China));
+        Fixture t(QLocale(QLocale::Chinese, QLocale::China));
         QCOMPARE(t.window->windowTitle(), u"信道信息"_s);
         QCOMPARE(t.grid->model()->headerData(0, Qt::Horizontal).toString(), u"信道"_s);
         QCOMPARE(t.grid->model()->headerData(1, Qt::Horizontal).toString(), u"频率"_s);
@@ -843,7 +842,7 @@ private Q_SLOTS:
         QList<int> rowsShown;
         for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedKingdom),
                                       QLocale(QLocale::Chinese, QLocale::China)}) {
-            Session t(locale);
+            Fixture t(locale);
             QWidget *frame = t.window->parentWidget();
             const int width = frame->width();
             t.selectBand(kCb);
@@ -857,7 +856,7 @@ private Q_SLOTS:
 
     void faultyStoredChannels()
     {
-        Session t;
+        Fixture t;
         // Channel 45 cannot be shown in a 40-row group: the fill stops there.
         t.setChannels(kHf, 2, {3, 45, 7}, u"28.0"_s);
         t.settings().CurrentChannel(kHf, 2) = 3;
@@ -884,7 +883,7 @@ private Q_SLOTS:
 
     void editsGoToTheGroupShown()
     {
-        Session t;
+        Fixture t;
         // The stored group "G" is not offered: "A" is shown, and A is what the user edits.
         t.settings().CurrentGroup[kHf] = 7;
         const QList<int> g = t.numbers(kHf, 7);

@@ -1,4 +1,4 @@
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/dialogs/aboutdialog.h"
 #include "gui/dialogs/portdialog.h"
 #include "support/fakeportsource.h"
@@ -23,8 +23,8 @@ struct PortFixture
     explicit PortFixture(QStringList devices, int storedPort)
     {
         ports->setDevices(std::move(devices));
-        session.ws->PortSource = ports;
-        session.ws->Ports.portNumber = qint16(storedPort);
+        session.ws->link.portSource = ports;
+        session.ws->link.ports.portNumber = qint16(storedPort);
     }
     QByteArray ini() const { return session.tree.readFile(u"language/mysetup.ini"_s); }
 };
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QFETCH(int, portId);
         // The platform reports COM3 then COM5.
         PortFixture f({u"COM3"_s, u"COM5"_s}, stored);
-        PortDialog dialog(*f.session.ws);
+        PortDialog dialog(f.session.ws->link);
         QCOMPARE(dialog.windowTitle(), u"Communication Port"_s);
         QCOMPARE(entries(dialog.list()), (QStringList{u"COM3"_s, u"COM5"_s}));
         QCOMPARE(dialog.list()->currentText(), shown);
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.refreshTimer()->interval(), 1000);
 
         dialog.accept();
-        QCOMPARE(f.session.ws->Ports.portNumber, portId);
+        QCOMPARE(f.session.ws->link.ports.portNumber, portId);
         QVERIFY(f.ini().contains(QByteArray("comPort=" + QByteArray::number(portId))));
         QVERIFY(!dialog.refreshTimer()->isActive());
     }
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void pluggingAdaptersKeepsTheSelection()
     {
         PortFixture f({u"/dev/ttyUSB0"_s, u"/dev/ttyUSB1"_s}, 34);
-        PortDialog dialog(*f.session.ws);
+        PortDialog dialog(f.session.ws->link);
         dialog.show();
         QCOMPARE(dialog.list()->currentText(), u"COM34 — /dev/ttyUSB1"_s);
         f.ports->setDevices({u"/dev/ttyS0"_s, u"/dev/ttyUSB0"_s, u"/dev/ttyUSB1"_s});
@@ -97,14 +97,14 @@ private Q_SLOTS:
         dialog.refreshList();
         QCOMPARE(dialog.list()->currentText(), u"COM65 — /dev/ttyACM0"_s);
         dialog.accept();
-        QCOMPARE(f.session.ws->Ports.portNumber, 65);
+        QCOMPARE(f.session.ws->link.ports.portNumber, 65);
     }
 
     // Ticks between key presses in the open list must not reset its highlight.
     void keysWorkInTheOpenListWhileItRefreshes()
     {
         PortFixture f({u"/dev/ttyS0"_s, u"/dev/ttyS1"_s, u"/dev/ttyS2"_s}, 1);
-        PortDialog dialog(*f.session.ws);
+        PortDialog dialog(f.session.ws->link);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.list()->showPopup();
@@ -123,7 +123,7 @@ private Q_SLOTS:
     {
         PortFixture f({u"/dev/ttyS0"_s, u"/dev/ttyUSB0"_s}, 33);
         f.ports->deny({u"/dev/ttyUSB0"_s});
-        PortDialog dialog(*f.session.ws);
+        PortDialog dialog(f.session.ws->link);
         QCOMPARE(dialog.list()->currentText(), u"COM33 — /dev/ttyUSB0 (no permission)"_s);
         QVERIFY(!dialog.permissionNote()->isHidden());
         QVERIFY(dialog.permissionNote()->text().contains(u"sudo adduser $USER dialout"_s));
@@ -140,21 +140,21 @@ private Q_SLOTS:
     void longPortNamesKeepThreeDigits()
     {
         PortFixture f({u"COM1234"_s}, 1);
-        PortDialog dialog(*f.session.ws);
+        PortDialog dialog(f.session.ws->link);
         QCOMPARE(entries(dialog.list()), QStringList{u"COM123 — COM1234"_s});
         dialog.accept();
-        QCOMPARE(f.session.ws->Ports.portNumber, 123);
+        QCOMPARE(f.session.ws->link.ports.portNumber, 123);
     }
 
     void okWithoutSelectionLeavesTheIniAlone()
     {
         PortFixture f({}, 4);
         const QByteArray before = f.ini();
-        PortDialog dialog(*f.session.ws);
+        PortDialog dialog(f.session.ws->link);
         QCOMPARE(dialog.list()->currentIndex(), -1);
         QCOMPARE(dialog.PortID(), 0);
         dialog.accept();
-        QCOMPARE(f.session.ws->Ports.portNumber, 0);
+        QCOMPARE(f.session.ws->link.ports.portNumber, 0);
         QCOMPARE(f.ini(), before);
     }
 
@@ -162,17 +162,17 @@ private Q_SLOTS:
     {
         PortFixture f({u"COM3"_s, u"COM5"_s}, 3);
         const QByteArray before = f.ini();
-        PortDialog dialog(*f.session.ws);
+        PortDialog dialog(f.session.ws->link);
         dialog.list()->setCurrentIndex(1);
         dialog.reject();
-        QCOMPARE(f.session.ws->Ports.portNumber, 3);
+        QCOMPARE(f.session.ws->link.ports.portNumber, 3);
         QCOMPARE(f.ini(), before);
     }
 
     void portDialogInChinese()
     {
         GuiSession s(QLocale(QLocale::Chinese, QLocale::China));
-        PortDialog dialog(*s.ws);
+        PortDialog dialog(s.ws->link);
         QCOMPARE(dialog.windowTitle(), u"通信端口"_s);
         QCOMPARE(dialog.findChild<QLabel *>(u"Label1"_s)->text(), u"通信口"_s);
         QCOMPARE(dialog.findChild<QPushButton *>(u"CommandOK"_s)->text(), u"确定(&O)"_s);

@@ -2,7 +2,7 @@
 #include "core/radio/linkimage.h"
 #include "core/radio/memoryimage.h"
 #include "core/safety/transfersafety.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/dialogs/backupdialog.h"
 #include "gui/dialogs/comparewindow.h"
 #include "gui/dialogs/languagedialog.h"
@@ -36,9 +36,9 @@ namespace {
 const QString kUnsaved = u"File has been modify,save it now?"_s;
 
 // Makes the configuration differ from its last loaded or saved state.
-void editSomething(Workspace &ws)
+void editSomething(Session &ws)
 {
-    ws.Document.unrecorded().channels.at(1, 1, 1).Busy = 1;
+    ws.document.unrecorded().channels.at(1, 1, 1).Busy = 1;
 }
 
 QStringList treeTexts(const QTreeWidget *tree)
@@ -61,7 +61,7 @@ private Q_SLOTS:
         GuiSession s;
         MainWindow &w = *s.window;
         // The window opens on the default data with nothing to undo.
-        QVERIFY(!s.ws->Document.canUndo());
+        QVERIFY(!s.ws->document.canUndo());
         QCOMPARE(w.objectName(), u"frmMain"_s);
         QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
         QCOMPARE(w.statusPanelText(2), u"QJ615[25.6150 - 28.3050 MHz]"_s);
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(w.toolButton(ToolButton::Read)->toolTip(), u"Read from Radio"_s);
         QCOMPARE(w.toolButton(ToolButton::Port)->toolTip(), u"Communication Port"_s);
         QVERIFY(!w.backgroundTile().isNull());
-        QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
+        QVERIFY(!s.ws->dataFiles().HasUnsavedChanges());
     }
 
     void fileNewAsksAndSoDoesTheToolButton()
@@ -93,11 +93,11 @@ private Q_SLOTS:
         QCOMPARE(s.prompts.texts(), QStringList{u"All data will be cleared."_s});
         QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::OkCancel);
         QCOMPARE(s.prompts.prompts().back().icon, PromptIcon::Exclamation);
-        QVERIFY(DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges()); // Cancel kept the edit
+        QVERIFY(s.ws->dataFiles().HasUnsavedChanges()); // Cancel kept the edit
 
         s.prompts.queueAnswer(PromptAnswer::Ok);
         s.window->action(Entry::New)->trigger();
-        QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
+        QVERIFY(!s.ws->dataFiles().HasUnsavedChanges());
 
         // The tool button asks about unsaved edits as File Open does.
         s.prompts.clear();
@@ -105,10 +105,10 @@ private Q_SLOTS:
         s.window->toolButton(ToolButton::New)->trigger(); // Cancel by default
         QCOMPARE(s.prompts.texts(), QStringList{kUnsaved});
         QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::YesNoCancel);
-        QVERIFY(DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
+        QVERIFY(s.ws->dataFiles().HasUnsavedChanges());
         s.prompts.queueAnswer(PromptAnswer::No);
         s.window->toolButton(ToolButton::New)->trigger();
-        QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
+        QVERIFY(!s.ws->dataFiles().HasUnsavedChanges());
         QCOMPARE(s.window->openEditors().size(), 1);
         // Without edits nothing is asked.
         s.window->toolButton(ToolButton::New)->trigger();
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(s.window->close());
         QVERIFY(QFile::exists(s.tree.path(u"mine.dat"_s)));
         QVERIFY(QFile::exists(s.tree.path(u"mine.fre"_s)));
-        QCOMPARE(s.ws->Document.path(), s.tree.path(u"mine.dat"_s));
+        QCOMPARE(s.ws->document.path(), s.tree.path(u"mine.dat"_s));
     }
 
     void openWithUnsavedChanges_data()
@@ -172,14 +172,14 @@ private Q_SLOTS:
         QFETCH(bool, opened);
         GuiSession s;
         // A titled configuration and another file to open.
-        s.ws->Document.setFile(s.tree.path(u"current.dat"_s), s.ws->Document.isUntitled());
-        s.ws->Document.unrecorded().settings.VoxLevel = 1;
-        QVERIFY(DataFiles(s.ws->Document, *s.ws).SaveDataFile(s.prompts));
-        s.ws->Document.setFile(s.tree.path(u"other.dat"_s), s.ws->Document.isUntitled());
-        s.ws->Document.unrecorded().settings.VoxLevel = 2;
-        QVERIFY(DataFiles(s.ws->Document, *s.ws).SaveDataFile(s.prompts));
-        s.ws->Document.setFile(s.tree.path(u"current.dat"_s), s.ws->Document.isUntitled());
-        s.ws->Document.unrecorded().settings.VoxLevel = 7;
+        s.ws->document.setFile(s.tree.path(u"current.dat"_s), s.ws->document.isUntitled());
+        s.ws->document.unrecorded().settings.VoxLevel = 1;
+        QVERIFY(s.ws->dataFiles().SaveDataFile(s.prompts));
+        s.ws->document.setFile(s.tree.path(u"other.dat"_s), s.ws->document.isUntitled());
+        s.ws->document.unrecorded().settings.VoxLevel = 2;
+        QVERIFY(s.ws->dataFiles().SaveDataFile(s.prompts));
+        s.ws->document.setFile(s.tree.path(u"current.dat"_s), s.ws->document.isUntitled());
+        s.ws->document.unrecorded().settings.VoxLevel = 7;
         s.prompts.clear();
 
         s.prompts.queueAnswer(PromptAnswer(answer));
@@ -189,13 +189,13 @@ private Q_SLOTS:
         QCOMPARE(s.prompts.fileRequests().size(), opened ? 1u : 0u);
         if (opened) {
             QCOMPARE(s.prompts.fileRequests().front().filter, u"Data File (*.dat)"_s);
-            QCOMPARE(s.ws->Document.data().settings.VoxLevel, 2);
-            QCOMPARE(s.ws->Document.path(), s.tree.path(u"other.dat"_s));
+            QCOMPARE(s.ws->document.data().settings.VoxLevel, 2);
+            QCOMPARE(s.ws->document.path(), s.tree.path(u"other.dat"_s));
             QCOMPARE(s.window->windowTitle(),
                      u"QJ6150[25.6150 - 28.3050 MHz][File Name:other.dat]"_s);
             QCOMPARE(s.window->openEditors().size(), 1);
         } else {
-            QCOMPARE(s.ws->Document.data().settings.VoxLevel, 7);
+            QCOMPARE(s.ws->document.data().settings.VoxLevel, 7);
         }
         QByteArray current = s.tree.readFile(u"current.dat"_s);
         QCOMPARE(int(current[1224]), saved ? 7 : 1);
@@ -208,7 +208,7 @@ private Q_SLOTS:
         s.window->action(Entry::Open)->trigger();
         QCOMPARE(s.prompts.fileRequests().size(), 1u);
         QCOMPARE(s.window->openEditors().size(), 1);
-        QCOMPARE(s.ws->Document.path(), u"new.dat"_s);
+        QCOMPARE(s.ws->document.path(), u"new.dat"_s);
     }
 
     // The configuration held still belongs to its file: the path, the title
@@ -217,8 +217,8 @@ private Q_SLOTS:
     {
         GuiSession s;
         const QString held = s.tree.path(u"a.dat"_s);
-        s.ws->Document.setFile(held, s.ws->Document.isUntitled());
-        QVERIFY(DataFiles(s.ws->Document, *s.ws).SaveDataFile(s.prompts));
+        s.ws->document.setFile(held, s.ws->document.isUntitled());
+        QVERIFY(s.ws->dataFiles().SaveDataFile(s.prompts));
         Q_EMIT s.ws->titleChanged();
         const QString title = s.window->windowTitle();
         QVERIFY(title.contains(u"a.dat"_s));
@@ -226,7 +226,7 @@ private Q_SLOTS:
         s.prompts.queueFile(s.tree.path(u"broken.dat"_s));
         s.window->action(Entry::Open)->trigger();
         QCOMPARE(s.prompts.texts(), QStringList{u"Unknown version Of DataFile!"_s});
-        QCOMPARE(s.ws->Document.path(), held);
+        QCOMPARE(s.ws->document.path(), held);
         QCOMPARE(s.window->windowTitle(), title);
         QCOMPARE(s.window->openEditors().size(), 1);
         QCOMPARE(s.tree.readFile(u"broken.dat"_s), QByteArray("X100"));
@@ -251,22 +251,22 @@ private Q_SLOTS:
                          "[Version]\nCurrentVersion=Z100\nSoftVersionCount=2\n"
                          "FirmVersionCount=2\n[Soft]\nVersion0=Z100\nVersion1=V101\n"
                          "[Firm]\nFirm0=Z100Z100\nFirm1=V101V101\n");
-        s.ws->Versions.load(s.tree.path(u"Version.ini"_s));
-        s.ws->ProgramFileName = u"qj6150"_s;
+        s.ws->versions.load(s.tree.path(u"Version.ini"_s));
+        s.ws->settings.folders.executableName = u"qj6150"_s;
         s.tree.writeFile(u"V101/qj6150"_s, "#!/bin/sh\n");
         QFile::setPermissions(s.tree.path(u"V101/qj6150"_s),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QStringList started;
-        s.ws->Versions.hooks().startProgram = [&](const QString &program) {
+        s.ws->versions.hooks().startProgram = [&](const QString &program) {
             started << program;
             return true;
         };
         const QString held = s.tree.path(u"current.dat"_s);
-        s.ws->Document.setFile(held, s.ws->Document.isUntitled());
-        const int savedVox = s.ws->Document.data().settings.VoxLevel == 7 ? 6 : 5;
-        s.ws->Document.unrecorded().settings.VoxLevel = qint16(savedVox);
-        QVERIFY(DataFiles(s.ws->Document, *s.ws).SaveDataFile(s.prompts));
-        s.ws->Document.unrecorded().settings.VoxLevel = 7;
+        s.ws->document.setFile(held, s.ws->document.isUntitled());
+        const int savedVox = s.ws->document.data().settings.VoxLevel == 7 ? 6 : 5;
+        s.ws->document.unrecorded().settings.VoxLevel = qint16(savedVox);
+        QVERIFY(s.ws->dataFiles().SaveDataFile(s.prompts));
+        s.ws->document.unrecorded().settings.VoxLevel = 7;
         s.tree.writeFile(u"old.dat"_s, "V101");
 
         s.prompts.queueAnswer(PromptAnswer::No);  // before the open: keep the edit unsaved
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(texts.at(1).contains(u"V1.01"_s));
         QCOMPARE(texts.at(2), kUnsaved);
         QCOMPARE(started.size(), switched ? 1 : 0);
-        QCOMPARE(s.ws->Document.path(), held);
+        QCOMPARE(s.ws->document.path(), held);
         QCOMPARE(s.tree.readFile(u"old.dat"_s), QByteArray("V101"));
         QCOMPARE(int(s.tree.readFile(u"current.dat"_s)[1224]), switched ? 7 : savedVox);
         if (switched)
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(s.prompts.fileRequests().size(), 1u);
         QCOMPARE(s.prompts.fileRequests().front().kind, FileRequest::Kind::Save);
         QVERIFY(s.prompts.prompts().empty());
-        QVERIFY(!s.ws->Document.isUntitled());
+        QVERIFY(!s.ws->document.isUntitled());
         QCOMPARE(s.window->windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:radio.dat]"_s);
 
         editSomething(*s.ws);
@@ -308,10 +308,10 @@ private Q_SLOTS:
                  QStringList{u'"' + path + u"\"file will be Overwrite,Continue?"_s});
         QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::OkCancel);
         QCOMPARE(s.prompts.prompts().back().icon, PromptIcon::Question);
-        QVERIFY(DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
+        QVERIFY(s.ws->dataFiles().HasUnsavedChanges());
         s.prompts.queueAnswer(PromptAnswer::Ok);
         s.window->toolButton(ToolButton::Save)->trigger();
-        QVERIFY(!DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges());
+        QVERIFY(!s.ws->dataFiles().HasUnsavedChanges());
     }
 
     void initialSettingLoadsTheOtherDefaults()
@@ -325,7 +325,7 @@ private Q_SLOTS:
         s.prompts.queueAnswer(PromptAnswer::No);
         s.window->action(Entry::InitialSetting)->trigger();
         // The Initial pair is missing in this tree: nothing was replaced.
-        QCOMPARE(s.ws->Document.data().channels.at(1, 1, 1).Busy, 1);
+        QCOMPARE(s.ws->document.data().channels.at(1, 1, 1).Busy, 1);
         QCOMPARE(s.window->openEditors().size(), 1);
     }
 
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.list()->currentText(), u"中文"_s);
         dialog.list()->setCurrentText(u"英语"_s);
         dialog.accept();
-        QCOMPARE(s.ws->LanguageIndex, Language::English);
+        QCOMPARE(s.ws->settings.language, Language::English);
         QCOMPARE(s.tree.readFile(u"language/mysetup.ini"_s).contains("CurrentLanguage=1"), true);
         // Nothing changes until the main window is active again.
         QCOMPARE(w.action(Entry::Open)->text(), u"打开(&O)"_s);
@@ -402,13 +402,13 @@ private Q_SLOTS:
         };
         GuiSession s(QLocale(QLocale::Chinese, QLocale::China));
         QVERIFY(saveText().contains(u"保存"_s));
-        s.ws->LanguageIndex = Language::English;
+        s.ws->settings.language = Language::English;
         s.window->applyLanguageChangeIfNeeded();
         QCOMPARE(saveText(), u"Save"_s);
-        s.ws->LanguageIndex = Language::Chinese;
+        s.ws->settings.language = Language::Chinese;
         s.window->applyLanguageChangeIfNeeded();
         QVERIFY(saveText().contains(u"保存"_s));
-        s.ws->LanguageIndex = Language::English;
+        s.ws->settings.language = Language::English;
         s.window->applyLanguageChangeIfNeeded();
     }
 
@@ -422,7 +422,7 @@ private Q_SLOTS:
         s.tree.writeFile(u"language/mysetup.ini"_s, "[language]\ncomPort=1\n");
         dialog.accept();
         QVERIFY(s.tree.readFile(u"language/mysetup.ini"_s).contains("CurrentLanguage=1"));
-        QCOMPARE(s.ws->LanguageIndex, s.ws->AppliedLanguageIndex);
+        QCOMPARE(s.ws->settings.language, s.ws->settings.appliedLanguage);
         QPointer<QWidget> channels = s.window->findEditor(Editor::ChannelWindow);
         s.window->applyLanguageChangeIfNeeded();
         QCOMPARE(s.window->findEditor(Editor::ChannelWindow), channels.data());
@@ -521,9 +521,9 @@ private Q_SLOTS:
     void compareWithAFile()
     {
         GuiSession s;
-        s.ws->Document.setFile(s.tree.path(u"saved.dat"_s), s.ws->Document.isUntitled());
-        QVERIFY(DataFiles(s.ws->Document, *s.ws).SaveDataFile(s.prompts));
-        s.ws->Document.unrecorded().settings.VoxLevel = 6;
+        s.ws->document.setFile(s.tree.path(u"saved.dat"_s), s.ws->document.isUntitled());
+        QVERIFY(s.ws->dataFiles().SaveDataFile(s.prompts));
+        s.ws->document.unrecorded().settings.VoxLevel = 6;
         s.prompts.queueFile(s.tree.path(u"saved.dat"_s));
         s.window->action(MainCaptions::Entry::CompareWith)->trigger();
         auto *compare = s.window->findChild<CompareWindow *>(u"FrmCompare"_s);
@@ -534,7 +534,7 @@ private Q_SLOTS:
         QTest::mouseClick(compare->copyButton(), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), compare->text());
 
-        s.ws->Document.unrecorded().settings.VoxLevel = 0;
+        s.ws->document.unrecorded().settings.VoxLevel = 0;
         s.prompts.queueFile(s.tree.path(u"saved.dat"_s));
         s.window->action(MainCaptions::Entry::CompareWith)->trigger();
         QCOMPARE(compare->text(), u"The configurations are identical."_s);
@@ -548,7 +548,7 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
         const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
         GuiSession s;
-        Configuration held = s.ws->Document.data();
+        Configuration held = s.ws->document.data();
         held.settings.VoxLevel = 4;
         held.channels.at(1, 2, 1).Frequency.set("28555000");
         LinkImage image;
@@ -564,10 +564,10 @@ private Q_SLOTS:
         QCOMPARE(dialog->list()->topLevelItemCount(), 1);
         QCOMPARE(dialog->list()->topLevelItem(0)->text(1), u"read"_s);
         dialog->accept();
-        QVERIFY(s.ws->Document.isUntitled());
-        QCOMPARE(s.ws->Document.path(), u"new.dat"_s);
-        QCOMPARE(s.ws->Document.data().settings.VoxLevel, 4);
-        QCOMPARE(s.ws->Document.data().channels.at(1, 2, 1).Frequency.text(), u"28555000"_s);
+        QVERIFY(s.ws->document.isUntitled());
+        QCOMPARE(s.ws->document.path(), u"new.dat"_s);
+        QCOMPARE(s.ws->document.data().settings.VoxLevel, 4);
+        QCOMPARE(s.ws->document.data().channels.at(1, 2, 1).Frequency.text(), u"28555000"_s);
     }
 };
 

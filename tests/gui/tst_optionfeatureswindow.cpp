@@ -1,5 +1,5 @@
 #include "core/rules/options/optionfeaturerules.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/common/numericentrybox.h"
 #include "gui/common/twips.h"
 #include "gui/editors/optionfeatureswindow.h"
@@ -55,7 +55,7 @@ QStringList entries(const QComboBox &list)
 
 RadioSettings &settingsOf(GuiSession &s)
 {
-    return s.ws->Document.unrecorded().settings;
+    return s.ws->document.unrecorded().settings;
 }
 
 } // namespace
@@ -292,7 +292,7 @@ private Q_SLOTS:
     {
         QFETCH(int, language);
         GuiSession s;
-        s.ws->LanguageIndex = Language(language);
+        s.ws->settings.language = Language(language);
         OptionFeaturesWindow *w = openWindow(s);
         QTEST(w->windowTitle(), "title");
         QTEST(entries(*w->list(OptionControl::FinMode)), "finMode");

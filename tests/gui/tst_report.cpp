@@ -1,5 +1,5 @@
 #include "core/exchange/reportcontent.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/reportcommands.h"
 #include "modules/print/reportprinter.h"
@@ -106,14 +106,14 @@ private Q_SLOTS:
         QFETCH(int, pageSize);
         QFETCH(QStringList, texts);
         GuiSession s(locale);
-        const Workspace &ws = *s.ws;
+        const Session &ws = *s.ws;
         const QString html =
-            ReportContent::html(ws.Document.data(), ws.reportHeading(), ws.LanguageIndex);
+            ReportContent::html(ws.document.data(), ws.reportHeading(), ws.settings.language);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"report.pdf"_s);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(ReportPrinter::writePdf(html, ReportContent::title(ws.LanguageIndex), file,
+        QVERIFY(ReportPrinter::writePdf(html, ReportContent::title(ws.settings.language), file,
                                         QPageSize::PageSizeId(pageSize)));
         file.close();
         const QStringList pages = pagesOf(pdf);

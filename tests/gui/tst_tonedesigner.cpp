@@ -1,5 +1,5 @@
 #include "core/rules/tones/recordingtoneoutput.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/common/toneplaybackservice.h"
 #include "gui/common/twips.h"
 #include "gui/editors/tonedesignerwindow.h"
@@ -48,14 +48,14 @@ struct Designer
 {
     explicit Designer(Language language = Language::English)
     {
-        s.ws->LanguageIndex = language;
+        s.ws->settings.language = language;
         TonePlaybackService *service = s.window->findChild<TonePlaybackService *>();
         service->player().setDevices(recorder, recorder);
         player = &service->player();
         w = qobject_cast<ToneDesignerWindow *>(s.window->openEditor(Editor::ToneDesigner));
     }
 
-    RadioSettings &settings() { return s.ws->Document.unrecorded().settings; }
+    RadioSettings &settings() { return s.ws->document.unrecorded().settings; }
     RogerToneSet &set(int n) { return settings().toneSet(n); }
     void pick(QComboBox *list, const QString &entry)
     {
@@ -156,15 +156,15 @@ private Q_SLOTS:
     void showingStoresNothing()
     {
         GuiSession s;
-        RogerToneSet &set = s.ws->Document.unrecorded().settings.toneSet(1);
+        RogerToneSet &set = s.ws->document.unrecorded().settings.toneSet(1);
         set.RecycleTimes = 50;
         set.Tones[0] = {20, 300};
-        const RadioSettings before = s.ws->Document.data().settings;
+        const RadioSettings before = s.ws->document.data().settings;
         auto *w = qobject_cast<ToneDesignerWindow *>(s.window->openEditor(Editor::ToneDesigner));
         QCOMPARE(w->recycleList()->currentText(), u"Off"_s);
         QCOMPARE(w->frequencyList(1)->currentText(), u"None"_s);
         QCOMPARE(w->lengthList(1)->currentText(), u"0"_s);
-        QVERIFY(s.ws->Document.data().settings == before);
+        QVERIFY(s.ws->document.data().settings == before);
     }
 
     void editsAreStored()
@@ -216,11 +216,11 @@ private Q_SLOTS:
     {
         GuiSession s;
         s.window->editors().add(Editor::ChannelWindow,
-                                [&s] { return new RefreshCounter(s.ws->Document); });
+                                [&s] { return new RefreshCounter(s.ws->document); });
         s.window->CloseAllEditors();
         s.window->openChannelWindow();
         s.window->openEditor(Editor::OptionFeatures);
-        Configuration &config = s.ws->Document.unrecorded();
+        Configuration &config = s.ws->document.unrecorded();
         config.channels.at(1, 1, 10).Roger = 3;
         config.channels.at(1, 1, 11).Roger = 3;
         config.channels.at(0, 1, 1).Roger = 3;

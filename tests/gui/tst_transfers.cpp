@@ -9,7 +9,7 @@
 #include "core/radio/seriallink.h"
 #include "core/safety/configurationdiff.h"
 #include "core/safety/transfercommands.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/dialogs/progresswindow.h"
 #include "gui/editors/optionfeatureswindow.h"
 #include "gui/shell/mainwindow.h"
@@ -49,13 +49,13 @@ QByteArray jsonOf(const Configuration &config)
 struct RadioSession
 {
     GuiSession session;
-    DemoRadio demo{*session.ws};
+    DemoRadio demo{session.ws->link};
     Configuration radioContents;
 
     explicit RadioSession(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom))
         : session(locale)
     {
-        radioContents = session.ws->Document.data();
+        radioContents = session.ws->document.data();
         radioContents.settings.Band = 0;
         radioContents.channels.at(0, 5, 2).Frequency.set("27005000");
         radioContents.channels.at(1, 3, 4).Busy = 1;
@@ -63,12 +63,12 @@ struct RadioSession
         QString error;
         if (!demo.start(radioContents, false, &error))
             qFatal("demo radio: %s", qPrintable(error));
-        session.ws->Ports.portNumber = 200;
+        session.ws->link.ports.portNumber = 200;
         // Writes end as they always did; verification has tests of its own.
         session.window->action(MainCaptions::Entry::VerifyAfterWrite)->setChecked(false);
     }
 
-    Workspace &ws() { return *session.ws; }
+    Session &ws() { return *session.ws; }
     MainWindow &window() { return *session.window; }
     ScriptedPrompts &prompts() { return session.prompts; }
     RadioSimulator &radio() { return demo.radio().radio(); }
@@ -118,14 +118,14 @@ private Q_SLOTS:
         QCOMPARE(s.prompts().prompts().back().buttons, PromptButtons::Ok);
         QCOMPARE(s.radio().counters().readRequests, 592);
 
-        Workspace &ws = s.ws();
-        QCOMPARE(ws.Document.data().settings.Band, 0);
-        QCOMPARE(ws.BandText, u"26.9650 - 27.4050 MHz"_s);
-        QCOMPARE(ws.Document.data().channels.at(0, 5, 2).Frequency.text(), u"27005000"_s);
-        QCOMPARE(ws.Document.data().channels.at(1, 3, 4).Busy, 1);
-        QCOMPARE(ws.Document.data().settings.OptionFeatures[OptionWord::Mon], 7);
-        QCOMPARE(ws.Document.path(), u"new.dat"_s);
-        QVERIFY(ws.Document.isUntitled());
+        Session &ws = s.ws();
+        QCOMPARE(ws.document.data().settings.Band, 0);
+        QCOMPARE(ws.profile.bandText, u"26.9650 - 27.4050 MHz"_s);
+        QCOMPARE(ws.document.data().channels.at(0, 5, 2).Frequency.text(), u"27005000"_s);
+        QCOMPARE(ws.document.data().channels.at(1, 3, 4).Busy, 1);
+        QCOMPARE(ws.document.data().settings.OptionFeatures[OptionWord::Mon], 7);
+        QCOMPARE(ws.document.path(), u"new.dat"_s);
+        QVERIFY(ws.document.isUntitled());
         QCOMPARE(s.window().windowTitle(), u"QJ6150[26.9650 - 27.4050 MHz][File Name:new.dat]"_s);
         QCOMPARE(s.window().openEditors().size(), 1);
         QCOMPARE(s.window().openEditors().front(), s.window().findEditor(Editor::ChannelWindow));
@@ -144,15 +144,15 @@ private Q_SLOTS:
     void readIsUndoneAsOneStep()
     {
         RadioSession s;
-        const Configuration before = s.ws().Document.data();
+        const Configuration before = s.ws().document.data();
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.read();
-        QCOMPARE(s.ws().Document.data().settings.Band, 0);
+        QCOMPARE(s.ws().document.data().settings.Band, 0);
         QAction *undo = s.window().action(MainCaptions::Entry::Undo);
         QCOMPARE(undo->text(), u"&Undo Read from Radio"_s);
         undo->trigger();
-        QVERIFY(s.ws().Document.data() == before);
-        QCOMPARE(s.ws().BandText, u"25.6150 - 28.3050 MHz"_s);
+        QVERIFY(s.ws().document.data() == before);
+        QCOMPARE(s.ws().profile.bandText, u"25.6150 - 28.3050 MHz"_s);
         QCOMPARE(s.window().windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
         auto *channels = s.window().findEditor(Editor::ChannelWindow);
         QVERIFY(channels);
@@ -164,11 +164,11 @@ private Q_SLOTS:
         RadioSession s;
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.read();
-        const QByteArray first = jsonOf(s.ws().Document.data());
+        const QByteArray first = jsonOf(s.ws().document.data());
         s.radio().reset();
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.read();
-        QCOMPARE(jsonOf(s.ws().Document.data()), first);
+        QCOMPARE(jsonOf(s.ws().document.data()), first);
         QCOMPARE(s.prompts().texts().count(kReadDone), 2);
     }
 
@@ -189,8 +189,8 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         QFETCH(QStringList, messages);
         RadioSession s;
-        s.ws().Document.unrecorded().channels.at(1, 1, 1).Busy = 1;
-        const QByteArray before = jsonOf(s.ws().Document.data());
+        s.ws().document.unrecorded().channels.at(1, 1, 1).Busy = 1;
+        const QByteArray before = jsonOf(s.ws().document.data());
         if (fault == u"silent")
             s.radio().faults().silentFrom = RadioSimulator::Stage::Programming;
         if (fault == u"blocks") {
@@ -214,8 +214,8 @@ private Q_SLOTS:
         }
         if (fault == u"model")
             QVERIFY(!progressShownAtNotice);
-        QCOMPARE(jsonOf(s.ws().Document.data()), before);
-        QCOMPARE(s.ws().Document.path(), u"new.dat"_s);
+        QCOMPARE(jsonOf(s.ws().document.data()), before);
+        QCOMPARE(s.ws().document.path(), u"new.dat"_s);
         QVERIFY(!s.window().radioLink().port().isOpen());
         QVERIFY(!s.engine().isActive());
     }
@@ -257,14 +257,14 @@ private Q_SLOTS:
         QCOMPARE(s.prompts().prompts()[1].buttons, PromptButtons::OkCancel);
         QCOMPARE(s.prompts().prompts()[1].icon, PromptIcon::Question);
         QCOMPARE(atReset, (QList<std::pair<int, QString>>{{0, u"0%"_s}}));
-        QCOMPARE(s.ws().Document.data().channels.at(0, 5, 2).Frequency.text(), u"27005000"_s);
+        QCOMPARE(s.ws().document.data().channels.at(0, 5, 2).Frequency.text(), u"27005000"_s);
     }
 
     void writeToARadioWithoutCtcss()
     {
         RadioSession s;
         s.radio().faults().ctcssDcs = false;
-        Configuration &config = s.ws().Document.unrecorded();
+        Configuration &config = s.ws().document.unrecorded();
         config.channels.at(0, 1, 1).Cdt = 1;
         config.channels.at(1, 2, 1).Cdt = 2;
         const QString warning = u"CTCSS/DCS Function is invalid,\r\nSome features will not work."
@@ -322,21 +322,21 @@ private Q_SLOTS:
             const OptionWords &words = config.settings.OptionFeatures;
             return std::make_pair(words[OptionWord::PublicRoger], words[OptionWord::PublicPower]);
         };
-        ChannelEntry expected = channelTwo(s.ws().Document.data());
+        ChannelEntry expected = channelTwo(s.ws().document.data());
         QCOMPARE(expected.Cdt, 2);
         QCOMPARE(expected.DcsIndex, 103);
         QCOMPARE(expected.Roger, 3);
         QCOMPARE(expected.Power, 2);
-        QCOMPARE(publicWords(s.ws().Document.data()), std::make_pair(qint16(2), qint16(1)));
+        QCOMPARE(publicWords(s.ws().document.data()), std::make_pair(qint16(2), qint16(1)));
 
         const QString path = s.session.tree.path(u"edited.dat"_s);
         s.prompts().queueFile(path);
         w.action(MainCaptions::Entry::SaveAs)->trigger();
         auto reopened = s.session.tree.startSession();
-        reopened->Document.setFile(path, reopened->Document.isUntitled());
-        QVERIFY(DataFiles(reopened->Document, *reopened).OpenDataFile(s.prompts()));
-        QVERIFY(channelTwo(reopened->Document.data()) == expected);
-        QCOMPARE(publicWords(reopened->Document.data()), std::make_pair(qint16(2), qint16(1)));
+        reopened->document.setFile(path, reopened->document.isUntitled());
+        QVERIFY(reopened->dataFiles().OpenDataFile(s.prompts()));
+        QVERIFY(channelTwo(reopened->document.data()) == expected);
+        QCOMPARE(publicWords(reopened->document.data()), std::make_pair(qint16(2), qint16(1)));
 
         // On a busy machine a reply can come late: the connection prompt is
         // answered Retry, as a user would.
@@ -348,7 +348,7 @@ private Q_SLOTS:
         s.write();
         QCOMPARE(s.prompts().texts().back(), kWriteDone);
         // The program's values are cleared before the read brings the radio's.
-        Configuration &held = s.ws().Document.unrecorded();
+        Configuration &held = s.ws().document.unrecorded();
         for (int p = 1; p <= held.channelCount(1, 1); ++p) {
             ChannelEntry &entry = held.channels.at(1, p, 1);
             entry.Cdt = entry.DcsIndex = entry.Roger = entry.Power = 0;
@@ -358,8 +358,8 @@ private Q_SLOTS:
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.read();
         QCOMPARE(s.prompts().texts().back(), kReadDone);
-        QVERIFY(channelTwo(s.ws().Document.data()) == expected);
-        QCOMPARE(publicWords(s.ws().Document.data()), std::make_pair(qint16(2), qint16(1)));
+        QVERIFY(channelTwo(s.ws().document.data()) == expected);
+        QCOMPARE(publicWords(s.ws().document.data()), std::make_pair(qint16(2), qint16(1)));
     }
 
     // A completed read and a completed write each leave one backup set; a
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QCOMPARE(read.size(), 3);
         const auto held = DataFiles::readPair(backups.filePath(read.at(1)), Language::English);
         QVERIFY(held.error.isEmpty());
-        QVERIFY(ConfigurationDiff::compare(held.config, s.ws().Document.data(), Language::English)
+        QVERIFY(ConfigurationDiff::compare(held.config, s.ws().document.data(), Language::English)
                     .empty());
 
         s.prompts().queueAnswer(PromptAnswer::Ok);
@@ -416,7 +416,7 @@ private Q_SLOTS:
         QVERIFY(verify->isCheckable());
         verify->setChecked(true);
         s.radio().faults().alteredAddress = alteredAddress;
-        const QByteArray held = jsonOf(s.ws().Document.data());
+        const QByteArray held = jsonOf(s.ws().document.data());
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.write();
         QCOMPARE(s.radio().counters().readRequests, 592);
@@ -435,19 +435,19 @@ private Q_SLOTS:
         }
         QCOMPARE(backups.entryList({u"*-write.*"_s}).size(), 3);
         // A read back applies nothing: the program still holds what it wrote.
-        QCOMPARE(jsonOf(s.ws().Document.data()), held);
+        QCOMPARE(jsonOf(s.ws().document.data()), held);
 
         verify->trigger(); // off, and kept
-        QCOMPARE(s.ws().readSetting(u"VerifyAfterWrite"_s), u"0"_s);
+        QCOMPARE(s.ws().settings.read(u"VerifyAfterWrite"_s), u"0"_s);
     }
 
     void twoWritesSendIdenticalImages()
     {
         RadioSession s;
-        s.ws().Document.unrecorded().channels.at(1, 7, 3).Frequency.set("270650");
+        s.ws().document.unrecorded().channels.at(1, 7, 3).Frequency.set("270650");
         LinkImage expected;
         MemoryImage::PrepareImage(expected);
-        MemoryImage::Pack(s.ws().Document.data(), expected);
+        MemoryImage::Pack(s.ws().document.data(), expected);
 
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.write();
@@ -525,7 +525,7 @@ private Q_SLOTS:
         s.read();
         QVERIFY(stayedUp);
         QCOMPARE(s.prompts().texts().back(), kReadDone);
-        QCOMPARE(s.ws().Document.data().settings.Band, 0);
+        QCOMPARE(s.ws().document.data().settings.Band, 0);
     }
 
     // Cancel asks first; No lets the transfer finish, Yes ends it: a read
@@ -549,7 +549,7 @@ private Q_SLOTS:
         QFETCH(bool, stop);
         QFETCH(QString, lastText);
         RadioSession s;
-        const QByteArray before = jsonOf(s.ws().Document.data());
+        const QByteArray before = jsonOf(s.ws().document.data());
         s.prompts().queueAnswer(PromptAnswer::Ok);
         connect(&s.engine(), &LinkEngine::progressReported, &s.window(), [&](int percentage) {
             if (percentage != 10 || !s.progressWindow())
@@ -573,7 +573,7 @@ private Q_SLOTS:
         QVERIFY(!s.progressWindow());
         QVERIFY(!s.window().radioLink().port().isOpen());
         if (!write)
-            QCOMPARE(jsonOf(s.ws().Document.data()) == before, stop);
+            QCOMPARE(jsonOf(s.ws().document.data()) == before, stop);
         if (write && stop)
             QVERIFY(s.radio().counters().writtenBlocks < 592);
     }

@@ -3,7 +3,7 @@
 // is one step.
 
 #include "core/data/datafiles.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/editors/channelgridview.h"
 #include "gui/editors/channelwindow.h"
 #include "gui/editors/optionfeatureswindow.h"
@@ -45,7 +45,7 @@ struct Shown
         auto *grid = w ? w->findChild<ChannelGridView *>(u"channelGrid"_s) : nullptr;
         return grid ? grid->model()->index(row - 1, 1).data().toString() : QString();
     }
-    bool unsaved() const { return DataFiles(s.ws->Document, *s.ws).HasUnsavedChanges(); }
+    bool unsaved() const { return s.ws->dataFiles().HasUnsavedChanges(); }
 
     GuiSession s;
 };
@@ -105,20 +105,20 @@ private Q_SLOTS:
     {
         Shown t;
         const QString before = t.cell(1);
-        const Configuration original = t.s.ws->Document.data();
-        QCOMPARE(t.s.ws->Document.data().settings.Band, kHf);
+        const Configuration original = t.s.ws->document.data();
+        QCOMPARE(t.s.ws->document.data().settings.Band, kHf);
         t.s.tree.writeFile(u"list.csv"_s,
                            "Band,Group,Channel,Frequency\nHF,A,1,28.1\nHF,A,2,28.2\n");
         t.s.prompts.queueFile(t.s.tree.path(u"list.csv"_s));
         t.s.window->action(Entry::ImportChannels)->trigger();
         QCOMPARE(t.s.prompts.texts().back(), u"The channel list was imported."_s);
-        QCOMPARE(t.s.ws->Document.data().settings.ChannelCount(kHf, 1), 2);
+        QCOMPARE(t.s.ws->document.data().settings.ChannelCount(kHf, 1), 2);
         QCOMPARE(t.cell(1), u"28.10000"_s);
         QCOMPARE(t.cell(3), QString());
         QCOMPARE(t.undo()->text(), u"&Undo Import Channels"_s);
 
         t.key(Qt::Key_Z);
-        QVERIFY(t.s.ws->Document.data() == original);
+        QVERIFY(t.s.ws->document.data() == original);
         QCOMPARE(t.cell(1), before);
         QVERIFY(!t.unsaved());
     }
@@ -127,20 +127,20 @@ private Q_SLOTS:
     void genericLayoutGoesIntoTheGroupShown()
     {
         Shown t;
-        const RadioSettings &settings = t.s.ws->Document.data().settings;
+        const RadioSettings &settings = t.s.ws->document.data().settings;
         const int group = settings.CurrentGroup[std::size_t(settings.Band)];
         t.s.tree.writeFile(u"generic.csv"_s, "\"Location\",Name,Frequency\n1,,28.300000\n");
         t.s.prompts.queueFile(t.s.tree.path(u"generic.csv"_s));
         t.s.window->action(Entry::ImportChannels)->trigger();
         QCOMPARE(t.s.prompts.texts().back(), u"The channel list was imported."_s);
-        QCOMPARE(t.s.ws->Document.data().settings.ChannelCount(settings.Band, group), 1);
+        QCOMPARE(t.s.ws->document.data().settings.ChannelCount(settings.Band, group), 1);
     }
 
     // A refused import lists its faults and changes nothing, not even the history.
     void refusedImportChangesNothing()
     {
         Shown t;
-        const Configuration original = t.s.ws->Document.data();
+        const Configuration original = t.s.ws->document.data();
         t.s.tree.writeFile(u"bad.csv"_s,
                            "Band,Group,Channel,Frequency\nHF,A,1,28.1\nHF,A,2,12.0\n");
         t.s.prompts.queueFile(t.s.tree.path(u"bad.csv"_s));
@@ -148,7 +148,7 @@ private Q_SLOTS:
         const Prompt &shown = t.s.prompts.prompts().back();
         QCOMPARE(shown.icon, PromptIcon::Exclamation);
         QVERIFY(shown.informativeText.contains(u"line 3, column 4"_s));
-        QVERIFY(t.s.ws->Document.data() == original);
+        QVERIFY(t.s.ws->document.data() == original);
         QVERIFY(!t.undo()->isEnabled());
     }
 

@@ -1,4 +1,4 @@
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/common/numericentrybox.h"
 #include "gui/common/twips.h"
 #include "gui/editors/weatherchannelwindow.h"
@@ -34,7 +34,7 @@ struct WeatherSession
         s.window->activateWindow();
         return QTest::qWaitForWindowActive(s.window.get());
     }
-    RadioSettings &settings() { return s.ws->Document.unrecorded().settings; }
+    RadioSettings &settings() { return s.ws->document.unrecorded().settings; }
     WeatherChannel &channel(int k) { return settings().weather(k); }
     QString cell(int k, int column) const { return w->grid()->item(k - 1, column)->text(); }
     QStringList list() const
@@ -115,7 +115,7 @@ private Q_SLOTS:
     void captionsInChinese()
     {
         WeatherSession t;
-        t.s.ws->LanguageIndex = Language::Chinese;
+        t.s.ws->settings.language = Language::Chinese;
         WeatherChannelWindow *w = t.open();
         QCOMPARE(w->windowTitle(), u"气象信道"_s);
         QCOMPARE(w->currentChannelLabel()->text(), u"当前气象信道"_s);

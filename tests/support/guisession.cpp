@@ -1,6 +1,6 @@
 #include "support/guisession.h"
 
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 
 #include <QCoreApplication>
 #include <QSettings>

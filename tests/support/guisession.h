@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class Workspace;
+class Session;
 
 // A started program with its main window on a throw-away run tree (with the
 // shipped release data), scripted prompts and its own per-user settings.
@@ -19,7 +19,7 @@ public:
 
     TestTree tree;
     ScriptedPrompts prompts;
-    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Session> ws;
     std::unique_ptr<MainWindow> window;
 
 private:

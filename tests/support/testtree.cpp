@@ -1,7 +1,7 @@
 #include "support/testtree.h"
 
 #include "core/data/defaultdata.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -71,17 +71,17 @@ void TestTree::installReleaseData() const
     }
 }
 
-std::unique_ptr<Workspace> TestTree::start(const QLocale &locale) const
+std::unique_ptr<Session> TestTree::start(const QLocale &locale) const
 {
     StartOptions options;
     options.programFolder = programFolder();
     options.systemLocale = locale;
-    return startWorkspace(options);
+    return ::startSession(options);
 }
 
-std::unique_ptr<Workspace> TestTree::startSession(const QLocale &locale) const
+std::unique_ptr<Session> TestTree::startSession(const QLocale &locale) const
 {
     auto ws = start(locale);
-    DefaultData(ws->Document, *ws).LoadDefaultData(DefaultData::Kind::New);
+    ws->defaults().LoadDefaultData(DefaultData::Kind::New);
     return ws;
 }

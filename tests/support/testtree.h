@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class Workspace;
+class Session;
 
 // A throw-away run tree: <base>/Version.ini, <base>/language/mysetup.ini and the
 // program folder <base>/Z100 with whatever a test puts there.
@@ -26,12 +26,12 @@ public:
     // Copies Init/, PIC/ and Version.ini of the build's run tree into this tree.
     void installReleaseData() const;
 
-    std::unique_ptr<Workspace> start(const QLocale &locale = QLocale(QLocale::English,
-                                                                     QLocale::UnitedKingdom)) const;
+    std::unique_ptr<Session> start(const QLocale &locale = QLocale(QLocale::English,
+                                                                   QLocale::UnitedKingdom)) const;
 
     // A started workspace as the main window leaves it: twelve groups and the
     // band's default file loaded again.
-    std::unique_ptr<Workspace>
+    std::unique_ptr<Session>
     startSession(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom)) const;
 
 private:

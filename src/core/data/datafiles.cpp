@@ -1,7 +1,7 @@
 #include "core/data/datafiles.h"
 
 #include "core/data/configurationdocument.h"
-#include "core/data/sessionstate.h"
+#include "core/data/datacontext.h"
 #include "core/i18n/messagetable.h"
 #include "core/support/logging.h"
 #include "core/support/pairedfilewriter.h"
@@ -103,10 +103,10 @@ void DataFiles::Snapshot()
     // The identification fields are the file's, not an edit: they change
     // without an undo step.
     RadioSettings &w = m_doc.unrecorded().settings;
-    w.FileIdentity.ModelText.set(FileIdentityRecord::modelField(m_session.ActiveModelName));
+    w.FileIdentity.ModelText.set(FileIdentityRecord::modelField(m_context.profile.modelName));
     w.FileIdentity.ModelCode = FileIdentityRecord::kModelCode;
-    w.FileIdentity.BandFlag = qint16(FrequencyPlan::bandFlagOf(m_session.BandText));
-    w.FileIdentity.ModelText2.set(FileIdentityRecord::modelField(m_session.ActiveModelName));
+    w.FileIdentity.BandFlag = qint16(FrequencyPlan::bandFlagOf(m_context.profile.bandText));
+    w.FileIdentity.ModelText2.set(FileIdentityRecord::modelField(m_context.profile.modelName));
     w.DataVersion.set(VersionManager::softwareVersion().toLatin1());
     m_doc.fileImage().settings = w;
     copyChannels(m_doc.data(), m_doc.fileImage());
@@ -126,10 +126,9 @@ void DataFiles::applyFileImage(Configuration &working)
     w.CurrentGroup = {1, 1};
     if (w.OptionFeatures.WorkGroup(0) == 0)
         w.OptionFeatures.WorkGroup(0) = 1;
-    m_session.ActiveVersionText = w.DataVersion.text();
     const QString model = w.FileIdentity.modelName();
-    m_session.ActiveModelName = model.isEmpty() ? u"QJ615"_s : model;
-    m_session.setBandFromNumber(w.Band);
+    m_context.profile.modelName = model.isEmpty() ? u"QJ615"_s : model;
+    m_context.profile.setBandFromNumber(w.Band);
     copyChannels(m_doc.fileImage(), working);
 }
 
@@ -172,7 +171,7 @@ bool DataFiles::readChannels(Configuration &config, const QString &datPath, int 
 
 bool DataFiles::OpenDataFile(const QString &path, PromptService &prompts)
 {
-    const Language language = m_session.LanguageIndex;
+    const Language language = m_context.settings.language;
     const auto refuse = [&](const QString &text, const QString &detail) {
         prompts.ask({text, PromptButtons::Ok, PromptIcon::None, detail});
         return false;
@@ -208,15 +207,15 @@ bool DataFiles::OpenDataFile(const QString &path, PromptService &prompts)
         fileVersion = keptVersion;
         return refuse(VersionManager::unknownDataVersionText(language), path);
     }
-    VersionManager &versions = m_session.Versions;
+    VersionManager &versions = m_context.versions;
     if (!versions.Compatible(VersionManager::softwareVersion(), version)) {
         const QString question =
             versions.VersionQuestion(VersionManager::softwareVersion(), version,
                                      VersionManager::OtherKind::DataFile, language);
         if (prompts.ask({question, PromptButtons::YesNo, PromptIcon::None, {}}) ==
             PromptAnswer::Yes)
-            versions.StartRelease(version, m_session.BaseFolder, m_session.ProgramFileName, prompts,
-                                  language);
+            versions.StartRelease(version, m_context.settings.folders.base,
+                                  m_context.settings.folders.executableName, prompts, language);
         fileVersion = keptVersion;
         return false;
     }
@@ -264,7 +263,7 @@ bool DataFiles::SaveDataFile(PromptService &prompts)
 bool DataFiles::SaveDataFile(const QString &path, PromptService &prompts)
 {
     const QString datPath = path;
-    const Language language = m_session.LanguageIndex;
+    const Language language = m_context.settings.language;
     const auto refuse = [&](const QString &detail) {
         qCWarning(lcData) << "cannot save" << detail;
         prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,

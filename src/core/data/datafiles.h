@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/configuration.h"
+#include "core/data/datacontext.h"
 #include "core/i18n/language.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 class ConfigurationDocument;
 class PromptService;
 struct RadioSettings;
-struct SessionState;
 
 // The data file pair: the 1238-byte settings file (.dat) and its channel file
 // (same name ending in "fre"), and the copies between the edited configuration
@@ -18,8 +18,8 @@ struct SessionState;
 class DataFiles
 {
 public:
-    DataFiles(ConfigurationDocument &document, SessionState &session)
-        : m_doc(document), m_session(session)
+    DataFiles(ConfigurationDocument &document, DataContext context)
+        : m_doc(document), m_context(context)
     {
     }
 
@@ -91,5 +91,5 @@ private:
     void copyChannels(const Configuration &from, Configuration &to) const;
 
     ConfigurationDocument &m_doc;
-    SessionState &m_session;
+    DataContext m_context;
 };

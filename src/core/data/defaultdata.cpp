@@ -1,8 +1,8 @@
 #include "core/data/defaultdata.h"
 
 #include "core/data/configurationdocument.h"
+#include "core/data/datacontext.h"
 #include "core/data/datafiles.h"
-#include "core/data/sessionstate.h"
 #include "core/support/logging.h"
 
 #include <QDir>
@@ -79,7 +79,7 @@ void DefaultData::InitialiseAtStartup(const QDate &today)
 {
     writeBuiltInDefaults(today);
     LoadDefaultData(Kind::New, Recording::NewHistory);
-    DataFiles(m_doc, m_session).Snapshot();
+    DataFiles(m_doc, m_context).Snapshot();
 }
 
 void DefaultData::writeBuiltInDefaults(const QDate &today)
@@ -127,8 +127,8 @@ void DefaultData::writeBuiltInDefaults(const QDate &today)
     o[OptionWord::SwrMax] = 160;
 
     FileIdentityRecord &id = s.FileIdentity;
-    id.ModelText2.set(FileIdentityRecord::modelField(m_session.ActiveModelName));
-    id.BandFlag2 = qint16(FrequencyPlan::bandFlagOf(m_session.BandText));
+    id.ModelText2.set(FileIdentityRecord::modelField(m_context.profile.modelName));
+    id.BandFlag2 = qint16(FrequencyPlan::bandFlagOf(m_context.profile.bandText));
     id.LetterCode = FileIdentityRecord::kLetterCode;
     id.CreationDate.set(today.toString(u"yyyyMMdd"_s).toLatin1());
     id.SoftwareVersion.set("V1.00");
@@ -138,14 +138,14 @@ void DefaultData::writeBuiltInDefaults(const QDate &today)
 
 QString DefaultData::defaultFilePath(Kind kind) const
 {
-    const QString flag = QString::number(FrequencyPlan::bandFlagOf(m_session.BandText));
+    const QString flag = QString::number(FrequencyPlan::bandFlagOf(m_context.profile.bandText));
     const QString name = kind == Kind::New ? u"_QJ615_New.dat"_s : u"_QJ615.dat"_s;
-    return QDir(m_session.ProgramFolder).filePath(u"Init/"_s + flag + name);
+    return QDir(m_context.settings.folders.program).filePath(u"Init/"_s + flag + name);
 }
 
 void DefaultData::LoadDefaultData(Kind kind, Recording recording)
 {
-    DataFiles files(m_doc, m_session);
+    DataFiles files(m_doc, m_context);
     if (!files.ReadDefaultFile(defaultFilePath(kind)))
         return;
     if (recording == Recording::UndoStep) {

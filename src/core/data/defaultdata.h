@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/datacontext.h"
 #include "core/i18n/textpair.h"
 
 #include <QDate>
@@ -8,7 +9,6 @@
 class ConfigurationDocument;
 struct Configuration;
 struct RadioSettings;
-struct SessionState;
 
 // The configuration's defaults: the built-in ones written once at start-up and
 // the default data files shipped below the program folder (Init/).
@@ -20,8 +20,8 @@ public:
     // Initial Setting), or as the start of a new history (the program starts).
     enum class Recording { UndoStep, NewHistory };
 
-    DefaultData(ConfigurationDocument &document, SessionState &session)
-        : m_doc(document), m_session(session)
+    DefaultData(ConfigurationDocument &document, DataContext context)
+        : m_doc(document), m_context(context)
     {
     }
 
@@ -55,5 +55,5 @@ public:
 
 private:
     ConfigurationDocument &m_doc;
-    SessionState &m_session;
+    DataContext m_context;
 };

@@ -17,7 +17,9 @@ target_sources(qj6150core PRIVATE
     core/data/optionwords.h
     core/data/radiosettings.cpp core/data/radiosettings.h
     core/data/rogertoneset.cpp core/data/rogertoneset.h
-    core/data/sessionstate.h
+    core/data/datacontext.h
+    core/data/dataprofile.h
+    core/data/programsettings.h
     core/data/tonecodes.cpp core/data/tonecodes.h
     core/data/versionmanager.cpp core/data/versionmanager.h
     core/data/weatherchannel.cpp core/data/weatherchannel.h

@@ -11,7 +11,7 @@ DemoRadio::DemoRadio(LinkSession &ws, QObject *parent)
     : QObject(parent), m_ws(ws), m_radio(std::make_unique<PtyRadio>())
 {
     // A disconnect fault takes the device away: it is no longer listed.
-    connect(m_radio.get(), &PtyRadio::disconnected, this, [this] { m_ws.DemoRadioDevice.clear(); });
+    connect(m_radio.get(), &PtyRadio::disconnected, this, [this] { m_ws.demoRadioDevice.clear(); });
 }
 
 DemoRadio::~DemoRadio()
@@ -28,23 +28,23 @@ bool DemoRadio::start(const Configuration &contents, bool paced, QString *error)
     MemoryImage::Pack(contents, image);
     m_radio->radio().memory() = image.bytes();
     m_radio->setPaced(paced);
-    m_ws.DemoRadioDevice = m_radio->devicePath();
+    m_ws.demoRadioDevice = m_radio->devicePath();
     return true;
 }
 
 bool DemoRadio::startWithFactoryConfiguration(bool paced, QString *error)
 {
-    return start(factoryConfiguration(m_ws), paced, error);
+    return start(factoryConfiguration(m_ws.settings.folders, m_ws.profile.bandText), paced, error);
 }
 
-Configuration DemoRadio::factoryConfiguration(const SessionState &ws)
+Configuration DemoRadio::factoryConfiguration(const ProgramFolders &folders,
+                                              const QString &bandText)
 {
-    SessionState factory;
-    factory.ProgramFolder = ws.ProgramFolder;
-    factory.BaseFolder = ws.BaseFolder;
-    factory.setBandText(ws.BandText);
+    StandaloneDataContext factory;
+    factory.settings.folders = folders;
+    factory.profile.setBandText(bandText);
     ConfigurationDocument document;
-    DefaultData defaults(document, factory);
+    DefaultData defaults(document, factory.context());
     defaults.writeBuiltInDefaults(QDate::currentDate());
     defaults.LoadDefaultData(DefaultData::Kind::New);
     return document.data();
@@ -54,7 +54,7 @@ void DemoRadio::stop()
 {
     if (m_radio->isOpen())
         m_radio->close();
-    m_ws.DemoRadioDevice.clear();
+    m_ws.demoRadioDevice.clear();
 }
 
 bool DemoRadio::isRunning() const

@@ -5,7 +5,7 @@
 
 class PtyRadio;
 struct LinkSession;
-struct SessionState;
+struct ProgramFolders;
 struct Configuration;
 
 // The built-in demo radio: a simulated radio on a pseudo-terminal, listed as
@@ -21,12 +21,13 @@ public:
     // Starts the radio holding `contents`; paced, it answers at the speed of a
     // real 9600-baud line. False with the reason in `error`.
     bool start(const Configuration &contents, bool paced, QString *error = nullptr);
-    // Starts it holding the shipped factory configuration of the workspace's band.
+    // Starts it holding the shipped factory configuration of the band shown.
     bool startWithFactoryConfiguration(bool paced, QString *error = nullptr);
 
     // The configuration of the shipped factory files (Init/ below the program
-    // folder) for the workspace's band, as a new radio would hold it.
-    static Configuration factoryConfiguration(const SessionState &ws);
+    // folder) for the band shown, as a new radio would hold it.
+    static Configuration factoryConfiguration(const ProgramFolders &folders,
+                                              const QString &bandText);
     void stop();
     bool isRunning() const;
 

@@ -60,12 +60,12 @@ QString LinkEngine::ctcssDcsWarningText(int tonedChannels)
 
 bool LinkEngine::isActive() const
 {
-    return m_ws.Transfer != TransferKind::Idle;
+    return m_ws.transfer != TransferKind::Idle;
 }
 
 LinkStep LinkEngine::step() const
 {
-    switch (m_ws.Transfer) {
+    switch (m_ws.transfer) {
     case TransferKind::Read:
         return m_state.readStep;
     case TransferKind::Write:
@@ -78,9 +78,9 @@ LinkStep LinkEngine::step() const
 
 void LinkEngine::setStep(LinkStep step)
 {
-    if (m_ws.Transfer == TransferKind::Read)
+    if (m_ws.transfer == TransferKind::Read)
         m_state.readStep = step;
-    else if (m_ws.Transfer == TransferKind::Write)
+    else if (m_ws.transfer == TransferKind::Write)
         m_state.writeStep = step;
 }
 
@@ -88,7 +88,7 @@ bool LinkEngine::BeginTransfer(TransferKind kind)
 {
     if (kind == TransferKind::Idle)
         return false;
-    m_ws.Transfer = kind;
+    m_ws.transfer = kind;
     m_state.readStep = LinkStep::Idle;
     m_state.writeStep = LinkStep::Idle;
     m_state.endAddress = LinkState::kEndAddress;
@@ -99,7 +99,7 @@ bool LinkEngine::BeginTransfer(TransferKind kind)
     m_state.lastPercentage = 0;
     if (m_transport.open())
         return true;
-    m_ws.Transfer = TransferKind::Idle;
+    m_ws.transfer = TransferKind::Idle;
     return false;
 }
 
@@ -107,14 +107,14 @@ void LinkEngine::AbandonTransfer()
 {
     m_transport.stopReplyTimer();
     m_transport.close();
-    m_ws.Transfer = TransferKind::Idle;
+    m_ws.transfer = TransferKind::Idle;
     m_state.readStep = LinkStep::Idle;
     m_state.writeStep = LinkStep::Idle;
 }
 
 void LinkEngine::StartLink()
 {
-    if (m_ws.Transfer == TransferKind::Idle)
+    if (m_ws.transfer == TransferKind::Idle)
         return;
     m_state.readStep = LinkStep::Idle;
     m_state.writeStep = LinkStep::Idle;
@@ -161,7 +161,6 @@ void LinkEngine::onReceived(const QByteArray &bytes)
         return;
     if (reply.kind == Kind::Identification) {
         m_identification = reply.identification;
-        m_ws.ActiveVersionText = reply.identification.firmware;
     } else if (reply.kind == Kind::DataFrame) {
         m_image.setBlock(m_state.currentAddress, reply.data);
         reportProgress();
@@ -172,7 +171,7 @@ void LinkEngine::onReceived(const QByteArray &bytes)
 void LinkEngine::advance()
 {
     m_transport.stopReplyTimer();
-    const bool reading = m_ws.Transfer == TransferKind::Read;
+    const bool reading = m_ws.transfer == TransferKind::Read;
     switch (step()) {
     case LinkStep::Programming:
         setStep(LinkStep::Identification);
@@ -313,7 +312,7 @@ void LinkEngine::noAnswer(const QString &reason)
 
 void LinkEngine::connectionPrompt(const QString &reason)
 {
-    const Prompt prompt{MessageTable::text(Message::CheckConnection, m_ws.LanguageIndex),
+    const Prompt prompt{MessageTable::text(Message::CheckConnection, m_ws.settings.language),
                         PromptButtons::RetryCancel, PromptIcon::None, reason};
     if (ask(prompt) == PromptAnswer::Retry)
         StartLink();
@@ -323,7 +322,7 @@ void LinkEngine::connectionPrompt(const QString &reason)
 
 void LinkEngine::blockPrompt(const QString &reason)
 {
-    const Prompt prompt{MessageTable::text(Message::CheckConnection, m_ws.LanguageIndex),
+    const Prompt prompt{MessageTable::text(Message::CheckConnection, m_ws.settings.language),
                         PromptButtons::OkCancel, PromptIcon::Question, reason};
     if (ask(prompt) != PromptAnswer::Ok) {
         EndTransfer(false);
@@ -355,7 +354,7 @@ void LinkEngine::requestStop()
 {
     if (!isActive() || m_openPrompts > 0)
         return;
-    const Language language = m_ws.LanguageIndex;
+    const Language language = m_ws.settings.language;
     m_missedWhilePrompting = false;
     const Prompt question{SafetyMessages::text(SafetyMessage::StopTransfer, language),
                           PromptButtons::YesNo,
@@ -373,7 +372,7 @@ void LinkEngine::requestStop()
         }
         return;
     }
-    const TransferKind kind = m_ws.Transfer;
+    const TransferKind kind = m_ws.transfer;
     qCInfo(lcLink) << "transfer stopped by the user";
     // Ended as a failed transfer: a read applies nothing.
     EndTransfer(false);
@@ -414,53 +413,54 @@ void LinkEngine::resendCurrentRequest()
 bool LinkEngine::IdentificationCheck()
 {
     m_transport.stopReplyTimer();
-    const bool modelOk = m_identification.model == FixedText<8>::cleanText(m_ws.ActiveModelName);
+    const bool modelOk = m_identification.model == FixedText<8>::cleanText(m_ws.profile.modelName);
     const bool versionOk =
-        m_ws.Versions.Compatible(VersionManager::softwareVersion(), m_ws.ActiveVersionText);
+        m_ws.versions.Compatible(VersionManager::softwareVersion(), m_identification.firmware);
     if (modelOk && versionOk)
         return true;
-    const Language language = m_ws.LanguageIndex;
+    const Language language = m_ws.settings.language;
     if (!modelOk) {
         // Shown once the transfer has ended and its window is gone.
-        m_ws.Notices.queue(MessageTable::text(Message::ModelWrong, language));
+        m_ws.notices.queue(MessageTable::text(Message::ModelWrong, language));
         return false;
     }
     const QString question =
-        m_ws.Versions.VersionQuestion(VersionManager::softwareVersion(), m_ws.ActiveVersionText,
+        m_ws.versions.VersionQuestion(VersionManager::softwareVersion(), m_identification.firmware,
                                       VersionManager::OtherKind::Firmware, language);
     if (ask(Prompt{question, PromptButtons::YesNo, PromptIcon::None, {}}) == PromptAnswer::Yes)
-        m_pendingRelease = m_ws.ActiveVersionText;
+        m_pendingRelease = m_identification.firmware;
     return false;
 }
 
 void LinkEngine::EndTransfer(bool success)
 {
-    const TransferKind kind = m_ws.Transfer;
+    const TransferKind kind = m_ws.transfer;
     Q_EMIT closeProgressWindow();
     m_transport.stopReplyTimer();
     if (m_transport.isOpen())
         m_transport.close();
     {
         const PromptScope scope(m_openPrompts);
-        m_ws.Notices.showAll(m_prompts);
+        m_ws.notices.showAll(m_prompts);
     }
     if (success && kind != TransferKind::Idle) {
         if (kind == TransferKind::Read && !m_readBack)
             Q_EMIT readCompleted();
         if (!m_quietCompletion)
-            ask(Prompt{MessageTable::completion(int(kind), m_ws.LanguageIndex),
+            ask(Prompt{MessageTable::completion(int(kind), m_ws.settings.language),
                        PromptButtons::Ok,
                        PromptIcon::None,
                        {}});
     }
-    m_ws.Transfer = TransferKind::Idle;
+    m_ws.transfer = TransferKind::Idle;
     m_state.readStep = LinkStep::Idle;
     m_state.writeStep = LinkStep::Idle;
     if (kind != TransferKind::Idle)
         Q_EMIT transferEnded(kind, success);
     if (!m_pendingRelease.isEmpty()) {
         const QString release = std::exchange(m_pendingRelease, QString());
-        m_ws.Versions.StartRelease(release, m_ws.BaseFolder, m_ws.ProgramFileName, m_prompts,
-                                   m_ws.LanguageIndex);
+        m_ws.versions.StartRelease(release, m_ws.settings.folders.base,
+                                   m_ws.settings.folders.executableName, m_prompts,
+                                   m_ws.settings.language);
     }
 }

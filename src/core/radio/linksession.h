@@ -1,50 +1,51 @@
 #pragma once
 
-#include "core/data/sessionstate.h"
+#include "core/data/dataprofile.h"
+#include "core/data/programsettings.h"
+#include "core/data/versionmanager.h"
 #include "core/i18n/noticequeue.h"
 #include "core/radio/comports.h"
 #include "core/radio/portsettings.h"
 #include "core/radio/serialportsource.h"
 #include "core/radio/transferkind.h"
 #include "core/support/dailylog.h"
-#include "core/support/inifile.h"
 
 #include <memory>
 #include <vector>
 
-// The session as the transfers see it: the port and its settings ini, the
-// daily log, the notices queued during a transfer and the transfer running.
-struct LinkSession : SessionState
+// The link's own state: the port and its settings, the daily log, the notices
+// queued during a transfer and the transfer running. The session owns it; it
+// refers to the session's settings, data profile and version pairing, which
+// the link reads (the language, the model the radio must be) and uses (the
+// pairing, to offer another release).
+struct LinkSession
 {
-    static constexpr auto kSettingsSection = "language";
+    LinkSession(ProgramSettings &programSettings, DataProfile &dataProfile,
+                VersionManager &versionPairing)
+        : settings(programSettings), profile(dataProfile), versions(versionPairing)
+    {
+    }
 
-    IniFile settingsIni;
+    ProgramSettings &settings;
+    DataProfile &profile;
+    VersionManager &versions;
+
     DailyLog dailyLog;
-    PortSettings Ports;
-    NoticeQueue Notices;
-    TransferKind Transfer = TransferKind::Idle;
+    PortSettings ports;
+    NoticeQueue notices;
+    TransferKind transfer = TransferKind::Idle;
 
     // Where the serial ports come from, and the built-in demo radio's device
     // while it runs (listed as COM200).
-    std::shared_ptr<SerialPortSource> PortSource = std::make_shared<SystemSerialPortSource>();
-    QString DemoRadioDevice;
+    std::shared_ptr<SerialPortSource> portSource = std::make_shared<SystemSerialPortSource>();
+    QString demoRadioDevice;
 
     std::vector<ComPorts::Entry> comPorts() const
     {
-        return ComPorts::list(settingsIni, *PortSource, DemoRadioDevice);
+        return ComPorts::list(settings.ini, *portSource, demoRadioDevice);
     }
     QString deviceForPort(int number) const
     {
-        return ComPorts::deviceFor(number, settingsIni, *PortSource, DemoRadioDevice);
-    }
-
-    // Writes a key of section "language" in the settings ini.
-    bool writeSetting(const QString &key, const QString &value) const
-    {
-        return settingsIni.write(QString::fromLatin1(kSettingsSection), key, value);
-    }
-    QString readSetting(const QString &key) const
-    {
-        return settingsIni.read(QString::fromLatin1(kSettingsSection), key);
+        return ComPorts::deviceFor(number, settings.ini, *portSource, demoRadioDevice);
     }
 };

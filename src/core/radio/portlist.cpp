@@ -113,15 +113,15 @@ QString permissionHelp(const Item &item, Language language)
 
 Listing ListSerialPorts(const LinkSession &workspace)
 {
-    const PortSnapshot snapshot(workspace.PortSource->ports());
+    const PortSnapshot snapshot(workspace.portSource->ports());
     Listing listing;
-    const auto ports = ComPorts::list(workspace.settingsIni, snapshot, workspace.DemoRadioDevice);
+    const auto ports = ComPorts::list(workspace.settings.ini, snapshot, workspace.demoRadioDevice);
     for (const ComPorts::Entry &port : ports) {
         const bool demo =
-            !workspace.DemoRadioDevice.isEmpty() && port.device == workspace.DemoRadioDevice;
-        const PortAccess access = demo ? PortAccess{} : workspace.PortSource->access(port.device);
+            !workspace.demoRadioDevice.isEmpty() && port.device == workspace.demoRadioDevice;
+        const PortAccess access = demo ? PortAccess{} : workspace.portSource->access(port.device);
         listing.items.push_back(
-            describe(port, snapshot.find(port.device), demo, access, workspace.LanguageIndex));
+            describe(port, snapshot.find(port.device), demo, access, workspace.settings.language));
     }
     if (!listing.items.empty())
         listing.first = listing.items.front().number;

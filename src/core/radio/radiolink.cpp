@@ -9,13 +9,13 @@ RadioLink::RadioLink(LinkSession &ws, PromptService &prompts, QObject *parent)
       m_engine(std::make_unique<LinkEngine>(ws, *m_port, prompts))
 {
     // Another release takes over the radio: the port must be free before it starts.
-    m_ws.Versions.hooks().closePort = [port = m_port.get()] {
+    m_ws.versions.hooks().closePort = [port = m_port.get()] {
         port->close();
     };
 }
 
 RadioLink::~RadioLink()
 {
-    m_ws.Versions.hooks().closePort = [] {
+    m_ws.versions.hooks().closePort = [] {
     };
 }

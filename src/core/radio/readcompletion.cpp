@@ -1,7 +1,7 @@
 #include "core/radio/readcompletion.h"
 
 #include "core/data/configurationdocument.h"
-#include "core/data/sessionstate.h"
+#include "core/data/dataprofile.h"
 #include "core/radio/linkimage.h"
 #include "core/radio/memoryimage.h"
 
@@ -18,10 +18,10 @@ Configuration configurationOf(const Configuration &base, const LinkImage &image)
     return config;
 }
 
-void ApplyReadImage(ConfigurationDocument &document, SessionState &session, const LinkImage &image)
+void ApplyReadImage(ConfigurationDocument &document, DataProfile &profile, const LinkImage &image)
 {
     const Configuration read = configurationOf(document.data(), image);
-    session.setBandFromNumber(read.settings.Band);
+    profile.setBandFromNumber(read.settings.Band);
     document.replace(read, actionName());
 }
 

@@ -5,7 +5,7 @@
 class ConfigurationDocument;
 class LinkImage;
 struct Configuration;
-struct SessionState;
+struct DataProfile;
 
 namespace ReadCompletion {
 
@@ -18,7 +18,7 @@ Configuration configurationOf(const Configuration &base, const LinkImage &image)
 // cleared (all twelve groups, the radio carries only some of them), the image
 // is unpacked into the edited data as one undo step and the band text follows
 // the band read. The windows, title and file name are the caller's.
-void ApplyReadImage(ConfigurationDocument &document, SessionState &session, const LinkImage &image);
+void ApplyReadImage(ConfigurationDocument &document, DataProfile &profile, const LinkImage &image);
 
 // The undo step's name, "Read from Radio".
 TextPair actionName();

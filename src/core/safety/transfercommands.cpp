@@ -21,7 +21,7 @@ TransferCommands::TransferCommands(LinkSession &session, ConfigurationDocument &
                                    PromptService &prompts, LinkEngine &engine, TransferView &view,
                                    QObject *parent)
     : QObject(parent), m_session(session), m_prompts(prompts), m_engine(engine), m_view(view),
-      m_workflow(engine, document, session, [&view](TransferKind kind, bool readBack) {
+      m_workflow(engine, document, session.profile, [&view](TransferKind kind, bool readBack) {
           view.runProgressWindow(kind, readBack);
       })
 {
@@ -36,18 +36,18 @@ TransferCommands::TransferCommands(LinkSession &session, ConfigurationDocument &
         m_view.Cascade();
     });
     connect(&m_workflow, &TransferWorkflow::backupFailed, this, [this](const QString &reason) {
-        Q_EMIT backupFailed(kBackupFailed.text(m_session.LanguageIndex).arg(reason));
+        Q_EMIT backupFailed(kBackupFailed.text(m_session.settings.language).arg(reason));
     });
 }
 
 bool TransferCommands::verifyAfterWrite() const
 {
-    return m_session.readSetting(QString::fromLatin1(kVerifyAfterWriteKey)) != u"0"_s;
+    return m_session.settings.read(QString::fromLatin1(kVerifyAfterWriteKey)) != u"0"_s;
 }
 
 void TransferCommands::setVerifyAfterWrite(bool on)
 {
-    m_session.writeSetting(QString::fromLatin1(kVerifyAfterWriteKey), on ? u"1"_s : u"0"_s);
+    m_session.settings.write(QString::fromLatin1(kVerifyAfterWriteKey), on ? u"1"_s : u"0"_s);
 }
 
 bool TransferCommands::beginConfirmed(TransferKind kind)
@@ -60,7 +60,7 @@ bool TransferCommands::beginConfirmed(TransferKind kind)
         return false;
     const Message confirm =
         kind == TransferKind::Read ? Message::ConfirmRead : Message::ConfirmWrite;
-    const Prompt question{MessageTable::text(confirm, m_session.LanguageIndex),
+    const Prompt question{MessageTable::text(confirm, m_session.settings.language),
                           PromptButtons::OkCancel,
                           PromptIcon::Question,
                           {}};
@@ -74,9 +74,9 @@ bool TransferCommands::beginConfirmed(TransferKind kind)
 
 void TransferCommands::useBackupSetting()
 {
-    m_workflow.setBackups(
-        TransferWorkflow::Backups{BackupStore::forSetting(m_session.readSetting(u"BackupCount"_s)),
-                                  m_session.ActiveModelName});
+    m_workflow.setBackups(TransferWorkflow::Backups{
+        BackupStore::forSetting(m_session.settings.read(u"BackupCount"_s)),
+        m_session.profile.modelName});
 }
 
 void TransferCommands::readFromRadio()
@@ -98,7 +98,7 @@ void TransferCommands::startWrite()
     const bool verify = verifyAfterWrite();
     // A verified write tells how it went in one message, instead of "Write Data Completed.".
     m_engine.setQuietCompletion(verify);
-    const auto outcome = m_workflow.write(verify, m_session.LanguageIndex);
+    const auto outcome = m_workflow.write(verify, m_session.settings.language);
     m_engine.setQuietCompletion(false);
     reportVerification(outcome);
 }
@@ -108,7 +108,7 @@ void TransferCommands::reportVerification(const TransferWorkflow::WriteOutcome &
     using Verification = TransferWorkflow::Verification;
     if (outcome.verification == Verification::NotAsked)
         return;
-    const Language language = m_session.LanguageIndex;
+    const Language language = m_session.settings.language;
     const QString done = MessageTable::completion(int(TransferKind::Write), language);
     switch (outcome.verification) {
     case Verification::ReadBackFailed:

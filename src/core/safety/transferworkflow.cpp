@@ -11,8 +11,8 @@
 using namespace Qt::StringLiterals;
 
 TransferWorkflow::TransferWorkflow(LinkEngine &engine, ConfigurationDocument &document,
-                                   SessionState &session, Runner runner, QObject *parent)
-    : QObject(parent), m_engine(engine), m_doc(document), m_session(session),
+                                   DataProfile &profile, Runner runner, QObject *parent)
+    : QObject(parent), m_engine(engine), m_doc(document), m_profile(profile),
       m_runner(std::move(runner))
 {
     connect(&m_engine, &LinkEngine::transferEnded, this,
@@ -40,7 +40,7 @@ void TransferWorkflow::onReadCompleted()
     const LinkImage &image = m_engine.image();
     backUp(BackupStore::Kind::Read, image, ReadCompletion::configurationOf(m_doc.data(), image));
     Q_EMIT aboutToApplyRead();
-    ReadCompletion::ApplyReadImage(m_doc, m_session, image);
+    ReadCompletion::ApplyReadImage(m_doc, m_profile, image);
     // The data read belongs to no file: it is saved under a name the user gives.
     m_doc.setFile(u"new.dat"_s, true);
     Q_EMIT readApplied();

@@ -14,7 +14,7 @@ class ConfigurationDocument;
 class LinkEngine;
 class LinkImage;
 struct Configuration;
-struct SessionState;
+struct DataProfile;
 
 // What happens around a transfer, the same in the window and on the command
 // line. A completed read is backed up, then applied to the document (inside
@@ -46,7 +46,7 @@ public:
         std::vector<ConfigurationDiff::Difference> differences; // on a mismatch
     };
 
-    TransferWorkflow(LinkEngine &engine, ConfigurationDocument &document, SessionState &session,
+    TransferWorkflow(LinkEngine &engine, ConfigurationDocument &document, DataProfile &profile,
                      Runner runner, QObject *parent = nullptr);
 
     // No backups are kept while unset.
@@ -75,7 +75,7 @@ private:
 
     LinkEngine &m_engine;
     ConfigurationDocument &m_doc;
-    SessionState &m_session;
+    DataProfile &m_profile;
     Runner m_runner;
     std::optional<Backups> m_backups;
     bool m_succeeded = false;

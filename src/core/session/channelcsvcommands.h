@@ -5,7 +5,7 @@
 
 class DocumentView;
 class PromptService;
-class Workspace;
+class Session;
 
 // File → Import Channels and Export Channels: a channel list in a spreadsheet
 // file (CSV). An import is checked whole before anything changes and is one
@@ -13,7 +13,7 @@ class Workspace;
 class ChannelCsvCommands
 {
 public:
-    ChannelCsvCommands(Workspace &workspace, PromptService &prompts, DocumentView &view);
+    ChannelCsvCommands(Session &workspace, PromptService &prompts, DocumentView &view);
 
     void importChannels();
     void exportChannels();
@@ -26,7 +26,7 @@ public:
 private:
     QString filter() const;
 
-    Workspace &m_ws;
+    Session &m_ws;
     PromptService &m_prompts;
     DocumentView &m_view;
 };

@@ -4,26 +4,26 @@
 #include "core/data/defaultdata.h"
 #include "core/data/documentview.h"
 #include "core/i18n/messagetable.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/promptservice.h"
 
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
-DocumentCommands::DocumentCommands(Workspace &workspace, PromptService &prompts, DocumentView &view)
+DocumentCommands::DocumentCommands(Session &workspace, PromptService &prompts, DocumentView &view)
     : m_ws(workspace), m_prompts(prompts), m_view(view)
 {
 }
 
 QString DocumentCommands::fileFilter() const
 {
-    return MessageTable::text(Message::DataFile, m_ws.LanguageIndex) + u" (*.dat)"_s;
+    return MessageTable::text(Message::DataFile, m_ws.settings.language) + u" (*.dat)"_s;
 }
 
 void DocumentCommands::fileNew()
 {
-    const Prompt question{MessageTable::text(Message::AllDataCleared, m_ws.LanguageIndex),
+    const Prompt question{MessageTable::text(Message::AllDataCleared, m_ws.settings.language),
                           PromptButtons::OkCancel,
                           PromptIcon::Exclamation,
                           {}};
@@ -34,7 +34,7 @@ void DocumentCommands::fileNew()
 void DocumentCommands::LoadNewDocument(DefaultData::Recording recording)
 {
     m_view.CloseAllEditors();
-    DefaultData(m_ws.Document, m_ws).LoadDefaultData(DefaultData::Kind::New, recording);
+    m_ws.defaults().LoadDefaultData(DefaultData::Kind::New, recording);
     m_view.CaptionWindow();
     m_view.openChannelWindow();
     m_view.Cascade();
@@ -50,9 +50,9 @@ void DocumentCommands::newDocument()
 bool DocumentCommands::settleUnsavedChanges()
 {
     m_view.commitPendingEdits();
-    if (!DataFiles(m_ws.Document, m_ws).HasUnsavedChanges())
+    if (!m_ws.dataFiles().HasUnsavedChanges())
         return true;
-    const Prompt question{MessageTable::text(Message::UnsavedChanges, m_ws.LanguageIndex),
+    const Prompt question{MessageTable::text(Message::UnsavedChanges, m_ws.settings.language),
                           PromptButtons::YesNoCancel,
                           PromptIcon::Exclamation,
                           {}};
@@ -68,9 +68,9 @@ bool DocumentCommands::settleUnsavedChanges()
 
 bool DocumentCommands::saveBeforeLeaving()
 {
-    if (m_ws.Document.isUntitled())
+    if (m_ws.document.isUntitled())
         return fileSaveAs();
-    return DataFiles(m_ws.Document, m_ws).SaveDataFile(m_ws.Document.path(), m_prompts);
+    return m_ws.dataFiles().SaveDataFile(m_ws.document.path(), m_prompts);
 }
 
 void DocumentCommands::fileOpen()
@@ -78,12 +78,12 @@ void DocumentCommands::fileOpen()
     if (!settleUnsavedChanges())
         return;
     const auto path = m_prompts.chooseFile(
-        {FileRequest::Kind::Open, fileFilter(), QFileInfo(m_ws.Document.path()).absolutePath()});
+        {FileRequest::Kind::Open, fileFilter(), QFileInfo(m_ws.document.path()).absolutePath()});
     if (!path)
         return;
     // A failed open leaves the path (and so the title and Save) on the data held.
     m_view.CloseAllEditors();
-    const bool opened = DataFiles(m_ws.Document, m_ws).OpenDataFile(*path, m_prompts);
+    const bool opened = m_ws.dataFiles().OpenDataFile(*path, m_prompts);
     if (!opened) {
         m_view.openChannelWindow();
         m_view.Cascade();
@@ -97,23 +97,23 @@ void DocumentCommands::fileOpen()
 
 bool DocumentCommands::fileSave()
 {
-    if (m_ws.Document.isUntitled())
+    if (m_ws.document.isUntitled())
         return fileSaveAs();
     m_view.commitPendingEdits();
-    const Prompt question{u'"' + m_ws.Document.path() + u'"' +
-                              MessageTable::text(Message::FileOverwrite, m_ws.LanguageIndex),
+    const Prompt question{u'"' + m_ws.document.path() + u'"' +
+                              MessageTable::text(Message::FileOverwrite, m_ws.settings.language),
                           PromptButtons::OkCancel,
                           PromptIcon::Question,
                           {}};
     if (m_prompts.ask(question) != PromptAnswer::Ok)
         return false;
-    return DataFiles(m_ws.Document, m_ws).SaveDataFile(m_ws.Document.path(), m_prompts);
+    return m_ws.dataFiles().SaveDataFile(m_ws.document.path(), m_prompts);
 }
 
 bool DocumentCommands::fileSaveAs()
 {
     auto path = m_prompts.chooseFile({FileRequest::Kind::Save, fileFilter(),
-                                      QFileInfo(m_ws.Document.path()).absoluteFilePath()});
+                                      QFileInfo(m_ws.document.path()).absoluteFilePath()});
     if (!path)
         return false;
     // The channel file's name is derived from the last three characters, so a
@@ -121,7 +121,7 @@ bool DocumentCommands::fileSaveAs()
     if (!DataFiles::isDataFileName(*path))
         path->append(u".dat"_s);
     m_view.commitPendingEdits();
-    return DataFiles(m_ws.Document, m_ws).SaveDataFile(*path, m_prompts);
+    return m_ws.dataFiles().SaveDataFile(*path, m_prompts);
 }
 
 void DocumentCommands::initialSetting()
@@ -129,7 +129,7 @@ void DocumentCommands::initialSetting()
     if (!settleUnsavedChanges())
         return;
     m_view.CloseAllEditors();
-    DefaultData(m_ws.Document, m_ws).LoadDefaultData(DefaultData::Kind::Initial);
+    m_ws.defaults().LoadDefaultData(DefaultData::Kind::Initial);
     m_view.openChannelWindow();
     m_view.Cascade();
 }

@@ -6,7 +6,7 @@
 
 class DocumentView;
 class PromptService;
-class Workspace;
+class Session;
 
 // The File menu's commands and the question asked before the program closes:
 // which question, which answer does what, and in which order the windows and
@@ -14,7 +14,7 @@ class Workspace;
 class DocumentCommands
 {
 public:
-    DocumentCommands(Workspace &workspace, PromptService &prompts, DocumentView &view);
+    DocumentCommands(Session &workspace, PromptService &prompts, DocumentView &view);
 
     // "Data File (*.dat)" in the interface language.
     QString fileFilter() const;
@@ -46,7 +46,7 @@ private:
     // Asks about unsaved changes; false when the command must stop.
     bool settleUnsavedChanges();
 
-    Workspace &m_ws;
+    Session &m_ws;
     PromptService &m_prompts;
     DocumentView &m_view;
 };

@@ -3,30 +3,30 @@
 #include "core/data/datafiles.h"
 #include "core/data/documentview.h"
 #include "core/i18n/messagetable.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/promptservice.h"
 
 #include <QDir>
 
 using namespace Qt::StringLiterals;
 
-SafetyCommands::SafetyCommands(Workspace &workspace, PromptService &prompts, DocumentView &view)
+SafetyCommands::SafetyCommands(Session &workspace, PromptService &prompts, DocumentView &view)
     : m_ws(workspace), m_prompts(prompts), m_view(view)
 {
 }
 
 BackupStore SafetyCommands::store() const
 {
-    return BackupStore::forSetting(m_ws.readSetting(u"BackupCount"_s));
+    return BackupStore::forSetting(m_ws.settings.read(u"BackupCount"_s));
 }
 
 bool SafetyCommands::openBackup(const QString &datPath)
 {
     m_view.CloseAllEditors();
-    if (!DataFiles(m_ws.Document, m_ws).OpenDataFile(datPath, m_prompts))
+    if (!m_ws.dataFiles().OpenDataFile(datPath, m_prompts))
         return false;
     // A backup is kept as it is: saving it asks for a name of its own.
-    m_ws.Document.setFile(u"new.dat"_s, true);
+    m_ws.document.setFile(u"new.dat"_s, true);
     m_view.openChannelWindow();
     m_view.CaptionWindow();
     m_view.Recaption();
@@ -38,17 +38,17 @@ std::optional<SafetyCommands::Comparison> SafetyCommands::compareWith()
 {
     m_view.commitPendingEdits();
     const QString filter =
-        MessageTable::text(Message::DataFile, m_ws.LanguageIndex) + u" (*.dat)"_s;
+        MessageTable::text(Message::DataFile, m_ws.settings.language) + u" (*.dat)"_s;
     const auto path = m_prompts.chooseFile(
         {FileRequest::Kind::Open, filter,
          QDir(store().folder()).exists() ? store().folder() : QDir::homePath()});
     if (!path)
         return std::nullopt;
-    const DataFiles::PairContents other = DataFiles::readPair(*path, m_ws.LanguageIndex);
+    const DataFiles::PairContents other = DataFiles::readPair(*path, m_ws.settings.language);
     if (!other.error.isEmpty()) {
         m_prompts.ask({other.error, PromptButtons::Ok, PromptIcon::None, other.detail});
         return std::nullopt;
     }
-    return Comparison{
-        *path, ConfigurationDiff::compare(m_ws.Document.data(), other.config, m_ws.LanguageIndex)};
+    return Comparison{*path, ConfigurationDiff::compare(m_ws.document.data(), other.config,
+                                                        m_ws.settings.language)};
 }

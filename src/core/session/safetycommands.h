@@ -8,14 +8,14 @@
 
 class DocumentView;
 class PromptService;
-class Workspace;
+class Session;
 
 // The safety net around files: opening a backup, and comparing the open
 // configuration with a file. (Transfers are backed up by TransferWorkflow.)
 class SafetyCommands
 {
 public:
-    SafetyCommands(Workspace &workspace, PromptService &prompts, DocumentView &view);
+    SafetyCommands(Session &workspace, PromptService &prompts, DocumentView &view);
 
     BackupStore store() const;
 
@@ -33,7 +33,7 @@ public:
     std::optional<Comparison> compareWith();
 
 private:
-    Workspace &m_ws;
+    Session &m_ws;
     PromptService &m_prompts;
     DocumentView &m_view;
 };

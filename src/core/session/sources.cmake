@@ -2,7 +2,7 @@ target_sources(qj6150core PRIVATE
     core/session/documentcommands.cpp core/session/documentcommands.h
     core/session/safetycommands.cpp core/session/safetycommands.h
     core/session/startup.cpp core/session/startup.h
-    core/session/workspace.cpp core/session/workspace.h
+    core/session/session.cpp core/session/session.h
 )
 # Opened on demand: linked after everything else (see src/CMakeLists.txt).
 list(APPEND QJ_ON_DEMAND_CORE_SOURCES

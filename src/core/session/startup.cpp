@@ -2,7 +2,7 @@
 
 #include "core/data/defaultdata.h"
 #include "core/i18n/language.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/logging.h"
 #include "core/support/numbertext.h"
 #include "core/support/statelocation.h"
@@ -21,9 +21,9 @@ Language languageForLocale(const QLocale &locale)
 }
 
 // A 16-bit value of the settings ini; missing or unreadable keys keep the fallback.
-qint16 readInt16(const Workspace &ws, const QString &key, qint16 fallback)
+qint16 readInt16(const Session &ws, const QString &key, qint16 fallback)
 {
-    const QString text = ws.readSetting(key);
+    const QString text = ws.settings.read(key);
     const auto value = NumberText::toInt16(text);
     if (!value && !text.isEmpty())
         qCWarning(lcApp) << "ignoring setting" << key << "=" << text;
@@ -41,56 +41,56 @@ QString baseFolderOf(const QString &programFolder)
     return QDir::toNativeSeparators(path.left(slash));
 }
 
-std::unique_ptr<Workspace> startWorkspace(const StartOptions &options)
+std::unique_ptr<Session> startSession(const StartOptions &options)
 {
-    auto ws = std::make_unique<Workspace>();
-    ws->ProgramFolder = QDir::toNativeSeparators(options.programFolder);
-    ws->BaseFolder = baseFolderOf(ws->ProgramFolder);
+    auto ws = std::make_unique<Session>();
+    ws->settings.folders.program = QDir::toNativeSeparators(options.programFolder);
+    ws->settings.folders.base = baseFolderOf(ws->settings.folders.program);
     // Settings and logs stay in the run tree when it can be written, else per user.
-    const StateLocation state = StateLocation::resolve(ws->BaseFolder, ws->ProgramFolder);
+    const StateLocation state =
+        StateLocation::resolve(ws->settings.folders.base, ws->settings.folders.program);
     state.prepare();
     qCInfo(lcApp).noquote() << state.description();
-    ws->settingsIni = IniFile(state.settingsPath());
-    ws->ProgramFileName = options.programFileName;
-    ws->dailyLog = DailyLog(state.logFolder(), options.clock);
+    ws->settings.ini = IniFile(state.settingsPath());
+    ws->settings.folders.executableName = options.programFileName;
+    ws->link.dailyLog = DailyLog(state.logFolder(), options.clock);
 
-    ws->Document.unrecorded().settings.DataVersion.set(
+    ws->document.unrecorded().settings.DataVersion.set(
         VersionManager::softwareVersion().toLatin1());
-    ws->Versions.load(QDir(ws->BaseFolder).filePath(u"Version.ini"_s));
+    ws->versions.load(QDir(ws->settings.folders.base).filePath(u"Version.ini"_s));
 
-    ws->BatchWriteVisible = false;
+    ws->batchWriteVisible = false;
 
     // Every number-text conversion of the program is locale-independent, so the
     // user's decimal separator is left alone.
-    ws->Ports.portNumber = 1;
+    ws->link.ports.portNumber = 1;
 
-    ws->SystemLanguage = languageForLocale(options.systemLocale);
-    ws->LanguageIndex = ws->SystemLanguage;
-    ws->AppliedLanguageIndex = ws->SystemLanguage;
-    ws->Notices.clear();
+    ws->settings.systemLanguage = languageForLocale(options.systemLocale);
+    ws->settings.language = ws->settings.systemLanguage;
+    ws->settings.appliedLanguage = ws->settings.systemLanguage;
+    ws->link.notices.clear();
 
-    ws->IsFirstRun = readInt16(*ws, u"IsFirstRun"_s, 0) != 0;
+    ws->settings.firstRun = readInt16(*ws, u"IsFirstRun"_s, 0) != 0;
 
-    ws->ModelName = u"QJ615"_s;
-    ws->ActiveModelName = u"QJ615"_s;
-    ws->Document.unrecorded().settings.Band = 1;
-    ws->BandText = FrequencyPlan::hfBandText();
-    ws->ActiveVersionText = u"Z100"_s;
+    ws->profile.modelName = u"QJ615"_s;
+    ws->document.unrecorded().settings.Band = 1;
+    ws->profile.bandText = FrequencyPlan::hfBandText();
 
-    ws->Ports.portNumber = readInt16(*ws, u"comPort"_s, ws->Ports.portNumber);
-    ws->Ports.handshaking = readInt16(*ws, u"Handshaking"_s, ws->Ports.handshaking);
-    ws->Ports.stopBits = readInt16(*ws, u"StopBit"_s, ws->Ports.stopBits);
+    ws->link.ports.portNumber = readInt16(*ws, u"comPort"_s, ws->link.ports.portNumber);
+    ws->link.ports.handshaking = readInt16(*ws, u"Handshaking"_s, ws->link.ports.handshaking);
+    ws->link.ports.stopBits = readInt16(*ws, u"StopBit"_s, ws->link.ports.stopBits);
 
     if (options.writeSettings) {
-        if (ws->IsFirstRun)
-            ws->writeSetting(u"IsFirstRun"_s, u"0"_s);
-        ws->writeSetting(u"comPort"_s, QString::number(ws->Ports.portNumber));
-        ws->writeSetting(u"CurrentLanguage"_s, QString::number(languageSlot(ws->LanguageIndex)));
+        if (ws->settings.firstRun)
+            ws->settings.write(u"IsFirstRun"_s, u"0"_s);
+        ws->settings.write(u"comPort"_s, QString::number(ws->link.ports.portNumber));
+        ws->settings.write(u"CurrentLanguage"_s,
+                           QString::number(languageSlot(ws->settings.language)));
     }
 
-    ws->setBandText(ws->BandText);
+    ws->profile.setBandText(ws->profile.bandText);
 
-    DefaultData(ws->Document, *ws).InitialiseAtStartup(options.clock().date());
+    ws->defaults().InitialiseAtStartup(options.clock().date());
 
     // The two-language tables are constant data, ready before any window.
     return ws;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-class Workspace;
+class Session;
 
 struct StartOptions
 {
@@ -20,7 +20,7 @@ struct StartOptions
 
 // The start procedure: folders, settings ini, language, band and model values,
 // version file and default data. It runs before any window exists.
-std::unique_ptr<Workspace> startWorkspace(const StartOptions &options);
+std::unique_ptr<Session> startSession(const StartOptions &options);
 
 // The parent folder of the program folder ("/opt/qj6150/Z100" gives
 // "/opt/qj6150"); a path without a separator, or whose only separator is its

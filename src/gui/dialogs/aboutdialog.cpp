@@ -1,6 +1,6 @@
 #include "gui/dialogs/aboutdialog.h"
 
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/promptservice.h"
 
 #include <QDialogButtonBox>
@@ -12,16 +12,17 @@
 
 using namespace Qt::StringLiterals;
 
-AboutDialog::AboutDialog(const Workspace &workspace, PromptService &prompts, QWidget *parent)
+AboutDialog::AboutDialog(const Session &workspace, PromptService &prompts, QWidget *parent)
     : QDialog(parent), m_prompts(prompts)
 {
-    const bool chinese = workspace.LanguageIndex != Language::English;
+    const bool chinese = workspace.settings.language != Language::English;
     setObjectName(chinese ? u"frmAboutChinese"_s : u"frmAbout"_s);
     setWindowTitle(chinese ? u"关于 QJ6150"_s : u"About QJ6150"_s);
 
     auto *icon = new QLabel(this);
     icon->setObjectName(u"picIcon"_s);
-    icon->setPixmap(QPixmap(QDir(workspace.ProgramFolder).filePath(u"PIC/qj6150-48.png"_s), "PNG"));
+    icon->setPixmap(
+        QPixmap(QDir(workspace.settings.folders.program).filePath(u"PIC/qj6150-48.png"_s), "PNG"));
 
     auto *title = new QLabel(u"QJ6150"_s, this);
     title->setObjectName(u"lblTitle"_s);

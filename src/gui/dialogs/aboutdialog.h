@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class PromptService;
-class Workspace;
+class Session;
 
 // The About window: the English one, or the Chinese one with its system
 // information button, after the interface language.
@@ -12,7 +12,7 @@ class AboutDialog : public QDialog
     Q_OBJECT
 
 public:
-    AboutDialog(const Workspace &workspace, PromptService &prompts, QWidget *parent = nullptr);
+    AboutDialog(const Session &workspace, PromptService &prompts, QWidget *parent = nullptr);
 
     // "Version 1.0.0" / "版本 1.0.0".
     static QString versionText(bool chinese);

@@ -2,7 +2,7 @@
 
 #include "core/i18n/languagenames.h"
 #include "core/i18n/messagetable.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,16 +14,16 @@
 
 using namespace Qt::StringLiterals;
 
-LanguageDialog::LanguageDialog(Workspace &workspace, QWidget *parent)
+LanguageDialog::LanguageDialog(Session &workspace, QWidget *parent)
     : QDialog(parent), m_ws(workspace)
 {
     setObjectName(u"FrmSetLanguage"_s);
-    const Language language = m_ws.LanguageIndex;
+    const Language language = m_ws.settings.language;
     setWindowTitle(TextPair{u"Language Setup"_s, u"语言设置"_s}.text(language));
 
     m_list = new QComboBox(this);
     m_list->setObjectName(u"Combo1"_s);
-    m_list->addItems(LanguageNames::offered(m_ws.SystemLanguage, language));
+    m_list->addItems(LanguageNames::offered(m_ws.settings.systemLanguage, language));
     m_list->setCurrentText(language == Language::Chinese ? u"中文"_s : u"English"_s);
     m_list->installEventFilter(this);
 
@@ -61,11 +61,12 @@ bool LanguageDialog::eventFilter(QObject *watched, QEvent *event)
 
 void LanguageDialog::accept()
 {
-    const Language chosen = LanguageNames::chosen(m_list->currentText(), m_ws.LanguageIndex);
-    if (chosen != m_ws.LanguageIndex && chosen != Language::None) {
-        m_ws.AppliedLanguageIndex = m_ws.LanguageIndex;
-        m_ws.LanguageIndex = chosen;
+    const Language chosen = LanguageNames::chosen(m_list->currentText(), m_ws.settings.language);
+    if (chosen != m_ws.settings.language && chosen != Language::None) {
+        m_ws.settings.appliedLanguage = m_ws.settings.language;
+        m_ws.settings.language = chosen;
     }
-    m_ws.writeSetting(u"CurrentLanguage"_s, QString::number(languageSlot(m_ws.LanguageIndex)));
+    m_ws.settings.write(u"CurrentLanguage"_s,
+                        QString::number(languageSlot(m_ws.settings.language)));
     QDialog::accept();
 }

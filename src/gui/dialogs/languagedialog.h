@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class QComboBox;
-class Workspace;
+class Session;
 
 // The language dialog: the choice is recorded in the settings ini and takes
 // effect when the main window is next active.
@@ -12,7 +12,7 @@ class LanguageDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit LanguageDialog(Workspace &workspace, QWidget *parent = nullptr);
+    explicit LanguageDialog(Session &workspace, QWidget *parent = nullptr);
 
     QComboBox *list() const { return m_list; }
     void accept() override;
@@ -21,6 +21,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Workspace &m_ws;
+    Session &m_ws;
     QComboBox *m_list = nullptr;
 };

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 PortDialog::PortDialog(LinkSession &workspace, QWidget *parent) : QDialog(parent), m_ws(workspace)
 {
     setObjectName(u"FrmComSet"_s);
-    const Language language = m_ws.LanguageIndex;
+    const Language language = m_ws.settings.language;
     setWindowTitle(TextPair{u"Communication Port"_s, u"通信端口"_s}.text(language));
 
     auto *label = new QLabel(TextPair{u"COM"_s, u"通信口"_s}.text(language), this);
@@ -59,7 +59,7 @@ PortDialog::PortDialog(LinkSession &workspace, QWidget *parent) : QDialog(parent
 
     const PortList::Listing listing = PortList::ListSerialPorts(m_ws);
     m_portId = listing.first;
-    showPort(listing, m_ws.Ports.portNumber);
+    showPort(listing, m_ws.ports.portNumber);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"ReShowComPortTimer"_s);
@@ -112,7 +112,7 @@ void PortDialog::showNote(int index)
     const QString help =
         index < 0 || size_t(index) >= m_shown.items.size()
             ? QString()
-            : PortList::permissionHelp(m_shown.items.at(size_t(index)), m_ws.LanguageIndex);
+            : PortList::permissionHelp(m_shown.items.at(size_t(index)), m_ws.settings.language);
     m_note->setText(help);
     m_note->setVisible(!help.isEmpty());
     if (isVisible())
@@ -123,10 +123,10 @@ void PortDialog::accept()
 {
     if (m_list->currentIndex() < 0) {
         // Nothing chosen: no port for the transfers, and the file is left alone.
-        m_ws.Ports.portNumber = 0;
+        m_ws.ports.portNumber = 0;
     } else if (const int number = m_list->currentData().toInt(); number > 0) {
-        m_ws.Ports.portNumber = qint16(number);
-        m_ws.writeSetting(u"comPort"_s, QString::number(number));
+        m_ws.ports.portNumber = qint16(number);
+        m_ws.settings.write(u"comPort"_s, QString::number(number));
     }
     QDialog::accept();
 }

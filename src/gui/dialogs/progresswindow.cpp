@@ -86,9 +86,9 @@ QString ProgressWindow::captionFor(TransferKind kind, Language language)
 
 void ProgressWindow::load()
 {
-    setWindowTitle(m_caption.isEmpty() ? captionFor(m_kind, m_ws.LanguageIndex) : m_caption);
-    m_label1->setText(kLabelText.text(m_ws.LanguageIndex));
-    m_cancel->setText(MessageTable::text(Message::CancelCaption, m_ws.LanguageIndex));
+    setWindowTitle(m_caption.isEmpty() ? captionFor(m_kind, m_ws.settings.language) : m_caption);
+    m_label1->setText(kLabelText.text(m_ws.settings.language));
+    m_cancel->setText(MessageTable::text(Message::CancelCaption, m_ws.settings.language));
     showPercentage(0);
     if (m_kind == TransferKind::Read || m_kind == TransferKind::Write)
         m_engine.StartLink();

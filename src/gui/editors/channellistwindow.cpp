@@ -3,7 +3,7 @@
 #include "core/data/groups.h"
 #include "core/i18n/textpair.h"
 #include "core/rules/channels/channelgroups.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/common/listselector.h"
 #include "gui/editors/channellistdelegate.h"
 #include "gui/editors/channellistmodel.h"
@@ -52,11 +52,11 @@ public:
 
 } // namespace
 
-ChannelListWindow::ChannelListWindow(Workspace &workspace, PromptService &prompts, QWidget *parent)
+ChannelListWindow::ChannelListWindow(Session &workspace, PromptService &prompts, QWidget *parent)
     : QWidget(parent), m_ws(workspace), m_prompts(prompts)
 {
     setObjectName(u"frmChannelList"_s);
-    const Language language = m_ws.LanguageIndex;
+    const Language language = m_ws.settings.language;
     setWindowTitle(kTitle.text(language));
 
     m_filterLabel = new QLabel(ChannelListRows::heading(Column::Group, language), this);
@@ -68,7 +68,7 @@ ChannelListWindow::ChannelListWindow(Workspace &workspace, PromptService &prompt
     filterRow->addWidget(m_groupFilter);
     filterRow->addStretch();
 
-    m_model = new ChannelListModel(m_ws.Document, m_prompts, language, this);
+    m_model = new ChannelListModel(m_ws.document, m_prompts, language, this);
     m_view = new ListView(this);
     m_view->setObjectName(u"channelList"_s);
     m_view->setModel(m_model);
@@ -116,7 +116,7 @@ void ChannelListWindow::fillGroupFilter()
     m_shownBand = m_model->band();
     const QSignalBlocker quiet(m_groupFilter);
     m_groupFilter->clear();
-    m_groupFilter->addItem(kAllGroups.text(m_ws.LanguageIndex));
+    m_groupFilter->addItem(kAllGroups.text(m_ws.settings.language));
     m_groupFilter->addItems(ChannelGroups::groupList(m_shownBand));
     m_groupFilter->setCurrentIndex(m_model->groupFilter());
 }
@@ -125,7 +125,7 @@ void ChannelListWindow::fitColumns()
 {
     // Wide enough for the heading and every entry the column can show, so
     // the widths stay put whatever the channels hold.
-    const Language language = m_ws.LanguageIndex;
+    const Language language = m_ws.settings.language;
     const QFontMetrics cells = m_view->fontMetrics();
     const QFontMetrics headings(m_view->horizontalHeader()->font());
     const int margin = 2 * m_view->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
@@ -134,7 +134,7 @@ void ChannelListWindow::fitColumns()
         const Column column = ChannelListRows::kColumns[std::size_t(c)];
         QStringList texts;
         if (const auto field = ChannelListRows::fieldOf(column))
-            texts = ChannelDetails::entries(*field, m_ws.Document.data().settings, language);
+            texts = ChannelDetails::entries(*field, m_ws.document.data().settings, language);
         else if (column == Column::Group)
             texts = ChannelGroups::groupList(m_model->band());
         else

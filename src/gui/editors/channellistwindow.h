@@ -10,7 +10,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QTableView;
-class Workspace;
+class Session;
 
 // The channel list (frmChannelList): every channel slot of the radio's groups
 // of the current band in one table, all groups or one, with the clipboard
@@ -20,7 +20,7 @@ class ChannelListWindow : public QWidget, public EditorHooks
     Q_OBJECT
 
 public:
-    ChannelListWindow(Workspace &workspace, PromptService &prompts, QWidget *parent = nullptr);
+    ChannelListWindow(Session &workspace, PromptService &prompts, QWidget *parent = nullptr);
 
     void commitPendingEdit() override;
     // The usable roger-beep sets changed: the Roger column shows them.
@@ -35,7 +35,7 @@ private:
     void fitColumns();
     QList<int> selectedRows() const;
 
-    Workspace &m_ws;
+    Session &m_ws;
     PromptService &m_prompts;
     int m_shownBand = -1;
 

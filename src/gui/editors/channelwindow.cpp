@@ -8,7 +8,7 @@
 #include "core/rules/channels/channelstore.h"
 #include "core/rules/channels/groupsettings.h"
 #include "core/rules/channels/workchannels.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/listtext.h"
 #include "core/support/numbertext.h"
 #include "core/support/promptservice.h"
@@ -61,7 +61,7 @@ void placeAt(QWidget &widget, const QRect &twips)
 
 } // namespace
 
-ChannelWindow::ChannelWindow(Workspace &workspace, PromptService &prompts, QWidget *parent)
+ChannelWindow::ChannelWindow(Session &workspace, PromptService &prompts, QWidget *parent)
     : QWidget(parent), m_ws(workspace), m_prompts(prompts)
 {
     setObjectName(u"frmCommChInfo"_s);
@@ -72,7 +72,7 @@ ChannelWindow::ChannelWindow(Workspace &workspace, PromptService &prompts, QWidg
     ChangShowByLanguage();
     // Selecting the band fills the group list, selects the band's group and
     // fills the grid.
-    const int band = m_ws.Document.data().settings.Band;
+    const int band = m_ws.document.data().settings.Band;
     if (Model::isBand(band))
         m_bandSelector->setCurrentIndex(band);
     else
@@ -80,7 +80,7 @@ ChannelWindow::ChannelWindow(Workspace &workspace, PromptService &prompts, QWidg
     m_open = true;
     m_handlersEnabled = true;
 
-    connect(&m_ws.Document, &ConfigurationDocument::changed, this,
+    connect(&m_ws.document, &ConfigurationDocument::changed, this,
             &ChannelWindow::onDocumentChanged);
 }
 
@@ -99,8 +99,8 @@ void ChannelWindow::onDocumentChanged(const DocumentChange &change)
     switch (change.scope) {
     case DocumentChange::Scope::Everything:
     case DocumentChange::Scope::Band:
-        if (m_ws.Document.data().settings.Band != b) {
-            const int band = m_ws.Document.data().settings.Band;
+        if (m_ws.document.data().settings.Band != b) {
+            const int band = m_ws.document.data().settings.Band;
             if (Model::isBand(band))
                 m_bandSelector->setCurrentIndex(band);
             if (change.scope == DocumentChange::Scope::Band)
@@ -133,7 +133,7 @@ void ChannelWindow::refreshShownGroup()
     // An edit open in the grid belongs to data that is gone.
     if (m_editing)
         dropCellEditor();
-    const Configuration &config = m_ws.Document.data();
+    const Configuration &config = m_ws.document.data();
     const QScopedValueRollback quiet(m_handlersEnabled, false);
     ListSelector::selectText(*m_groupValidSelector,
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
@@ -251,7 +251,7 @@ void ChannelWindow::placeLabels()
 
 Language ChannelWindow::language() const
 {
-    return m_ws.LanguageIndex;
+    return m_ws.settings.language;
 }
 
 int ChannelWindow::shownBand() const
@@ -323,7 +323,7 @@ void ChannelWindow::ChangShowByLanguage()
     m_model->setHeadings(text(Entry::NumberHeading), text(Entry::FrequencyHeading));
     m_groupValidLabel->setText(text(Entry::GroupValid));
     m_workChannelLabel->setText(text(Entry::WorkChannel));
-    m_panel->setLanguage(lang, m_ws.Document.data().settings);
+    m_panel->setLanguage(lang, m_ws.document.data().settings);
     m_workGroupLabel->setText(text(Entry::WorkGroupLabel));
     ListSelector::refill(*m_groupValidSelector, ChannelDetails::onOffEntries(lang));
     placeLabels();
@@ -337,7 +337,7 @@ void ChannelWindow::onBandChanged(int position)
     const bool cb = position == Model::kCbBand;
     m_workGroupLabel->setVisible(cb);
     m_workGroupSelector->setVisible(cb);
-    const RadioSettings &settings = m_ws.Document.data().settings;
+    const RadioSettings &settings = m_ws.document.data().settings;
     if (position != settings.Band && m_handlersEnabled)
         m_ws.showBand(position);
     m_bandFrame->setTitle(m_bandSelector->itemText(position));
@@ -354,11 +354,11 @@ void ChannelWindow::onBandChanged(int position)
 
 void ChannelWindow::onGroupChanged(int position)
 {
-    m_model->setRows(ChannelGroups::rowsOf(m_ws.Document.data().settings.Band, position));
+    m_model->setRows(ChannelGroups::rowsOf(m_ws.document.data().settings.Band, position));
     const QString name = m_groupSelector->currentText();
     // The group shown is view state: it is kept in the data, but not as an edit.
     if (m_handlersEnabled)
-        m_ws.Document.unrecorded().settings.CurrentGroup[std::size_t(shownBand())] =
+        m_ws.document.unrecorded().settings.CurrentGroup[std::size_t(shownBand())] =
             qint16(Groups::GroupNumberOf(shownBand(), name));
     m_groupFrame->setTitle(m_groupLabel->text() + u" -- "_s + name);
     InitValidComboList();
@@ -373,7 +373,7 @@ void ChannelWindow::SetGridData()
     const int g = shownGroup();
     if (!Model::isBand(b) || !Model::isGroup(g))
         return;
-    const Configuration &config = m_ws.Document.data();
+    const Configuration &config = m_ws.document.data();
     ListSelector::selectText(*m_groupValidSelector,
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
                                                   config.settings.OptionFeatures.GroupValid(
@@ -397,7 +397,7 @@ void ChannelWindow::reShowGrid(int row)
     const int g = shownGroup();
     if (!Model::isBand(b) || !Model::isGroup(g))
         return;
-    const Configuration &config = m_ws.Document.data();
+    const Configuration &config = m_ws.document.data();
     ListSelector::selectText(*m_groupValidSelector,
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
                                                   config.settings.OptionFeatures.GroupValid(b, g)));
@@ -428,7 +428,7 @@ void ChannelWindow::fillPanel(const ChannelEntry &entry)
 {
     m_panel->show();
     m_handlersEnabled = false;
-    m_panel->showEntry(entry, m_ws.Document.data().settings, language());
+    m_panel->showEntry(entry, m_ws.document.data().settings, language());
     m_handlersEnabled = true;
 }
 
@@ -439,7 +439,7 @@ void ChannelWindow::showDetailsOfCurrentRow()
         return;
     const int b = shownBand();
     const int g = shownGroup();
-    const Configuration &config = m_ws.Document.data();
+    const Configuration &config = m_ws.document.data();
     if (const int p = ChannelGroups::findPosition(config, b, g, row))
         fillPanel(config.channels.at(b, p, g));
     else
@@ -457,9 +457,9 @@ void ChannelWindow::InitComboWorkGroup()
     if (!Model::isBand(b))
         return;
     // The work group follows the valid groups; correcting it is no edit of its own.
-    const QString shown = GroupSettings::rebuildWorkGroup(m_ws.Document.unrecorded(), b);
+    const QString shown = GroupSettings::rebuildWorkGroup(m_ws.document.unrecorded(), b);
     ListSelector::refill(*m_workGroupSelector,
-                         GroupSettings::workGroupNames(m_ws.Document.data(), b));
+                         GroupSettings::workGroupNames(m_ws.document.data(), b));
     ListSelector::selectText(*m_workGroupSelector, shown);
 }
 
@@ -467,7 +467,7 @@ void ChannelWindow::InitValidComboList()
 {
     ListSelector::refill(
         *m_workChannelSelector,
-        WorkChannels::FillCHNumberList(m_ws.Document.data(), shownBand(), shownGroup()));
+        WorkChannels::FillCHNumberList(m_ws.document.data(), shownBand(), shownGroup()));
 }
 
 void ChannelWindow::ShowValidComboText()
@@ -476,7 +476,7 @@ void ChannelWindow::ShowValidComboText()
     const int g = shownGroup();
     if (!Model::isBand(b) || !Model::isGroup(g))
         return;
-    const int work = m_ws.Document.data().settings.OptionFeatures.WorkChannel(b, g);
+    const int work = m_ws.document.data().settings.OptionFeatures.WorkChannel(b, g);
     ListSelector::selectText(*m_workChannelSelector,
                              ListText::FindListEntry(ListSelector::entries(*m_workChannelSelector),
                                                      ChannelGroups::GetCHName(work)));
@@ -490,10 +490,10 @@ void ChannelWindow::onWorkGroupChanged(int position)
         return;
     const auto group = qint16(Groups::GroupNumberOf(b, m_workGroupSelector->itemText(position)));
     // Refilling the list selects the stored group again: no edit to make.
-    if (m_ws.Document.data().settings.OptionFeatures.WorkGroup(b) == group)
+    if (m_ws.document.data().settings.OptionFeatures.WorkGroup(b) == group)
         return;
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.Document.edit(ChannelCaptions::caption(Entry::WorkGroupLabel),
+    auto edit = m_ws.document.edit(ChannelCaptions::caption(Entry::WorkGroupLabel),
                                    DocumentChange::groupSettings(b, group));
     edit.config().settings.OptionFeatures.WorkGroup(b) = group;
 }
@@ -505,7 +505,7 @@ void ChannelWindow::onWorkChannelChanged(int position)
     if (!m_handlersEnabled || position < 0 || !Model::isBand(b) || !Model::isGroup(g))
         return;
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.Document.edit(ChannelCaptions::caption(Entry::WorkChannel),
+    auto edit = m_ws.document.edit(ChannelCaptions::caption(Entry::WorkChannel),
                                    DocumentChange::groupSettings(b, g));
     edit.config().settings.OptionFeatures.WorkChannel(b, g) =
         qint16(ChannelGroups::GetCHID(m_workChannelSelector->itemText(position)));
@@ -518,7 +518,7 @@ void ChannelWindow::onGroupValidChanged(int position)
     if (!m_handlersEnabled || position < 0 || !Model::isBand(b) || !Model::isGroup(g))
         return;
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.Document.edit(ChannelCaptions::caption(Entry::GroupValid),
+    auto edit = m_ws.document.edit(ChannelCaptions::caption(Entry::GroupValid),
                                    DocumentChange::channels(b, g));
     switch (GroupSettings::setGroupValid(edit.config(), b, g, position)) {
     case GroupValidChange::Refused:
@@ -544,7 +544,7 @@ void ChannelWindow::onDetailChanged(ChannelDetails::Field field, int position)
         return;
     const int row = currentRow();
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.Document.edit(detailActionName(field, row),
+    auto edit = m_ws.document.edit(detailActionName(field, row),
                                    DocumentChange::channels(shownBand(), shownGroup()));
     if (!ChannelDetails::store(edit.config(), shownBand(), shownGroup(), row, field, position))
         return;
@@ -565,7 +565,7 @@ void ChannelWindow::ShowRB()
 {
     // A set that stopped being usable has been cleared from the channels
     // already; the shown row is filled again from what is stored now.
-    m_panel->refillRoger(language(), m_ws.Document.data().settings);
+    m_panel->refillRoger(language(), m_ws.document.data().settings);
     if (!m_panel->isHidden())
         showDetailsOfCurrentRow();
 }
@@ -589,7 +589,7 @@ void ChannelWindow::EnterGridEdit()
     const int b = shownBand();
     const int groupPosition = m_groupSelector->currentIndex();
     if (Model::isBand(b) && groupPosition >= 0)
-        m_ws.Document.unrecorded().settings.CurrentChannel(b, groupPosition + 1) =
+        m_ws.document.unrecorded().settings.CurrentChannel(b, groupPosition + 1) =
             qint16(m_editRow);
     if (m_editCol != ChannelGridModel::kFrequencyColumn || !m_grid->openEditor(current))
         return;
@@ -648,7 +648,7 @@ void ChannelWindow::SaveShowGridData()
     m_model->setCell(m_editRow, number ? NumberText::fixed(*number, 4) : typed);
     {
         const QScopedValueRollback storing(m_storing, true);
-        ChannelStore(m_ws.Document, m_prompts, language())
+        ChannelStore(m_ws.document, m_prompts, language())
             .StoreChannelCell(shownBand(), shownGroup(), m_editRow, typed);
     }
     if (m_open) {
@@ -680,7 +680,7 @@ void ChannelWindow::closeEvent(QCloseEvent *event)
     commitPendingEdit();
     if (m_open) {
         m_open = false;
-        disconnect(&m_ws.Document, nullptr, this, nullptr);
+        disconnect(&m_ws.document, nullptr, this, nullptr);
     }
     QWidget::closeEvent(event);
 }

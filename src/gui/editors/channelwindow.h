@@ -19,19 +19,19 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class Workspace;
+class Session;
 struct ChannelEntry;
 
 // The channel window (frmCommChInfo): one group of one band at a time, with the
 // band, group and work-group selectors, the group's settings, the channel grid
 // with its frequency editor and the detail panel of the grid's current row.
-// Every choice and every edit goes straight into the workspace's configuration.
+// Every choice and every edit goes straight into the document's configuration.
 class ChannelWindow : public QWidget, public EditorHooks
 {
     Q_OBJECT
 
 public:
-    ChannelWindow(Workspace &workspace, PromptService &prompts, QWidget *parent = nullptr);
+    ChannelWindow(Session &workspace, PromptService &prompts, QWidget *parent = nullptr);
     ~ChannelWindow() override;
 
     // Stores an edit still open in the grid.
@@ -91,7 +91,7 @@ private:
     void setCurrentRow(int row);
     Language language() const;
 
-    Workspace &m_ws;
+    Session &m_ws;
     PromptService &m_prompts;
 
     // Cleared while the window fills its own lists: change handlers then store nothing.

@@ -13,7 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class Workspace;
+class Session;
 struct RadioSettings;
 
 // The radio-wide options: level displays, beep, ASQ, SWR protection, battery
@@ -24,7 +24,7 @@ class OptionFeaturesWindow : public QWidget, public EditorHooks
     Q_OBJECT
 
 public:
-    explicit OptionFeaturesWindow(Workspace &workspace, QWidget *parent = nullptr);
+    explicit OptionFeaturesWindow(Session &workspace, QWidget *parent = nullptr);
 
     QComboBox *list(OptionControl control) const;
     QCheckBox *checkBox(OptionControl control) const;
@@ -59,7 +59,7 @@ private:
     // Set while the window stores an edit of its own.
     bool m_storing = false;
 
-    Workspace &m_ws;
+    Session &m_ws;
     bool m_loaded = false;
     std::map<OptionControl, QComboBox *> m_lists;
     std::map<OptionControl, QCheckBox *> m_checkBoxes;

@@ -13,7 +13,7 @@ class QPushButton;
 class QTabBar;
 class TonePlayer;
 class TonePreviewWidget;
-class Workspace;
+class Session;
 struct RadioSettings;
 
 // The eight roger-beep tone sets: one page of lists shows the set of the
@@ -24,7 +24,7 @@ class ToneDesignerWindow : public QWidget, public EditorHooks
     Q_OBJECT
 
 public:
-    ToneDesignerWindow(Workspace &workspace, TonePlayer &player, QWidget *parent = nullptr);
+    ToneDesignerWindow(Session &workspace, TonePlayer &player, QWidget *parent = nullptr);
     ~ToneDesignerWindow() override;
 
     QTabBar *tabs() const { return m_tabs; }
@@ -69,7 +69,7 @@ private:
     // Changes the shown tone set as one undo step; the views follow the document.
     void changeShownSet(const std::function<void(RogerToneSet &)> &change);
 
-    Workspace &m_ws;
+    Session &m_ws;
     TonePlayer &m_player;
     // While the page shows a set, the lists' change handlers store nothing.
     bool m_showing = true;

@@ -4,7 +4,7 @@
 #include "core/rules/channels/channelcaptions.h"
 #include "core/rules/options/weathercaptions.h"
 #include "core/rules/options/weatherrules.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "gui/common/editorframe.h"
 #include "gui/common/numericentrybox.h"
 #include "gui/common/twips.h"
@@ -29,7 +29,7 @@ constexpr int kHeadingTwips = 510;
 
 } // namespace
 
-WeatherChannelWindow::WeatherChannelWindow(Workspace &workspace, QWidget *parent)
+WeatherChannelWindow::WeatherChannelWindow(Session &workspace, QWidget *parent)
     : QWidget(parent), m_ws(workspace)
 {
     setObjectName(u"FrmTVCH"_s);
@@ -42,7 +42,7 @@ WeatherChannelWindow::WeatherChannelWindow(Workspace &workspace, QWidget *parent
         drawRow(channel);
     m_loaded = true;
     resize(sizeHint());
-    connect(&m_ws.Document, &ConfigurationDocument::changed, this,
+    connect(&m_ws.document, &ConfigurationDocument::changed, this,
             [this](const DocumentChange &change) {
                 using Scope = DocumentChange::Scope;
                 if (change.scope == Scope::Everything ||
@@ -76,7 +76,7 @@ QSize WeatherChannelWindow::sizeHint() const
 
 const RadioSettings &WeatherChannelWindow::settings() const
 {
-    return m_ws.Document.data().settings;
+    return m_ws.document.data().settings;
 }
 
 void WeatherChannelWindow::buildControls()
@@ -139,18 +139,18 @@ void WeatherChannelWindow::buildControls()
 
 void WeatherChannelWindow::caption()
 {
-    setWindowTitle(m_ws.text(WeatherCaptions::title()));
-    m_currentLabel->setText(m_ws.text(WeatherCaptions::currentChannelLabel()));
+    setWindowTitle(m_ws.settings.text(WeatherCaptions::title()));
+    m_currentLabel->setText(m_ws.settings.text(WeatherCaptions::currentChannelLabel()));
     TwipsLayout::placeLeftOf(*m_currentLabel, *m_current);
     using ChannelCaptions::Entry;
-    const Language language = m_ws.LanguageIndex;
+    const Language language = m_ws.settings.language;
     m_grid->setHorizontalHeaderLabels({ChannelCaptions::text(Entry::NumberHeading, language),
                                        ChannelCaptions::text(Entry::FrequencyHeading, language),
                                        QString(),
                                        ChannelCaptions::text(Entry::BandwidthHeading, language)});
-    m_bandwidthList->addItems({m_ws.text(WeatherCaptions::bandwidthName(0)),
-                               m_ws.text(WeatherCaptions::bandwidthName(1))});
-    m_close->setText(m_ws.text(Vocabulary::closeCaption()));
+    m_bandwidthList->addItems({m_ws.settings.text(WeatherCaptions::bandwidthName(0)),
+                               m_ws.settings.text(WeatherCaptions::bandwidthName(1))});
+    m_close->setText(m_ws.settings.text(Vocabulary::closeCaption()));
 }
 
 void WeatherChannelWindow::drawRow(int channel)
@@ -158,7 +158,7 @@ void WeatherChannelWindow::drawRow(int channel)
     const WeatherChannel &w = settings().weather(channel);
     m_grid->item(channel - 1, FrequencyColumn)->setText(WeatherRules::frequencyCellText(w));
     m_grid->item(channel - 1, BandwidthColumn)
-        ->setText(WeatherRules::bandwidthCellText(w, m_ws.LanguageIndex));
+        ->setText(WeatherRules::bandwidthCellText(w, m_ws.settings.language));
 }
 
 void WeatherChannelWindow::editCell(int channel, int column)
@@ -198,7 +198,7 @@ void WeatherChannelWindow::Save_TVChannel()
     // The current-channel list rebuilt after a frequency joins the same undo step.
     const QString number = QString::number(channel);
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.Document.edit({u"Weather Channel "_s + number, u"天气信道 "_s + number},
+    auto edit = m_ws.document.edit({u"Weather Channel "_s + number, u"天气信道 "_s + number},
                                    DocumentChange::options());
     if (m_editColumn == FrequencyColumn && !m_frequencyBox->isHidden()) {
         WeatherRules::storeFrequency(edit.config().settings, channel, m_frequencyBox->text());
@@ -233,7 +233,7 @@ void WeatherChannelWindow::chooseCurrent()
         return;
     const QScopedValueRollback storing(m_storing, true);
     auto edit =
-        m_ws.Document.edit(WeatherCaptions::currentChannelLabel(), DocumentChange::options());
+        m_ws.document.edit(WeatherCaptions::currentChannelLabel(), DocumentChange::options());
     WeatherRules::storeCurrentChannel(edit.config().settings, m_current->currentText());
 }
 

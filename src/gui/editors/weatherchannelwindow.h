@@ -9,7 +9,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class Workspace;
+class Session;
 struct RadioSettings;
 
 // The 32 weather channels in a grid, and the current one in a list. A cell is
@@ -24,7 +24,7 @@ public:
     // Grid columns; the third is never shown.
     enum Column { NumberColumn = 0, FrequencyColumn = 1, UnusedColumn = 2, BandwidthColumn = 3 };
 
-    explicit WeatherChannelWindow(Workspace &workspace, QWidget *parent = nullptr);
+    explicit WeatherChannelWindow(Session &workspace, QWidget *parent = nullptr);
 
     QComboBox *currentChannelList() const { return m_current; }
     QLabel *currentChannelLabel() const { return m_currentLabel; }
@@ -63,7 +63,7 @@ private:
     // Set while the window stores an edit of its own.
     bool m_storing = false;
 
-    Workspace &m_ws;
+    Session &m_ws;
     // False while the window fills itself: the lists' handlers store nothing.
     bool m_loaded = false;
     int m_editRow = 0;

@@ -8,7 +8,7 @@
 #include "gui/editors/weatherchannelwindow.h"
 #include "gui/shell/editorregistry.h"
 
-void registerEditors(EditorRegistry &registry, Workspace &workspace, PromptService &prompts)
+void registerEditors(EditorRegistry &registry, Session &workspace, PromptService &prompts)
 {
     registry.add(Editor::ChannelWindow,
                  [&workspace, &prompts] { return new ChannelWindow(workspace, prompts); });

@@ -7,7 +7,7 @@
 #include "core/radio/radiolink.h"
 #include "core/safety/transfercommands.h"
 #include "core/safety/transfersafety.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/logging.h"
 #include "core/support/numbertext.h"
 #include "gui/common/editorhooks.h"
@@ -52,7 +52,7 @@ constexpr int kEditorRole = Qt::UserRole + 1;
 
 } // namespace
 
-MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *parent)
+MainWindow::MainWindow(Session &workspace, PromptService &prompts, QWidget *parent)
     : QMainWindow(parent), m_ws(workspace), m_prompts(prompts),
       m_documents(workspace, prompts, *this), m_safety(workspace, prompts, *this),
       m_channelCsv(workspace, prompts, *this)
@@ -75,9 +75,9 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     m_editors = new EditorRegistry(*m_mdi, this);
     // The serial port, its reply timer and the write deferral timer live as
     // long as the window.
-    m_link = new RadioLink(m_ws, m_prompts, this);
+    m_link = new RadioLink(m_ws.link, m_prompts, this);
     m_transfers =
-        new TransferCommands(m_ws, m_ws.Document, m_prompts, m_link->engine(), *this, this);
+        new TransferCommands(m_ws.link, m_ws.document, m_prompts, m_link->engine(), *this, this);
     // A backup that could not be written is said once; the transfers go on.
     connect(m_transfers, &TransferCommands::backupFailed, this, [this](const QString &text) {
         qCWarning(lcApp).noquote() << text;
@@ -94,25 +94,25 @@ MainWindow::MainWindow(Workspace &workspace, PromptService &prompts, QWidget *pa
     registerEditors(*m_editors, m_ws, m_prompts);
 
     restoreGeometryFromSettings();
-    QtTranslations::apply(m_ws.LanguageIndex);
+    QtTranslations::apply(m_ws.settings.language);
     // Writing to a group of radios is not offered.
-    m_toolBar->button(ToolButton::GroupWrite)->setVisible(m_ws.BatchWriteVisible);
+    m_toolBar->button(ToolButton::GroupWrite)->setVisible(m_ws.batchWriteVisible);
     CaptionWindow();
     buildTree();
-    connect(&m_ws, &Workspace::titleChanged, this, [this] {
+    connect(&m_ws, &Session::titleChanged, this, [this] {
         setWindowTitle(m_ws.mainTitle());
-        m_statusPanels[1]->setText(m_ws.ModelName + u'[' + m_ws.BandText + u']');
+        m_statusPanels[1]->setText(m_ws.modelName() + u'[' + m_ws.profile.bandText + u']');
     });
     // The window opens on the default data; there is nothing to undo yet.
     m_documents.LoadNewDocument(DefaultData::Recording::NewHistory);
-    connect(&m_ws.Document, &ConfigurationDocument::historyChanged, this,
+    connect(&m_ws.document, &ConfigurationDocument::historyChanged, this,
             &MainWindow::showUndoState);
     showUndoState();
 }
 
 MainWindow::~MainWindow()
 {
-    VersionManager::Hooks &hooks = m_ws.Versions.hooks();
+    VersionManager::Hooks &hooks = m_ws.versions.hooks();
     hooks.confirmLeave = std::move(m_previousLeaveHooks.confirmLeave);
     hooks.exitProcess = std::move(m_previousLeaveHooks.exitProcess);
 }
@@ -121,11 +121,11 @@ void MainWindow::installReleaseHooks()
 {
     // Another release takes over only after the unsaved-changes question, never
     // during a transfer, and this program then ends as if closed by the user.
-    VersionManager::Hooks &hooks = m_ws.Versions.hooks();
+    VersionManager::Hooks &hooks = m_ws.versions.hooks();
     m_previousLeaveHooks.confirmLeave = hooks.confirmLeave;
     m_previousLeaveHooks.exitProcess = hooks.exitProcess;
     hooks.confirmLeave = [this] {
-        if (m_ws.Transfer != TransferKind::Idle)
+        if (m_ws.link.transfer != TransferKind::Idle)
             return false;
         return m_documents.confirmLeave();
     };
@@ -185,11 +185,11 @@ void MainWindow::buildMenus()
     // An edit still open in a window becomes a step first, so Undo takes it back.
     add(edit, Entry::Undo, [this] {
         commitPendingEdits();
-        m_ws.Document.undo();
+        m_ws.document.undo();
     })->setShortcuts(QKeySequence::Undo);
     add(edit, Entry::Redo, [this] {
         commitPendingEdits();
-        m_ws.Document.redo();
+        m_ws.document.redo();
     })->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
     edit->addSeparator();
     add(edit, Entry::ChannelInformation, [this] { openEditor(Editor::ChannelWindow); });
@@ -255,7 +255,7 @@ void MainWindow::buildMenus()
 
 void MainWindow::buildToolBar()
 {
-    m_toolBar = new MainToolBar(m_ws.ProgramFolder, this);
+    m_toolBar = new MainToolBar(m_ws.settings.folders.program, this);
     addToolBar(m_toolBar);
     connect(m_toolBar, &MainToolBar::buttonTriggered, this, &MainWindow::runToolButton);
     // The tool bar's own right-click menu can hide it too: the View menu's
@@ -325,7 +325,7 @@ void MainWindow::buildTree()
     auto *root = new QTreeWidgetItem(m_tree, {u"QJ6150"_s});
     const auto child = [this, root](Editor editor, Entry caption) {
         auto *item = new QTreeWidgetItem(
-            root, {MainCaptions::plainText(MainCaptions::text(caption, m_ws.LanguageIndex))});
+            root, {MainCaptions::plainText(MainCaptions::text(caption, m_ws.settings.language))});
         item->setData(0, kEditorRole, int(editor));
     };
     child(Editor::ChannelWindow, Entry::ChannelInformation);
@@ -337,10 +337,10 @@ void MainWindow::buildTree()
 
 void MainWindow::CaptionWindow()
 {
-    const Language language = m_ws.LanguageIndex;
+    const Language language = m_ws.settings.language;
     m_statusPanels[2]->setText(MainCaptions::text(Entry::PortCaption, language) +
-                               QString::number(m_ws.Ports.portNumber));
-    m_statusPanels[1]->setText(m_ws.ModelName + u'[' + m_ws.BandText + u']');
+                               QString::number(m_ws.link.ports.portNumber));
+    m_statusPanels[1]->setText(m_ws.modelName() + u'[' + m_ws.profile.bandText + u']');
     applyBackground();
     setWindowTitle(m_ws.mainTitle());
     for (const auto &[entry, menu] : m_menus)
@@ -353,8 +353,8 @@ void MainWindow::CaptionWindow()
 
 void MainWindow::showUndoState()
 {
-    const Language language = m_ws.LanguageIndex;
-    const ConfigurationDocument &document = m_ws.Document;
+    const Language language = m_ws.settings.language;
+    const ConfigurationDocument &document = m_ws.document;
     QAction *undo = m_actions.at(Entry::Undo);
     undo->setEnabled(document.canUndo());
     undo->setText(MainCaptions::withActionName(Entry::Undo, document.undoName(), language));
@@ -372,8 +372,9 @@ void MainWindow::Recaption()
 void MainWindow::applyBackground()
 {
     const QString path =
-        QDir(m_ws.ProgramFolder)
-            .filePath(u"PIC/BK_"_s + QString::number(languageSlot(m_ws.LanguageIndex)) + u".jpg"_s);
+        QDir(m_ws.settings.folders.program)
+            .filePath(u"PIC/BK_"_s + QString::number(languageSlot(m_ws.settings.language)) +
+                      u".jpg"_s);
     // The picture's outermost pixels are left out so the tiles join without
     // seams; the reader decodes only the inner part.
     if (path == m_backgroundPath)
@@ -435,9 +436,9 @@ void MainWindow::commitPendingEdits()
 void MainWindow::runProgressWindow(TransferKind kind, bool readBack)
 {
     stopTonePlayback();
-    ProgressWindow window(m_ws, m_link->engine(), kind, this);
+    ProgressWindow window(m_ws.link, m_link->engine(), kind, this);
     if (readBack)
-        window.setCaption(TransferSafety::verifyingText(m_ws.LanguageIndex));
+        window.setCaption(TransferSafety::verifyingText(m_ws.settings.language));
     window.load();
     // A transfer that ended while the window loaded (no port, no answer and
     // Cancel) has closed it already.
@@ -486,11 +487,11 @@ void MainWindow::activateTreeItem(QTreeWidgetItem *item)
 
 void MainWindow::showPortDialog()
 {
-    PortDialog dialog(m_ws, this);
+    PortDialog dialog(m_ws.link, this);
     dialog.exec();
     // The status bar shows the port the next transfer will use.
-    m_statusPanels[2]->setText(MainCaptions::text(Entry::PortCaption, m_ws.LanguageIndex) +
-                               QString::number(m_ws.Ports.portNumber));
+    m_statusPanels[2]->setText(MainCaptions::text(Entry::PortCaption, m_ws.settings.language) +
+                               QString::number(m_ws.link.ports.portNumber));
 }
 
 void MainWindow::showLanguageDialog()
@@ -508,10 +509,10 @@ void MainWindow::showAbout()
 
 void MainWindow::applyLanguageChangeIfNeeded()
 {
-    if (m_ws.LanguageIndex == m_ws.AppliedLanguageIndex)
+    if (m_ws.settings.language == m_ws.settings.appliedLanguage)
         return;
-    m_ws.AppliedLanguageIndex = m_ws.LanguageIndex;
-    QtTranslations::apply(m_ws.LanguageIndex);
+    m_ws.settings.appliedLanguage = m_ws.settings.language;
+    QtTranslations::apply(m_ws.settings.language);
     Recaption();
     CloseAllEditors();
     openChannelWindow();
@@ -582,7 +583,7 @@ void MainWindow::saveGeometryToSettings()
 
 void MainWindow::openBackup()
 {
-    auto *dialog = new BackupDialog(m_safety.store().list(), m_ws.LanguageIndex, this);
+    auto *dialog = new BackupDialog(m_safety.store().list(), m_ws.settings.language, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const QString path = dialog->chosenPath();
@@ -605,7 +606,7 @@ void MainWindow::compareWith()
         window->setWindowFlag(Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    window->showDifferences(comparison->differences, comparison->otherFile, m_ws.LanguageIndex);
+    window->showDifferences(comparison->differences, comparison->otherFile, m_ws.settings.language);
     window->show();
     window->raise();
 }

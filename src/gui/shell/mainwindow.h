@@ -22,7 +22,7 @@ class PromptService;
 class RadioLink;
 class ReportCommands;
 class TransferCommands;
-class Workspace;
+class Session;
 
 // The program's only top-level window: menus, tool bar, the tree panel, the
 // status bar and the area that holds the editor windows.
@@ -31,7 +31,7 @@ class MainWindow : public QMainWindow, public TransferView
     Q_OBJECT
 
 public:
-    MainWindow(Workspace &workspace, PromptService &prompts, QWidget *parent = nullptr);
+    MainWindow(Session &workspace, PromptService &prompts, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     EditorRegistry &editors() { return *m_editors; }
@@ -104,7 +104,7 @@ private:
     void stopTonePlayback();
     bool m_backupWarned = false;
 
-    Workspace &m_ws;
+    Session &m_ws;
     PromptService &m_prompts;
     DocumentCommands m_documents;
     SafetyCommands m_safety;

@@ -2,7 +2,7 @@
 
 #include "core/exchange/reportcontent.h"
 #include "core/i18n/messagetable.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/logging.h"
 #include "core/support/promptservice.h"
 #include "core/support/safefile.h"
@@ -34,7 +34,7 @@ const TextPair &pdfFilter()
 
 } // namespace
 
-ReportCommands::ReportCommands(Workspace &ws, PromptService &prompts, QWidget &window,
+ReportCommands::ReportCommands(Session &ws, PromptService &prompts, QWidget &window,
                                QString moduleFolder)
     : m_ws(ws), m_prompts(prompts), m_window(window), m_moduleFolder(std::move(moduleFolder))
 {
@@ -63,12 +63,12 @@ ReportOutput *ReportCommands::output()
 
 QString ReportCommands::html() const
 {
-    return ReportContent::html(m_ws.Document.data(), m_ws.reportHeading(), m_ws.LanguageIndex);
+    return ReportContent::html(m_ws.document.data(), m_ws.reportHeading(), m_ws.settings.language);
 }
 
 QString ReportCommands::title() const
 {
-    return ReportContent::title(m_ws.LanguageIndex);
+    return ReportContent::title(m_ws.settings.language);
 }
 
 void ReportCommands::print()
@@ -76,7 +76,7 @@ void ReportCommands::print()
     if (ReportOutput *out = output())
         out->print(&m_window, html(), title());
     else
-        m_prompts.tell(m_ws.text(noPrinting()));
+        m_prompts.tell(m_ws.settings.text(noPrinting()));
 }
 
 void ReportCommands::preview()
@@ -84,38 +84,40 @@ void ReportCommands::preview()
     if (ReportOutput *out = output())
         out->preview(&m_window, html(), title());
     else
-        m_prompts.tell(m_ws.text(noPrinting()));
+        m_prompts.tell(m_ws.settings.text(noPrinting()));
 }
 
 void ReportCommands::exportPdf()
 {
     ReportOutput *out = output();
     if (!out) {
-        m_prompts.tell(m_ws.text(noPrinting()));
+        m_prompts.tell(m_ws.settings.text(noPrinting()));
         return;
     }
-    const QFileInfo data(m_ws.Document.path());
-    const QString proposed = m_ws.Document.isUntitled()
+    const QFileInfo data(m_ws.document.path());
+    const QString proposed = m_ws.document.isUntitled()
                                  ? QString()
                                  : data.absolutePath() + u'/' + data.completeBaseName() + u".pdf"_s;
-    auto path = m_prompts.chooseFile({FileRequest::Kind::Save, m_ws.text(pdfFilter()), proposed});
+    auto path =
+        m_prompts.chooseFile({FileRequest::Kind::Save, m_ws.settings.text(pdfFilter()), proposed});
     if (!path)
         return;
     if (QFileInfo(*path).suffix().isEmpty())
         *path += u".pdf"_s;
     // Refused before anything is made, by the rule the writer applies.
     const SafeFile::Output target = SafeFile::resolveOutput(*path);
-    const QString fileError = MessageTable::text(Message::FileError, m_ws.LanguageIndex);
+    const QString fileError = MessageTable::text(Message::FileError, m_ws.settings.language);
     if (target.error) {
         m_prompts.ask({fileError, PromptButtons::Ok, PromptIcon::None, target.error->text()});
         return;
     }
     if (target.exists) {
-        const Prompt question{u'"' + *path + u'"' +
-                                  MessageTable::text(Message::FileOverwrite, m_ws.LanguageIndex),
-                              PromptButtons::OkCancel,
-                              PromptIcon::Question,
-                              {}};
+        const Prompt question{
+            u'"' + *path + u'"' +
+                MessageTable::text(Message::FileOverwrite, m_ws.settings.language),
+            PromptButtons::OkCancel,
+            PromptIcon::Question,
+            {}};
         if (m_prompts.ask(question) != PromptAnswer::Ok)
             return;
     }

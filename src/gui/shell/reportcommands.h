@@ -7,16 +7,15 @@
 
 class PromptService;
 class QWidget;
-class Workspace;
+class Session;
 
-// File -> Print, Print Preview and Export PDF: the workspace's report handed to
+// File -> Print, Print Preview and Export PDF: the session's report handed to
 // the print module, which is loaded on the first of them.
 class ReportCommands
 {
 public:
     // `moduleFolder` holds the print module; empty for the program's folder.
-    ReportCommands(Workspace &ws, PromptService &prompts, QWidget &window,
-                   QString moduleFolder = {});
+    ReportCommands(Session &ws, PromptService &prompts, QWidget &window, QString moduleFolder = {});
     ~ReportCommands();
 
     // Where the module is looked for; only before the first command.
@@ -34,7 +33,7 @@ private:
     QString html() const;
     QString title() const;
 
-    Workspace &m_ws;
+    Session &m_ws;
     PromptService &m_prompts;
     QWidget &m_window;
     QString m_moduleFolder;

@@ -2,7 +2,7 @@
 
 #include "core/data/datafiles.h"
 #include "core/i18n/messagetable.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/safefile.h"
 #include "programs/qj6150-cli/clicontext.h"
 
@@ -48,7 +48,8 @@ QString dataFileProblem(const QStringList &paths)
 
 bool writeOutput(CliContext &context, const QString &path, const QByteArray &bytes)
 {
-    const QString fileError = MessageTable::text(Message::FileError, context.ws().LanguageIndex);
+    const QString fileError =
+        MessageTable::text(Message::FileError, context.ws().settings.language);
     if (isStandardOutput(path)) {
         const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
         if (written == size_t(bytes.size()) && std::fflush(stdout) == 0)

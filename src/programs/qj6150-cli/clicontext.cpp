@@ -1,8 +1,8 @@
 #include "programs/qj6150-cli/clicontext.h"
 
 #include "core/data/defaultdata.h"
+#include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/session/workspace.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,14 +14,14 @@ CliContext::CliContext(bool writeSettings)
     options.writeSettings = writeSettings;
     options.programFolder = QCoreApplication::applicationDirPath();
     options.programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    m_ws = startWorkspace(options);
+    m_ws = startSession(options);
 }
 
 CliContext::~CliContext() = default;
 
 void CliContext::enterSession()
 {
-    DefaultData(m_ws->Document, *m_ws).LoadDefaultData(DefaultData::Kind::New);
+    m_ws->defaults().LoadDefaultData(DefaultData::Kind::New);
 }
 
 void CliContext::error(const QString &text)

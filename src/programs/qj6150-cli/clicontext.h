@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-class Workspace;
+class Session;
 
 // What every command works with: the workspace made by the program's start
 // procedure and the console prompts.
@@ -15,7 +15,7 @@ public:
     explicit CliContext(bool writeSettings = true);
     ~CliContext();
 
-    Workspace &ws() { return *m_ws; }
+    Session &ws() { return *m_ws; }
     ConsolePrompts &prompts() { return m_prompts; }
 
     // As the main window's load does: all twelve groups, and the band's default file.
@@ -25,7 +25,7 @@ public:
     static void error(const QString &text);
 
 private:
-    std::unique_ptr<Workspace> m_ws;
+    std::unique_ptr<Session> m_ws;
     ConsolePrompts m_prompts;
 };
 

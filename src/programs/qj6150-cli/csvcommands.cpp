@@ -5,7 +5,7 @@
 #include "core/exchange/csvtable.h"
 #include "core/i18n/messagetable.h"
 #include "core/rules/channels/channelgroups.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/safefile.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
@@ -109,7 +109,7 @@ int runExport(CliContext &context, const QStringList &arguments)
     if (!openDataFile(context, parser.positionalArguments().front()))
         return kFailure;
     const QByteArray csv =
-        ChannelCsv::exportChannels(context.ws().Document.data(), choice.format, choice.selection);
+        ChannelCsv::exportChannels(context.ws().document.data(), choice.format, choice.selection);
     return CliArguments::writeOutput(context, parser.value(options.output), csv) ? kSuccess
                                                                                  : kFailure;
 }
@@ -145,17 +145,16 @@ int runImport(CliContext &context, const QStringList &arguments)
     context.enterSession();
     if (!openDataFile(context, dataPath))
         return kFailure;
-    Workspace &ws = context.ws();
+    Session &ws = context.ws();
     const ChannelCsv::ImportResult result = ChannelCsv::importChannels(
-        ws.Document.data(), file.bytes, choice.format, choice.selection, Language::English);
+        ws.document.data(), file.bytes, choice.format, choice.selection, Language::English);
     for (const QString &line : result.warnings + result.notices + result.errors)
         CliContext::error(csvPath + u": "_s + line);
     if (!result.ok)
         return kFailure;
 
-    ws.Document.replace(result.config, ChannelCsv::importActionName());
-    if (!DataFiles(ws.Document, ws)
-             .SaveDataFile(QFileInfo(outputPath).absoluteFilePath(), context.prompts()))
+    ws.document.replace(result.config, ChannelCsv::importActionName());
+    if (!ws.dataFiles().SaveDataFile(QFileInfo(outputPath).absoluteFilePath(), context.prompts()))
         return kFailure;
     QTextStream out(stdout);
     for (const ChannelCsv::GroupTally &tally : result.tallies)

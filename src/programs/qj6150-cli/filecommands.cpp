@@ -3,7 +3,7 @@
 #include "core/data/configurationjson.h"
 #include "core/data/datafiles.h"
 #include "core/data/defaultdata.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
 
@@ -24,12 +24,11 @@ int runDump(CliContext &context, const QStringList &arguments)
         !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
     context.enterSession();
-    Workspace &ws = context.ws();
-    if (!DataFiles(ws.Document, ws)
-             .OpenDataFile(QFileInfo(parser.positionalArguments().front()).absoluteFilePath(),
-                           context.prompts()))
+    Session &ws = context.ws();
+    if (!ws.dataFiles().OpenDataFile(
+            QFileInfo(parser.positionalArguments().front()).absoluteFilePath(), context.prompts()))
         return kFailure;
-    const QByteArray json = QJsonDocument(configurationToJson(ws.Document.data())).toJson();
+    const QByteArray json = QJsonDocument(configurationToJson(ws.document.data())).toJson();
     return CliArguments::writeOutput(context, u"-"_s, json) ? kSuccess : kFailure;
 }
 
@@ -49,14 +48,13 @@ int runNew(CliContext &context, const QStringList &arguments)
         !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
     context.enterSession();
-    Workspace &ws = context.ws();
+    Session &ws = context.ws();
     if (parser.isSet(band) && bandText == u"0"_s) {
-        ws.setBandFromNumber(0);
-        DefaultData(ws.Document, ws).LoadDefaultData(DefaultData::Kind::New);
+        ws.profile.setBandFromNumber(0);
+        ws.defaults().LoadDefaultData(DefaultData::Kind::New);
     }
-    return DataFiles(ws.Document, ws)
-                   .SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
-                                 context.prompts())
+    return ws.dataFiles().SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
+                                       context.prompts())
                ? kSuccess
                : kFailure;
 }

@@ -5,7 +5,7 @@
 #include "core/radio/linkimage.h"
 #include "core/radio/memoryimage.h"
 #include "core/radio/readcompletion.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/safefile.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
@@ -17,9 +17,8 @@ using namespace Qt::StringLiterals;
 
 bool openDataFile(CliContext &context, const QString &path)
 {
-    Workspace &ws = context.ws();
-    return DataFiles(ws.Document, ws)
-        .OpenDataFile(QFileInfo(path).absoluteFilePath(), context.prompts());
+    Session &ws = context.ws();
+    return ws.dataFiles().OpenDataFile(QFileInfo(path).absoluteFilePath(), context.prompts());
 }
 
 bool writeImageFile(CliContext &context, const QString &path, const LinkImage &image)
@@ -44,7 +43,7 @@ int runPack(CliContext &context, const QStringList &arguments)
         return kFailure;
     LinkImage image;
     MemoryImage::PrepareImage(image);
-    MemoryImage::Pack(context.ws().Document.data(), image);
+    MemoryImage::Pack(context.ws().document.data(), image);
     return writeImageFile(context, parser.value(output), image) ? kSuccess : kFailure;
 }
 
@@ -66,7 +65,7 @@ int runUnpack(CliContext &context, const QStringList &arguments)
     const QString imagePath = parser.positionalArguments().front();
     const SafeFile::ReadResult file = SafeFile::read(imagePath, LinkImage::kSize);
     const auto fileError = [&](const QString &detail) {
-        CliContext::error(MessageTable::text(Message::FileError, context.ws().LanguageIndex) +
+        CliContext::error(MessageTable::text(Message::FileError, context.ws().settings.language) +
                           u'\n' + detail);
         return kFailure;
     };
@@ -81,11 +80,10 @@ int runUnpack(CliContext &context, const QStringList &arguments)
     context.enterSession();
     if (parser.isSet(base) && !openDataFile(context, parser.value(base)))
         return kFailure;
-    Workspace &ws = context.ws();
-    ReadCompletion::ApplyReadImage(ws.Document, ws, *image);
-    return DataFiles(ws.Document, ws)
-                   .SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
-                                 context.prompts())
+    Session &ws = context.ws();
+    ReadCompletion::ApplyReadImage(ws.document, ws.profile, *image);
+    return ws.dataFiles().SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
+                                       context.prompts())
                ? kSuccess
                : kFailure;
 }

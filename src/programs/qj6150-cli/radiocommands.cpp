@@ -8,7 +8,7 @@
 #include "core/radio/seriallink.h"
 #include "core/safety/transfersafety.h"
 #include "core/safety/transferworkflow.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "core/support/safefile.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
@@ -63,19 +63,19 @@ class Transfers
 {
 public:
     Transfers(CliContext &context, const QCommandLineParser &parser)
-        : m_parser(parser), m_demo(context.ws()), m_link(context.ws(), context.prompts()),
-          m_workflow(m_link.engine(), context.ws().Document, context.ws(),
+        : m_parser(parser), m_demo(context.ws().link), m_link(context.ws().link, context.prompts()),
+          m_workflow(m_link.engine(), context.ws().document, context.ws().profile,
                      [this](TransferKind, bool) { waitForEnd(); })
     {
-        Workspace &ws = context.ws();
+        Session &ws = context.ws();
         if (parser.isSet(kDevice))
             m_link.port().setDeviceOverride(parser.value(kDevice));
         else
-            ws.Ports.portNumber = qint16(parser.isSet(kPort) ? *portNumber(parser.value(kPort))
-                                                             : ComPorts::kDemoRadioNumber);
+            ws.link.ports.portNumber = qint16(parser.isSet(kPort) ? *portNumber(parser.value(kPort))
+                                                                  : ComPorts::kDemoRadioNumber);
         if (!parser.isSet(kNoBackup))
             m_workflow.setBackups(TransferWorkflow::Backups{
-                BackupStore::forSetting(ws.readSetting(u"BackupCount"_s)), ws.ActiveModelName});
+                BackupStore::forSetting(ws.settings.read(u"BackupCount"_s)), ws.profile.modelName});
         QObject::connect(
             &m_workflow, &TransferWorkflow::backupFailed, &m_workflow,
             [](const QString &reason) { CliContext::error(u"backup not written: "_s + reason); });
@@ -146,15 +146,14 @@ int runRead(CliContext &context, const QStringList &arguments)
         }
     }
     context.enterSession();
-    Workspace &ws = context.ws();
+    Session &ws = context.ws();
     Transfers transfers(context, parser);
     if (!transfers.startDemo() || !transfers.read())
         return kFailure;
     if (parser.isSet(image) && !writeImageFile(context, parser.value(image), transfers.image()))
         return kFailure;
-    return DataFiles(ws.Document, ws)
-                   .SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
-                                 context.prompts())
+    return ws.dataFiles().SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
+                                       context.prompts())
                ? kSuccess
                : kFailure;
 }
@@ -177,7 +176,7 @@ int runWrite(CliContext &context, const QStringList &arguments)
     Transfers transfers(context, parser);
     if (!transfers.startDemo())
         return kFailure;
-    const Language language = context.ws().LanguageIndex;
+    const Language language = context.ws().settings.language;
     const auto outcome = transfers.write(parser.isSet(verify), language);
     using Verification = TransferWorkflow::Verification;
     switch (outcome.verification) {

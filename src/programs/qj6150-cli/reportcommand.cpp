@@ -2,7 +2,7 @@
 
 #include "core/data/datafiles.h"
 #include "core/exchange/reportcontent.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
 
@@ -36,12 +36,11 @@ int runReport(CliContext &context, const QStringList &arguments)
         !problem.isEmpty())
         return CliArguments::usageError(problem, kUsageText);
     context.enterSession();
-    Workspace &ws = context.ws();
-    if (!DataFiles(ws.Document, ws)
-             .OpenDataFile(QFileInfo(parser.positionalArguments().front()).absoluteFilePath(),
-                           context.prompts()))
+    Session &ws = context.ws();
+    if (!ws.dataFiles().OpenDataFile(
+            QFileInfo(parser.positionalArguments().front()).absoluteFilePath(), context.prompts()))
         return kFailure;
     const QByteArray html =
-        ReportContent::html(ws.Document.data(), ws.reportHeading(), ws.LanguageIndex).toUtf8();
+        ReportContent::html(ws.document.data(), ws.reportHeading(), ws.settings.language).toUtf8();
     return CliArguments::writeOutput(context, target, html) ? kSuccess : kFailure;
 }

@@ -2,7 +2,7 @@
 
 #include "core/safety/backupstore.h"
 #include "core/safety/configurationdiff.h"
-#include "core/session/workspace.h"
+#include "core/session/session.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
 #include "programs/qj6150-cli/imagecommands.h"
@@ -25,15 +25,15 @@ int runDiff(CliContext &context, const QStringList &arguments)
         return CliArguments::usageError(problem, usage);
 
     context.enterSession();
-    Workspace &ws = context.ws();
+    Session &ws = context.ws();
     // Each side is opened as File Open does, in the same session.
     if (!openDataFile(context, files.at(0)))
         return kUsage;
-    const Configuration mine = ws.Document.data();
+    const Configuration mine = ws.document.data();
     if (!openDataFile(context, files.at(1)))
         return kUsage;
     const auto differences = ConfigurationDiff::compare(
-        mine, ws.Document.data(), Language::English,
+        mine, ws.document.data(), Language::English,
         parser.isSet(all) ? ConfigurationDiff::Scope::All : ConfigurationDiff::Scope::Radio);
     QTextStream out(stdout);
     for (const QString &line : ConfigurationDiff::lines(differences, Language::English))

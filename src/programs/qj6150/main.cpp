@@ -1,6 +1,6 @@
 #include "core/radio/demoradio.h"
+#include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/session/workspace.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/messageboxprompts.h"
 
@@ -34,20 +34,20 @@ int main(int argc, char *argv[])
     StartOptions options;
     options.programFolder = QApplication::applicationDirPath();
     options.programFileName = QFileInfo(QApplication::applicationFilePath()).fileName();
-    const auto workspace = startWorkspace(options);
-    QApplication::setWindowIcon(
-        QIcon(QPixmap(QDir(workspace->ProgramFolder).filePath(u"PIC/qj6150-48.png"_s), "PNG")));
+    const auto workspace = startSession(options);
+    QApplication::setWindowIcon(QIcon(QPixmap(
+        QDir(workspace->settings.folders.program).filePath(u"PIC/qj6150-48.png"_s), "PNG")));
 
     // The demo radio answers at the speed of a real 9600-baud cable, holding the
     // factory configuration until something is written to it.
-    DemoRadio demo(*workspace);
+    DemoRadio demo(workspace->link);
     if (parser.isSet(demoRadio)) {
         QString error;
         if (!demo.startWithFactoryConfiguration(true, &error))
             QTextStream(stderr) << "The demo radio cannot start: " << error << '\n';
     }
 
-    MessageBoxPrompts prompts([&ws = *workspace] { return ws.LanguageIndex; });
+    MessageBoxPrompts prompts([&ws = *workspace] { return ws.settings.language; });
     MainWindow window(*workspace, prompts);
     prompts.setParentWidget(&window);
     window.show();

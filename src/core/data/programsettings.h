@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/i18n/language.h"
+#include "core/i18n/textpair.h"
+#include "core/support/inifile.h"
+
+#include <QString>
+
+// Where the program runs from.
+struct ProgramFolders
+{
+    QString program;        // the release folder holding the executable
+    QString base;           // the folder above it: settings ini and Version.ini
+    QString executableName; // the executable's own file name, for starting other releases
+};
+
+// The settings ini, the program's folders and the interface language. The
+// start procedure fills it in; the session owns it.
+struct ProgramSettings
+{
+    static constexpr auto kSection = "language";
+
+    ProgramFolders folders;
+    IniFile ini;
+    Language language = Language::English;
+    // The system's language, and the one the windows were last captioned in.
+    Language systemLanguage = Language::English;
+    Language appliedLanguage = Language::English;
+    bool firstRun = false;
+
+    QString text(const TextPair &pair) const { return pair.text(language); }
+
+    // A key of section "language" in the settings ini.
+    bool write(const QString &key, const QString &value) const
+    {
+        return ini.write(QString::fromLatin1(kSection), key, value);
+    }
+    QString read(const QString &key) const { return ini.read(QString::fromLatin1(kSection), key); }
+};

@@ -1,0 +1,54 @@
+#include "core/session/session.h"
+
+#include "core/i18n/vocabulary.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+Session::Session(QObject *parent) : QObject(parent)
+{
+    connect(&document, &ConfigurationDocument::fileChanged, this, &Session::titleChanged);
+    connect(&document, &ConfigurationDocument::changed, this, [this](const DocumentChange &change) {
+        if (change.scope == DocumentChange::Scope::Everything)
+            followDocumentBand();
+    });
+}
+
+Session::~Session() = default;
+
+void Session::followDocumentBand()
+{
+    const QString bandText = FrequencyPlan::BandTextOf(document.data().settings.Band);
+    if (bandText == profile.bandText)
+        return;
+    profile.setBandText(bandText);
+    Q_EMIT titleChanged();
+}
+
+void Session::showBand(int band)
+{
+    document.unrecorded().settings.Band = qint16(band);
+    profile.setBandFromNumber(band);
+    document.notify(DocumentChange::bandShown());
+    Q_EMIT titleChanged();
+}
+
+ReportContent::Heading Session::reportHeading() const
+{
+    return {document.isUntitled() ? QString() : QFileInfo(document.path()).fileName(), modelName(),
+            profile.bandText, QDate::currentDate()};
+}
+
+QString Session::currentFileName() const
+{
+    const QString path = QDir::fromNativeSeparators(document.path());
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString Session::mainTitle() const
+{
+    return u"QJ6150["_s + profile.bandText + u"]["_s + settings.text(Vocabulary::fileNameLabel()) +
+           u':' + currentFileName() + u']';
+}
