@@ -1,8 +1,9 @@
 qj_add_test(tst_statelocation core/tst_statelocation.cpp)
 qj_add_test(tst_portlist core/tst_portlist.cpp)
 
-# The Debian package, built by scripts/package.sh (a release build in build/)
-# and run from an unpacked tree. Skipped without dpkg-deb.
+# The Debian package, built by scripts/package.sh (a release build of its own
+# in the test build tree) and run from an unpacked tree. Skipped without dpkg-deb.
 add_test(NAME package_deb
-         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/package/test-package.sh" "${PROJECT_SOURCE_DIR}")
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/package/test-package.sh" "${PROJECT_SOURCE_DIR}"
+                 "${CMAKE_BINARY_DIR}/package-release")
 set_tests_properties(package_deb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 3600 LABELS package)

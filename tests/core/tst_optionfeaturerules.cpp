@@ -131,6 +131,35 @@ private Q_SLOTS:
                  (QStringList{u"关"_s}));
     }
 
+    // A list entry stores its position in the list, whatever its text.
+    void pickedEntryStoresItsPosition_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("TOT 600s") << int(OptionControl::Tot) << u"600s"_s << 20;
+        QTest::newRow("TOT Off") << int(OptionControl::Tot) << u"Off"_s << 0;
+        QTest::newRow("Vox Time 1") << int(OptionControl::VoxTime) << u"1"_s << 0;
+        QTest::newRow("Vox Time 9") << int(OptionControl::VoxTime) << u"9"_s << 8;
+        QTest::newRow("MON 32") << int(OptionControl::Mon) << u"32"_s << 32;
+        QTest::newRow("Coarse Mode R&T") << int(OptionControl::CoarseMode) << u"R&T"_s << 3;
+    }
+    void pickedEntryStoresItsPosition()
+    {
+        QFETCH(int, control);
+        QFETCH(QString, entry);
+        QFETCH(int, stored);
+        RadioSettings s = distinctSettings();
+        const OptionControl list = OptionControl(control);
+        const int position =
+            OptionFeatureRules::listEntries(list, Language::English, s).indexOf(entry);
+        QVERIFY(position >= 0);
+        const int value = OptionFeatureRules::listValueAt(list, position, s);
+        QCOMPARE(value, stored);
+        OptionFeatureRules::SaveOptFeat(s, control, value);
+        QCOMPARE(OptionFeatureRules::storedValue(s, control), std::optional<qint16>(stored));
+    }
+
     // The public channel's roger list offers the usable sets by number; a
     // stored set it lacks shows OFF and stays stored.
     void publicRogerList()

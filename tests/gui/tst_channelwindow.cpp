@@ -260,15 +260,13 @@ private Q_SLOTS:
         QCOMPARE(t.rows(), 80);
     }
 
+    // The rows of every group: tst_channelrules and tst_defaults.
     void rowsPerGroup_data()
     {
         QTest::addColumn<int>("band");
         QTest::addColumn<QString>("group");
         QTest::addColumn<int>("rows");
-        for (const QString &name : {u"EU"_s, u"CE"_s, u"UK"_s, u"PL"_s, u"I2"_s, u"IN"_s})
-            QTest::newRow(qPrintable(name)) << kCb << name << 40;
         QTest::newRow("DE") << kCb << u"DE"_s << 80;
-        QTest::newRow("HF F") << kHf << u"F"_s << 40;
     }
     void rowsPerGroup()
     {

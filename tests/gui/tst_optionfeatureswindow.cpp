@@ -112,17 +112,13 @@ private Q_SLOTS:
         QVERIFY(s.prompts.prompts().empty());
     }
 
+    // The entry of every list and what it stores: tst_optionfeaturerules.
     void picksStoreTheEntryNumber_data()
     {
         QTest::addColumn<int>("control");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("stored");
         QTest::newRow("TOT 600s") << int(OptionControl::Tot) << u"600s"_s << 20;
-        QTest::newRow("TOT Off") << int(OptionControl::Tot) << u"Off"_s << 0;
-        QTest::newRow("Vox Time 1") << int(OptionControl::VoxTime) << u"1"_s << 0;
-        QTest::newRow("Vox Time 9") << int(OptionControl::VoxTime) << u"9"_s << 8;
-        QTest::newRow("MON 32") << int(OptionControl::Mon) << u"32"_s << 32;
-        QTest::newRow("Coarse Mode R&T") << int(OptionControl::CoarseMode) << u"R&T"_s << 3;
     }
     void picksStoreTheEntryNumber()
     {
@@ -140,34 +136,14 @@ private Q_SLOTS:
         QCOMPARE(OptionFeatureRules::storedValue(rs, control), std::optional<qint16>(stored));
     }
 
-    // Each control writes its own field of the settings record and nothing else.
+    // A list and a check box each write their control's field and nothing else
+    // (every control's field: tst_optionfeaturerules).
     void oneControlChangesOneField_data()
     {
         QTest::addColumn<int>("control");
         QTest::addColumn<int>("offset");
-        const auto word = [](int w) {
-            return 588 + 2 * w;
-        };
-        QTest::newRow("MON") << int(OptionControl::Mon) << word(63);
-        QTest::newRow("TOT") << int(OptionControl::Tot) << word(65);
-        QTest::newRow("Busy") << int(OptionControl::PublicBusy) << word(67);
-        QTest::newRow("HI-CUT") << int(OptionControl::PublicHiCut) << word(68);
-        QTest::newRow("Public roger beep") << int(OptionControl::PublicRoger) << word(73);
-        QTest::newRow("Public power") << int(OptionControl::PublicPower) << word(74);
-        QTest::newRow("Vox Level") << int(OptionControl::VoxLevel) << 1224;
-        QTest::newRow("Vox Time") << int(OptionControl::VoxTime) << 1226;
-        QTest::newRow("Mic Type") << int(OptionControl::MicType) << 1232;
-        QTest::newRow("RxNrBypass") << int(OptionControl::RxNrBypass) << 1234;
-        QTest::newRow("TxNrBypass") << int(OptionControl::TxNrBypass) << 1236;
-        QTest::newRow("Fin Mode") << int(OptionControl::FinMode) << word(75);
-        QTest::newRow("Coarse Mode") << int(OptionControl::CoarseMode) << word(77);
-        QTest::newRow("Show SQL Level") << int(OptionControl::ShowSqlLevel) << word(54);
-        QTest::newRow("Show VOL Level") << int(OptionControl::ShowVolLevel) << word(55);
-        QTest::newRow("Show MIC Level") << int(OptionControl::ShowMicLevel) << word(56);
-        QTest::newRow("Extension Band") << int(OptionControl::ExtensionBand) << word(57);
-        QTest::newRow("Beep Tone") << int(OptionControl::BeepTone) << word(59);
-        QTest::newRow("ASQ") << int(OptionControl::Asq) << word(60);
-        QTest::newRow("SWR Protect") << int(OptionControl::SwrProtect) << word(61);
+        QTest::newRow("MON") << int(OptionControl::Mon) << 588 + 2 * 63;
+        QTest::newRow("ASQ") << int(OptionControl::Asq) << 588 + 2 * 60;
     }
     void oneControlChangesOneField()
     {
@@ -191,15 +167,14 @@ private Q_SLOTS:
             QVERIFY2(i == offset || i == offset + 1, qPrintable(QString::number(i)));
     }
 
+    // The entry is committed on leaving the box (what each text stores:
+    // tst_optionfeaturerules).
     void swrThresholdEntry_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("stored");
         QTest::newRow("25") << u"25"_s << u"20.0"_s << 200;
-        QTest::newRow("1") << u"1"_s << u"1.2"_s << 12;
-        QTest::newRow("empty") << u""_s << u"20.0"_s << 200;
-        QTest::newRow("3.14") << u"3.14"_s << u"3.1"_s << 31;
     }
     void swrThresholdEntry()
     {

@@ -128,17 +128,13 @@ private Q_SLOTS:
                  w->currentChannelList()->x());
     }
 
+    // What each typed text stores: tst_weatherrules.
     void typedFrequencies_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("stored");
         QTest::newRow("162.553") << u"162.553"_s << u"162.55000"_s << 162.55;
-        QTest::newRow("162.45625") << u"162.45625"_s << u"162.45625"_s << 162.45625;
-        QTest::newRow("162.5525") << u"162.5525"_s << u"162.55000"_s << 162.55;
-        QTest::newRow("169.99999") << u"169.99999"_s << u"169.99500"_s << 169.995;
-        QTest::newRow("140") << u"140"_s << u"150.00000"_s << 150.0;
-        QTest::newRow("180") << u"180"_s << u"170.00000"_s << 170.0;
     }
     void typedFrequencies()
     {

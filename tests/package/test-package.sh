@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: built by scripts/package.sh, unpacked
-# into a scratch root with dpkg -x, and the command-line program started from
-# there by a user who cannot write the unpacked /usr. Its settings must land
-# in that user's configuration folder and nothing may be written in the tree.
-#   bash tests/package/test-package.sh SOURCE_DIR
+# The Debian package as a user meets it: built by scripts/package.sh in
+# BUILD_DIR (never the source tree's build/), unpacked into a scratch root with
+# dpkg -x, and the command-line program started from there by a user who cannot
+# write the unpacked /usr. Its settings must land in that user's configuration
+# folder and nothing may be written in the tree. The release build's output is
+# shown, and a compiler warning in it fails the test.
+#   bash tests/package/test-package.sh SOURCE_DIR BUILD_DIR
 # Exit 77 (skipped) without dpkg-deb.
 set -euo pipefail
-source_dir="${1:?usage: test-package.sh SOURCE_DIR}"
+source_dir="${1:?usage: test-package.sh SOURCE_DIR BUILD_DIR}"
+build_dir="${2:?usage: test-package.sh SOURCE_DIR BUILD_DIR}"
 
 if ! command -v dpkg-deb >/dev/null; then
     echo "SKIPPED: dpkg-deb is not available, the Debian package is not tested"
@@ -18,7 +21,16 @@ fail() {
     exit 1
 }
 
-deb="$(bash "$source_dir/scripts/package.sh" | tail -n 1)"
+mkdir -p "$build_dir"
+log="$build_dir/package.log"
+status=0
+deb="$(QJ_PACKAGE_CMAKE_ARGS="-DQJ_WERROR=ON" bash "$source_dir/scripts/package.sh" "$build_dir" 2>"$log")" || status=$?
+cat "$log" >&2
+((status == 0)) || fail "scripts/package.sh failed ($status)"
+if grep -q 'warning:' "$log"; then
+    grep 'warning:' "$log" >&2
+    fail "the release build printed warnings"
+fi
 [[ -f "$deb" ]] || fail "scripts/package.sh made no package"
 version="$(dpkg-deb -f "$deb" Version)"
 arch="$(dpkg --print-architecture)"
