@@ -28,7 +28,6 @@ public:
     // folder) for the workspace's band, as a new radio would hold it.
     static Configuration factoryConfiguration(const SessionState &ws);
     void stop();
-    bool isRunning() const;
 
     PtyRadio &radio() { return *m_radio; }
 

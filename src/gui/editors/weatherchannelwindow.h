@@ -32,9 +32,8 @@ public:
     NumericEntryBox *frequencyBox() const { return m_frequencyBox; }
     QComboBox *bandwidthList() const { return m_bandwidthList; }
     QPushButton *closeButton() const { return m_close; }
-    // The cell being edited: channel 1..32 and column, 0 while none is.
+    // The channel (1..32) whose cell is being edited; 0 while none is.
     int editedRow() const { return m_editRow; }
-    int editedColumn() const { return m_editColumn; }
 
     // Opens the editor over a cell, as a double-click does; the heading and
     // the number column have none.

@@ -5,8 +5,6 @@
 #include "core/rules/options/optionfeaturecaptions.h"
 #include "core/rules/tones/rogertonerules.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace OptionFeatureRules {
@@ -97,12 +95,6 @@ const std::vector<OptionControl> &checkBoxes()
         OptionControl::SwrProtect,
     };
     return controls;
-}
-
-bool isCheckBox(OptionControl control)
-{
-    const auto &boxes = checkBoxes();
-    return std::find(boxes.begin(), boxes.end(), control) != boxes.end();
 }
 
 QStringList listEntries(OptionControl list, Language language, const RadioSettings &settings)

@@ -18,7 +18,6 @@ namespace OptionFeatureRules {
 const std::vector<OptionControl> &lists();
 // The check boxes, top to bottom.
 const std::vector<OptionControl> &checkBoxes();
-bool isCheckBox(OptionControl control);
 
 // The roger-beep list offers the tone sets usable in `settings`.
 QStringList listEntries(OptionControl list, Language language, const RadioSettings &settings);
