@@ -52,7 +52,7 @@ protected:
 private:
     void buildControls();
     QComboBox *addList(QWidget &page, int left, int top, int width);
-    void caption();
+    void showCaptions();
     void fillLists();
     void showSet();
     void recycleChanged();

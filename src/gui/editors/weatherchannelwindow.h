@@ -39,10 +39,10 @@ public:
     // the number column have none.
     void editCell(int channel, int column);
     // Commits the open cell editor, if any, and hides it.
-    void Save_TVChannel();
+    void commitCellEdit();
 
     // EditorHooks: a write to the radio takes the open edit along.
-    void commitPendingEdit() override { Save_TVChannel(); }
+    void commitPendingEdit() override { commitCellEdit(); }
 
     QSize sizeHint() const override;
 
@@ -52,7 +52,7 @@ protected:
 
 private:
     void buildControls();
-    void caption();
+    void showCaptions();
     void drawRow(int channel);
     void rebuildCurrentList();
     void chooseCurrent();

@@ -44,11 +44,11 @@
 using namespace Qt::StringLiterals;
 using MainCaptions::Entry;
 
-const QString MainWindow::kChannelWindow = u"frmCommChInfo"_s;
-const QString MainWindow::kChannelList = u"frmChannelList"_s;
-const QString MainWindow::kOptionFeatures = u"FrmOptFeatures"_s;
-const QString MainWindow::kWeatherChannels = u"FrmTVCH"_s;
-const QString MainWindow::kToneDesigner = u"FrmToneTips"_s;
+const QString MainWindow::kChannelWindow = u"channelWindow"_s;
+const QString MainWindow::kChannelList = u"channelListWindow"_s;
+const QString MainWindow::kOptionFeatures = u"optionFeaturesWindow"_s;
+const QString MainWindow::kWeatherChannels = u"weatherChannelWindow"_s;
+const QString MainWindow::kToneDesigner = u"toneDesignerWindow"_s;
 
 namespace {
 

@@ -33,11 +33,11 @@ class MainWindow : public QMainWindow, public TransferView
 
 public:
     // Object names by which the editor windows find each other.
-    static const QString kChannelWindow;   // frmCommChInfo
-    static const QString kChannelList;     // frmChannelList
-    static const QString kOptionFeatures;  // FrmOptFeatures
-    static const QString kWeatherChannels; // FrmTVCH
-    static const QString kToneDesigner;    // FrmToneTips
+    static const QString kChannelWindow;   // channelWindow
+    static const QString kChannelList;     // channelListWindow
+    static const QString kOptionFeatures;  // optionFeaturesWindow
+    static const QString kWeatherChannels; // weatherChannelWindow
+    static const QString kToneDesigner;    // toneDesignerWindow
 
     using EditorFactory = std::function<QWidget *()>;
 

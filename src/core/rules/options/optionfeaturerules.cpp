@@ -130,7 +130,7 @@ QStringList listEntries(OptionControl list, Language language, const RadioSettin
     case OptionControl::CoarseMode: {
         QStringList entries;
         for (int value = 1; value <= 4; ++value)
-            entries << OptionFeatureCaptions::RxTxScopeNames(language, value);
+            entries << OptionFeatureCaptions::rxTxScopeName(language, value);
         return entries;
     }
     default:
@@ -179,7 +179,7 @@ bool shownChecked(OptionControl checkBox, qint16 stored)
     return checkBox == OptionControl::SwrProtect;
 }
 
-void SaveOptFeat(RadioSettings &settings, int id, int value)
+void store(RadioSettings &settings, int id, int value)
 {
     const auto target = targetOf(id);
     if (!target)

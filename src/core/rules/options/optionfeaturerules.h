@@ -40,6 +40,6 @@ bool shownChecked(OptionControl checkBox, qint16 stored);
 
 // Writes `value` into the field of control `id` and nothing else. An id
 // without a field changes nothing.
-void SaveOptFeat(RadioSettings &settings, int id, int value);
+void store(RadioSettings &settings, int id, int value);
 
 } // namespace OptionFeatureRules
