@@ -72,25 +72,25 @@ private Q_SLOTS:
     {
         Configuration config;
         layOut(config, kCb, u"1:12,3,40,9,10"_s, {1});
-        QCOMPARE(WorkChannels::FillCHNumberList(config, kCb, 1),
+        QCOMPARE(WorkChannels::channelNumberTexts(config, kCb, 1),
                  (QStringList{u"3"_s, u"9"_s, u"10"_s, u"12"_s, u"40"_s}));
-        QVERIFY(WorkChannels::FillCHNumberList(config, kCb, 2).isEmpty());
-        QVERIFY(WorkChannels::FillCHNumberList(config, kCb, 13).isEmpty());
+        QVERIFY(WorkChannels::channelNumberTexts(config, kCb, 2).isEmpty());
+        QVERIFY(WorkChannels::channelNumberTexts(config, kCb, 13).isEmpty());
     }
 
     void countingByHalves()
     {
         Configuration config;
         layOut(config, kCb, u"1:3,40,41 2:39,40 3:5 4:3"_s, {1, 2, 4});
-        QCOMPARE(WorkChannels::CountLowCH(config, kCb, 1), 2); // 40 is a low channel
-        QCOMPARE(WorkChannels::CountSameHalfCH(config, kCb, 1, 7), 2);
-        QCOMPARE(WorkChannels::CountSameHalfCH(config, kCb, 1, 80), 1);
-        QCOMPARE(WorkChannels::CountLowCH(config, kCb, 5), 0);
+        QCOMPARE(WorkChannels::lowChannelCount(config, kCb, 1), 2); // 40 is a low channel
+        QCOMPARE(WorkChannels::sameHalfCount(config, kCb, 1, 7), 2);
+        QCOMPARE(WorkChannels::sameHalfCount(config, kCb, 1, 80), 1);
+        QCOMPARE(WorkChannels::lowChannelCount(config, kCb, 5), 0);
         // Below 40 only, valid groups only (group 3 is not), and exactly one
         // entry left out: channel 3 of group 1, not channel 3 of group 4.
-        QCOMPARE(WorkChannels::CountOtherLowCH(config, kCb, 1, 3), 2);
-        QCOMPARE(WorkChannels::CountOtherLowCH(config, kCb, 1, 41), 3);
-        QCOMPARE(WorkChannels::CountOtherLowCH(config, kCb, 3, 5), 3);
+        QCOMPARE(WorkChannels::otherLowChannelCount(config, kCb, 1, 3), 2);
+        QCOMPARE(WorkChannels::otherLowChannelCount(config, kCb, 1, 41), 3);
+        QCOMPARE(WorkChannels::otherLowChannelCount(config, kCb, 3, 5), 3);
     }
 
     void workChannelCheck_data()
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(int, expected);
         Configuration config;
         layOut(config, kHf, channels, {1});
-        QCOMPARE(WorkChannels::CheckWorkCH(config, kHf, 1, work), expected);
+        QCOMPARE(WorkChannels::workChannelFor(config, kHf, 1, work), expected);
     }
 
     void updateWorkChannel()
@@ -122,7 +122,7 @@ private Q_SLOTS:
         Configuration &config = ws->document.unrecorded();
         layOut(config, kCb, u"2:3,12,41"_s, {2});
         config.settings.OptionFeatures.WorkChannel(kCb, 2) = 50;
-        WorkChannels::UpdateWorkCH(config, kCb, 2);
+        WorkChannels::correctWorkChannel(config, kCb, 2);
         QCOMPARE(config.settings.OptionFeatures.WorkChannel(kCb, 2), 41);
     }
 
@@ -191,7 +191,7 @@ private Q_SLOTS:
         layOut(ws->document.unrecorded(), kCb, channels, valid);
         ScriptedPrompts prompts;
         QCOMPARE(int(ChannelStore(ws->document, prompts, ws->settings.language)
-                         .StoreChannelCell(kCb, 1, row, typed)),
+                         .storeCell(kCb, 1, row, typed)),
                  outcome);
         QCOMPARE(numbersOf(ws->document.data(), kCb, 1), after);
         if (outcome == int(CellStore::Rejected)) {
@@ -225,7 +225,7 @@ private Q_SLOTS:
                {group});
         ScriptedPrompts prompts;
         QCOMPARE(ChannelStore(ws->document, prompts, ws->settings.language)
-                     .StoreChannelCell(kCb, group, 1, u"27.065"_s),
+                     .storeCell(kCb, group, 1, u"27.065"_s),
                  CellStore::Full);
         QCOMPARE(ws->document.data().channelCount(kCb, group), entries);
         QCOMPARE(prompts.texts().size(), 1);
@@ -245,13 +245,13 @@ private Q_SLOTS:
         ScriptedPrompts prompts;
         ChannelStore store(ws->document, prompts, ws->settings.language);
 
-        store.StoreChannelCell(kCb, 1, 12, QString());
+        store.storeCell(kCb, 1, 12, QString());
         QCOMPARE(numbersOf(config, kCb, 1), (QList<int>{3, 41}));
         QCOMPARE(config.channels.at(kCb, 2, 1).Busy, 1); // the whole entry moved up
         QCOMPARE(config.channels.at(kCb, 2, 1).Power, 2);
         QCOMPARE(config.settings.OptionFeatures.WorkChannel(kCb, 1), 3);
 
-        QCOMPARE(store.StoreChannelCell(kCb, 1, 20, u"26.9676"_s), CellStore::Added);
+        QCOMPARE(store.storeCell(kCb, 1, 20, u"26.9676"_s), CellStore::Added);
         const ChannelEntry &added = config.channels.at(kCb, 3, 1);
         QCOMPARE(added.Number, 20);
         QCOMPARE(added.InUse, 1);
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(added.Power, 2); // Cdt and Power stay as the position held them
         QCOMPARE(added.Cdt, 0);
 
-        store.StoreChannelCell(kCb, 1, 20, u"27.065"_s);
+        store.storeCell(kCb, 1, 20, u"27.065"_s);
         QCOMPARE(config.channels.at(kCb, 3, 1).Frequency.text(), u"270650  "_s);
         QVERIFY(prompts.texts().isEmpty());
     }
@@ -347,11 +347,11 @@ private Q_SLOTS:
         QCOMPARE(ChannelGroups::nextRow(12, 40), 13);
         QCOMPARE(ChannelGroups::nextRow(40, 40), 1);
         QCOMPARE(ChannelGroups::nextRow(0, 40), 1);
-        QCOMPARE(ChannelGroups::GetCHID(u"12"_s), 12);
-        QCOMPARE(ChannelGroups::GetCHID(u"12  "_s), 12);
-        QCOMPARE(ChannelGroups::GetCHID(u"12\0 7"_s), 12);
-        QCOMPARE(ChannelGroups::GetCHID(u"CH1"_s), 0);
-        QCOMPARE(ChannelGroups::GetCHID(QString()), 0);
+        QCOMPARE(ChannelGroups::channelNumberOf(u"12"_s), 12);
+        QCOMPARE(ChannelGroups::channelNumberOf(u"12  "_s), 12);
+        QCOMPARE(ChannelGroups::channelNumberOf(u"12\0 7"_s), 12);
+        QCOMPARE(ChannelGroups::channelNumberOf(u"CH1"_s), 0);
+        QCOMPARE(ChannelGroups::channelNumberOf(QString()), 0);
     }
 
     void bandChange()

@@ -125,7 +125,7 @@ private Q_SLOTS:
                 for (int p = 1; p <= ws->document.data().channelCount(band, group); ++p) {
                     const ChannelEntry before = ws->document.data().channels.at(band, p, group);
                     const QString shown = rules.StoredToDisplay(before.Frequency.text());
-                    QCOMPARE(store.StoreChannelCell(band, group, before.Number, shown),
+                    QCOMPARE(store.storeCell(band, group, before.Number, shown),
                              CellStore::Changed);
                     const ChannelEntry &after =
                         ws->document.unrecorded().channels.at(band, p, group);

@@ -223,14 +223,6 @@ private Q_SLOTS:
         QCOMPARE(BandTextOf(1), u"25.6150 - 28.3050 MHz"_s);
         QCOMPARE(BandTextOf(255), u"25.6150 - 28.3050 MHz"_s);
     }
-
-    void rasterBothBandsEndOnRaster()
-    {
-        QCOMPARE(SnapToRaster(27.405, kCb), 27.405);
-        QCOMPARE(SnapToRaster(28.305, kHf), 28.305);
-        QCOMPARE(SnapToRaster(27.0024, kCb), 27.0);
-        QCOMPARE(SnapToRaster(27.0026, kCb), 27.005);
-    }
 };
 
 QTEST_GUILESS_MAIN(TstFrequencyPlan)

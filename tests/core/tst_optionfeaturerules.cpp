@@ -85,7 +85,7 @@ private Q_SLOTS:
         QFETCH(int, offset);
         const RadioSettings before = distinctSettings();
         RadioSettings after = before;
-        OptionFeatureRules::SaveOptFeat(after, id, 7);
+        OptionFeatureRules::store(after, id, 7);
         const QList<int> expected = offset < 0 ? QList<int>{} : QList<int>{offset, offset + 1};
         QCOMPARE(changedOffsets(before, after), expected);
         if (offset >= 0) {
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(position >= 0);
         const int value = OptionFeatureRules::listValueAt(list, position, s);
         QCOMPARE(value, stored);
-        OptionFeatureRules::SaveOptFeat(s, control, value);
+        OptionFeatureRules::store(s, control, value);
         QCOMPARE(OptionFeatureRules::storedValue(s, control), std::optional<qint16>(stored));
     }
 

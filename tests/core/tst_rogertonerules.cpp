@@ -51,20 +51,20 @@ private Q_SLOTS:
     void validSets()
     {
         QFETCH(int, n);
-        QTEST(RogerToneRules::ValidRBTone(factorySets(), n), "valid");
+        QTEST(RogerToneRules::usableSet(factorySets(), n), "valid");
     }
 
     void usableNeedsAPassAndATone()
     {
         RadioSettings s = factorySets();
-        QCOMPARE(RogerToneRules::CountValidRBTones(s), 5);
+        QCOMPARE(RogerToneRules::usableSetCount(s), 5);
         s.toneSet(1).RecycleTimes = 0;
         s.toneSet(6).RecycleTimes = 1; // passes, but no tone
-        QCOMPARE(RogerToneRules::CountValidRBTones(s), 4);
+        QCOMPARE(RogerToneRules::usableSetCount(s), 4);
         s.toneSet(6).Tones[13].LengthCode = 1;
-        QCOMPARE(RogerToneRules::ValidRBTone(s, 6), 6);
+        QCOMPARE(RogerToneRules::usableSet(s, 6), 6);
         s.toneSet(2).Tones.fill({80, 0});
-        QCOMPARE(RogerToneRules::ValidRBTone(s, 2), 0);
+        QCOMPARE(RogerToneRules::usableSet(s, 2), 0);
     }
 
     // References are checked in groups 1..10 of both bands, up to each
@@ -90,7 +90,7 @@ private Q_SLOTS:
         s.OptionFeatures[OptionWord::RogerToneRef] = 6;
         s.OptionFeatures[OptionWord::PublicRoger] = 7;
 
-        RogerToneRules::UpdateRBTones(config);
+        RogerToneRules::clearUnusableReferences(config);
         QCOMPARE(roger(0, 1, 10), 0);
         QCOMPARE(roger(0, 2, 10), 3);
         QCOMPARE(roger(0, 3, 10), 7);
@@ -103,7 +103,7 @@ private Q_SLOTS:
         // A set that stops being usable loses its references in group 10, not in 11.
         roger(0, 1, 11) = 3;
         s.toneSet(3).RecycleTimes = 0;
-        RogerToneRules::UpdateRBTones(config);
+        RogerToneRules::clearUnusableReferences(config);
         QCOMPARE(roger(0, 2, 10), 0);
         QCOMPARE(roger(0, 1, 11), 3);
     }
@@ -164,15 +164,15 @@ private Q_SLOTS:
 
     void toneTexts()
     {
-        using ToneTexts::ToneText;
-        QCOMPARE(ToneText(29000, Language::English), u"Roger Beep"_s);
-        QCOMPARE(ToneText(29000, Language::Chinese), u"RB音"_s);
-        QCOMPARE(ToneText(29003, Language::Chinese), u"间隔时间[ms]"_s);
-        QCOMPARE(ToneText(29113, Language::English), u"Fourteenth Tone"_s);
-        QCOMPARE(ToneText(29113, Language::Chinese), u"第十四个音"_s);
-        QCOMPARE(ToneText(29201, Language::None), u"None"_s); // not Chinese: English
-        QCOMPARE(ToneText(29114, Language::English), QString());
-        QCOMPARE(ToneText(10221, Language::Chinese), u"RB音(&R)"_s);
+        using ToneTexts::text;
+        QCOMPARE(text(29000, Language::English), u"Roger Beep"_s);
+        QCOMPARE(text(29000, Language::Chinese), u"RB音"_s);
+        QCOMPARE(text(29003, Language::Chinese), u"间隔时间[ms]"_s);
+        QCOMPARE(text(29113, Language::English), u"Fourteenth Tone"_s);
+        QCOMPARE(text(29113, Language::Chinese), u"第十四个音"_s);
+        QCOMPARE(text(29201, Language::None), u"None"_s); // not Chinese: English
+        QCOMPARE(text(29114, Language::English), QString());
+        QCOMPARE(text(10221, Language::Chinese), u"RB音(&R)"_s);
     }
 
     void toneLists()

@@ -22,9 +22,9 @@ struct Playback
     bool play(int set)
     {
         player.setShownSet(set);
-        if (!player.PrepareTonePlay(settings.toneSet(set)))
+        if (!player.prepare(settings.toneSet(set)))
             return false;
-        player.PlayToneSet(settings);
+        player.play(settings);
         recorder.runPending();
         return true;
     }
@@ -61,16 +61,16 @@ private Q_SLOTS:
         p.player.requestStop();
         p.settings.toneSet(2).RecycleTimes = 3;
         p.settings.toneSet(2).InterTime = 25;
-        QVERIFY(p.player.PrepareTonePlay(p.settings.toneSet(2)));
+        QVERIFY(p.player.prepare(p.settings.toneSet(2)));
         QVERIFY(!p.player.stopRequested());
         QCOMPARE(p.player.passCount(), 3);
         QCOMPARE(p.player.gapMs(), 250);
         // Lengths of 0 in all: nothing to play.
-        QVERIFY(!p.player.PrepareTonePlay(p.settings.toneSet(6)));
+        QVERIFY(!p.player.prepare(p.settings.toneSet(6)));
         // Fourteen of the longest tones add up beyond 16 bits.
         RogerToneSet longest;
         longest.Tones.fill({100, 2550});
-        QVERIFY(p.player.PrepareTonePlay(longest));
+        QVERIFY(p.player.prepare(longest));
     }
 
     void silencesAndSkippedTones()
@@ -197,12 +197,12 @@ private Q_SLOTS:
         int finished = 0;
         p.player.setFinishedHandler([&finished] { ++finished; });
         p.player.setShownSet(1);
-        QVERIFY(p.player.PrepareTonePlay(p.settings.toneSet(1)));
-        p.player.PlayToneSet(p.settings);
+        QVERIFY(p.player.prepare(p.settings.toneSet(1)));
+        p.player.play(p.settings);
         QCOMPARE(p.recorder.steps(), Steps{tone(2100, 100)});
         QVERIFY(p.player.isPlaying());
         QVERIFY(p.recorder.hasPending());
-        p.player.PlayToneSet(p.settings); // no second playback beside the first
+        p.player.play(p.settings); // no second playback beside the first
         QCOMPARE(p.recorder.steps().size(), 1u);
 
         p.player.stopNow();

@@ -74,7 +74,7 @@ struct Fixture
     CellStore type(int band, int group, int row, const QString &text)
     {
         return ChannelStore(doc(), prompts, ws->settings.language)
-            .StoreChannelCell(band, group, row, text);
+            .storeCell(band, group, row, text);
     }
 
     // One user action changing VoxLevel, named after it.
@@ -139,13 +139,13 @@ private Q_SLOTS:
                  const int id = int(OptionControl::BeepTone);
                  const qint16 now = *OptionFeatureRules::storedValue(s.doc().data().settings, id);
                  auto edit = s.doc().edit({u"Beep"_s, u"按键音"_s}, DocumentChange::options());
-                 OptionFeatureRules::SaveOptFeat(edit.config().settings, id, now == 0 ? 1 : 0);
+                 OptionFeatureRules::store(edit.config().settings, id, now == 0 ? 1 : 0);
              }},
             {u"Tone 1"_s,
              [](Fixture &s) {
                  auto edit = s.doc().edit({u"Tone 1"_s, u"音调 1"_s}, DocumentChange::tones());
                  edit.config().settings.toneSet(1).Tones[0] = {123, 7};
-                 RogerToneRules::UpdateRBTones(edit.config());
+                 RogerToneRules::clearUnusableReferences(edit.config());
              }},
             {ChannelCsv::importActionName().english,
              [](Fixture &s) {

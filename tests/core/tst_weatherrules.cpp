@@ -44,15 +44,15 @@ private Q_SLOTS:
     void typedFrequency()
     {
         QFETCH(QString, typed);
-        QTEST(WeatherRules::TV_CH_CheckFre(typed), "accepted");
+        QTEST(WeatherRules::acceptedFrequency(typed), "accepted");
     }
 
     void raster()
     {
-        QCOMPARE(WeatherRules::TV_CH_Step(162.45625), 162.45625);
-        QCOMPARE(WeatherRules::TV_CH_Step(162.553), 162.55);
-        QCOMPARE(WeatherRules::TV_CH_Step(162.00625), 162.00625);
-        QCOMPARE(WeatherRules::TV_CH_Step(162.0099), 162.005);
+        QCOMPARE(WeatherRules::onRaster(162.45625), 162.45625);
+        QCOMPARE(WeatherRules::onRaster(162.553), 162.55);
+        QCOMPARE(WeatherRules::onRaster(162.00625), 162.00625);
+        QCOMPARE(WeatherRules::onRaster(162.0099), 162.005);
     }
 
     void committingAFrequency()

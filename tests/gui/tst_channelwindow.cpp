@@ -186,7 +186,7 @@ private Q_SLOTS:
     {
         Fixture t;
         QVERIFY(t.window);
-        QCOMPARE(t.window->objectName(), u"frmCommChInfo"_s);
+        QCOMPARE(t.window->objectName(), u"channelWindow"_s);
         QCOMPARE(t.window->windowTitle(), u"Channel Information"_s);
         QCOMPARE(t.entries(u"bandSelector"_s),
                  (QStringList{u"CB -- 26.9650 - 27.4050 MHz"_s, u"HF -- 25.6150 - 28.3050 MHz"_s}));
@@ -674,7 +674,7 @@ private Q_SLOTS:
         busy->setCurrentText(u"ON"_s);
         QCOMPARE(twelve.Busy, 1);
 
-        t.window->ShowRB();
+        t.window->refillRogerChoices();
         ChannelEntry carried = twelve;
         carried.Rep = before.Rep;
         carried.Busy = before.Busy;

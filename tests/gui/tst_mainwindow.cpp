@@ -70,8 +70,8 @@ private Q_SLOTS:
                  (QStringList{u"QJ6150"_s, u"Channel Information"_s, u"Channel List"_s,
                               u"Option Features"_s, u"Roger Beep"_s}));
         QCOMPARE(w.openEditors().size(), 1);
-        QCOMPARE(w.openEditors().front()->objectName(), u"frmCommChInfo"_s);
-        QVERIFY(!w.toolButton(ToolButton::GroupWrite)->isVisible());
+        QCOMPARE(w.openEditors().front()->objectName(), u"channelWindow"_s);
+        QVERIFY(!w.toolButton(u"MWriteRadio"_s)->isVisible());
         QVERIFY(!w.action(Entry::WeatherChannel)->isVisible());
         QVERIFY(w.action(Entry::RogerBeep)->isVisible());
         QCOMPARE(w.action(Entry::Print)->text(), u"&Print..."_s);
@@ -347,8 +347,8 @@ private Q_SLOTS:
         QStringList names;
         for (QWidget *editor : w.openEditors())
             names << editor->objectName();
-        QCOMPARE(names, (QStringList{u"frmCommChInfo"_s, u"FrmOptFeatures"_s, u"FrmTVCH"_s,
-                                     u"FrmToneTips"_s}));
+        QCOMPARE(names, (QStringList{u"channelWindow"_s, u"optionFeaturesWindow"_s,
+                                     u"weatherChannelWindow"_s, u"toneDesignerWindow"_s}));
 
         w.action(Entry::CloseAllWindows)->trigger();
         QVERIFY(w.openEditors().isEmpty());

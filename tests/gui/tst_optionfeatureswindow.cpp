@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(rs == before);
 
         // The refresh the tone designer sends changes nothing either.
-        w->ShowRB();
+        w->refillRogerChoices();
         QVERIFY(rs == before);
 
         // Mon stays 40 until the user picks a MON entry, even the one shown.

@@ -20,8 +20,8 @@ private Q_SLOTS:
         QTemporaryDir empty;
         SoundCardToneOutput output(empty.path());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no sound module"_s));
-        output.Beep(1000, 30);
-        output.Beep(1200, 20); // reported once
+        output.startTone(1000, 30);
+        output.startTone(1200, 20); // reported once
         output.silence();
         QVERIFY(!output.load());
     }
@@ -33,7 +33,7 @@ private Q_SLOTS:
         if (QMediaDevices::defaultAudioOutput().isNull())
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(u"roger-beep tones play silently"_s));
-        output.Beep(1000, 10);
+        output.startTone(1000, 10);
         output.silence();
     }
 };

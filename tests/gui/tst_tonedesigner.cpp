@@ -397,8 +397,8 @@ private Q_SLOTS:
         if (noDevice)
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(u"roger-beep tones play silently"_s));
-        output.Beep(1000, 30);
-        output.Beep(1000, 20);
+        output.startTone(1000, 30);
+        output.startTone(1000, 20);
         output.silence();
         if (!noDevice)
             QSKIP("an audio output is present");

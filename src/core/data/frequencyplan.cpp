@@ -108,21 +108,6 @@ std::optional<qint64> SnapToPlan(qint64 hertz, const GroupPlan &plan)
     return std::nullopt;
 }
 
-double SnapToRaster(double mhz, const BandLimits &limits)
-{
-    const qint64 base = toHertz(limits.lower);
-    const qint64 d = toHertz(mhz);
-    qint64 r = (d - base) % kRasterHz;
-    if (r < 0) // below the band's first point: same raster, counted the other way
-        r += kRasterHz;
-    qint64 result = d;
-    if (r > 0 && r <= kRasterHz / 2)
-        result = d - r;
-    else if (r > kRasterHz / 2)
-        result = d - r + kRasterHz;
-    return double(result) / 1'000'000.0;
-}
-
 Rules::Rules(const BandLimits &limits, PromptService &prompts, Language language)
     : Rules(GroupPlan{PlanSegment{toHertz(limits.lower), toHertz(limits.upper), kRasterHz}},
             prompts, language)
@@ -156,16 +141,6 @@ std::optional<qint64> Rules::snapped(double mhz) const
     if (!(mhz > 0.0 && mhz < 1000.0))
         return std::nullopt;
     return SnapToPlan(toHertz(mhz), m_plan);
-}
-
-double Rules::CheckFrequency(double mhz) const
-{
-    const auto hertz = snapped(mhz);
-    if (!hertz) {
-        warnOutOfRange();
-        return 0.0;
-    }
-    return double(*hertz) / 1'000'000.0;
 }
 
 QString Rules::FormatFrequencyEntry(QStringView value) const

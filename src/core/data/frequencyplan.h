@@ -61,9 +61,6 @@ GroupPlan PlanOf(int band, int group);
 // nothing when `hertz` lies outside every segment.
 std::optional<qint64> SnapToPlan(qint64 hertz, const GroupPlan &plan);
 
-// Nearest raster point (BandLower + k x 5 kHz); an exact half step goes down.
-double SnapToRaster(double mhz, const BandLimits &limits);
-
 // The checks that may warn the user, in the interface language.
 class Rules
 {
@@ -75,9 +72,6 @@ public:
     // Display text of a stored text; "" for no frequency. A stored text that is
     // not a number shows "Not IsNumeric" and gives the lower band limit.
     QString StoredToDisplay(QStringView stored) const;
-
-    // The raster frequency for a value inside the plan; 0 after warning for any other.
-    double CheckFrequency(double mhz) const;
 
     // A typed value as an entry text with four decimals (five where the plan's
     // frequency needs them, 27.60125), or "" after a warning when it is outside

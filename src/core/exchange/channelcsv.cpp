@@ -721,9 +721,9 @@ void Importer::keepLowChannels(Configuration &config)
         const int band = key / 16;
         const int group = key % 16;
         if (config.settings.OptionFeatures.GroupValid(band, group) != 1 ||
-            WorkChannels::CountLowCH(config, band, group) > 0)
+            WorkChannels::lowChannelCount(config, band, group) > 0)
             continue;
-        if (WorkChannels::CountOtherLowCH(config, band, group, 0) == 0) {
+        if (WorkChannels::otherLowChannelCount(config, band, group, 0) == 0) {
             const int line = rows.empty() ? 1 : rows.front().line;
             const int column = rows.empty() ? 0 : rows.front().channelColumn;
             error(line, column, message(CsvMessage::NoLowChannel).arg(groupName(band, group)));
@@ -740,7 +740,7 @@ void Importer::keepLowChannels(Configuration &config)
         const int band = entry.first / 16;
         const int group = entry.first % 16;
         qint16 &work = config.settings.OptionFeatures.WorkChannel(band, group);
-        work = qint16(WorkChannels::CheckWorkCH(config, band, group, work));
+        work = qint16(WorkChannels::workChannelFor(config, band, group, work));
     }
     for (int band : bandsChanged)
         GroupSettings::rebuildWorkGroup(config, band);

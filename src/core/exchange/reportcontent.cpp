@@ -244,20 +244,18 @@ QString toneSetSection(const RadioSettings &settings, Language language)
                                                          : text(Text::Silence, language);
             steps << pitch + u" × "_s + QString::number(tone.LengthCode * 10);
         }
-        const QString recycle = tones.RecycleTimes > 0
-                                    ? QString::number(tones.RecycleTimes)
-                                    : ToneTexts::ToneText(ToneTexts::kOff, language);
+        const QString recycle = tones.RecycleTimes > 0 ? QString::number(tones.RecycleTimes)
+                                                       : ToneTexts::text(ToneTexts::kOff, language);
         QString number = QString::number(set);
-        if (RogerToneRules::ValidRBTone(settings, set) == 0)
+        if (RogerToneRules::usableSet(settings, set) == 0)
             number += u" ("_s + Vocabulary::onOffName(1, language) + u')';
         rows += row({number, recycle, QString::number(tones.InterTime * 10), steps.join(u", "_s)});
     }
-    const QString heading = ToneTexts::ToneText(ToneTexts::kTitle, language);
+    const QString heading = ToneTexts::text(ToneTexts::kTitle, language);
     return u"<h2>"_s + escaped(heading) + u"</h2>\n"_s +
-           table(
-               {text(Text::Sets, language), ToneTexts::ToneText(ToneTexts::kRecycleTimes, language),
-                ToneTexts::ToneText(ToneTexts::kInterTime, language), text(Text::Tones, language)},
-               rows);
+           table({text(Text::Sets, language), ToneTexts::text(ToneTexts::kRecycleTimes, language),
+                  ToneTexts::text(ToneTexts::kInterTime, language), text(Text::Tones, language)},
+                 rows);
 }
 
 } // namespace

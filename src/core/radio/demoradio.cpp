@@ -56,8 +56,3 @@ void DemoRadio::stop()
         m_radio->close();
     m_ws.demoRadioDevice.clear();
 }
-
-bool DemoRadio::isRunning() const
-{
-    return m_radio->isOpen();
-}

@@ -29,7 +29,6 @@ public:
     static Configuration factoryConfiguration(const ProgramFolders &folders,
                                               const QString &bandText);
     void stop();
-    bool isRunning() const;
 
     PtyRadio &radio() { return *m_radio; }
 

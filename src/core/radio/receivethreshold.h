@@ -12,7 +12,6 @@ class ReceiveThreshold
 public:
     // Also empties what was collected, as each request clears the input buffer.
     void arm(int length);
-    int armedLength() const { return m_length; }
 
     std::optional<QByteArray> feed(QByteArrayView bytes);
     void clear() { m_bytes.clear(); }

@@ -38,7 +38,6 @@ public:
     void stopReplyTimer() override;
 
     bool isReplyTimerActive() const { return m_replyTimer.isActive(); }
-    int armedReplyLength() const { return m_threshold.armedLength(); }
 
     // The informative text of a refused port, in the interface language.
     static QString refusalReason(const QString &portText, const QString &device,

@@ -37,8 +37,6 @@ public:
     bool perUser() const { return m_perUser; }
     QString settingsPath() const { return m_settingsPath; }
     QString logFolder() const { return m_logFolder; }
-    // The run tree's own settings ini: the starting point of a per-user copy.
-    QString runTreeSettingsPath() const { return m_runTreeSettingsPath; }
 
     // For per-user state: creates the logs folder and, when the user has no
     // settings ini yet, copies the run tree's one (when it has one) so shipped
@@ -56,5 +54,5 @@ private:
     bool m_perUser = false;
     QString m_settingsPath;
     QString m_logFolder;
-    QString m_runTreeSettingsPath;
+    QString m_runTreeSettingsPath; // the run tree's own ini, copied for a per-user start
 };

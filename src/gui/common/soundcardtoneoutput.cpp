@@ -35,11 +35,11 @@ bool SoundCardToneOutput::load()
     return m_output != nullptr;
 }
 
-void SoundCardToneOutput::Beep(int frequencyHz, int durationMs)
+void SoundCardToneOutput::startTone(int frequencyHz, int durationMs)
 {
     // Without the module the tone's time passes in silence.
     if (load())
-        m_output->Beep(frequencyHz, durationMs);
+        m_output->startTone(frequencyHz, durationMs);
 }
 
 void SoundCardToneOutput::silence()

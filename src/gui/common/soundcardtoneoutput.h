@@ -16,7 +16,7 @@ public:
     explicit SoundCardToneOutput(QString moduleFolder = {});
     ~SoundCardToneOutput() override;
 
-    void Beep(int frequencyHz, int durationMs) override;
+    void startTone(int frequencyHz, int durationMs) override;
     void silence() override;
 
     // Loads the module if that has not been tried yet; true when it is loaded.

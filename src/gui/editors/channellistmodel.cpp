@@ -155,7 +155,7 @@ bool ChannelListModel::paste(const QString &text, int row)
     ChannelStore store(m_doc, m_prompts, m_language);
     for (const ChannelListRows::PastedRow &pasted : paste.rows) {
         const Slot &slot = pasted.slot;
-        store.StoreChannelCell(slot.band, slot.group, slot.number, pasted.frequency);
+        store.storeCell(slot.band, slot.group, slot.number, pasted.frequency);
         for (std::size_t f = 0; f < pasted.positions.size(); ++f) {
             if (pasted.positions[f])
                 ChannelDetails::store(edit.config(), slot.band, slot.group, slot.number,
@@ -177,7 +177,7 @@ void ChannelListModel::clearRows(const QList<int> &rows, Action action)
     auto edit = m_doc.edit(action == Action::Cut ? kCutName : kDeleteName, changeOf(used));
     ChannelStore store(m_doc, m_prompts, m_language);
     for (const Slot &slot : used)
-        store.StoreChannelCell(slot.band, slot.group, slot.number, QString());
+        store.storeCell(slot.band, slot.group, slot.number, QString());
 }
 
 int ChannelListModel::rowCount(const QModelIndex &parent) const
@@ -256,7 +256,7 @@ bool ChannelListModel::setData(const QModelIndex &index, const QVariant &value, 
         if (typed == ChannelListRows::cellText(config(), slot, column, m_language))
             return false;
         ChannelStore(m_doc, m_prompts, m_language)
-            .StoreChannelCell(slot.band, slot.group, slot.number, typed);
+            .storeCell(slot.band, slot.group, slot.number, typed);
         return true;
     }
     bool ok = false;

@@ -55,7 +55,7 @@ public:
 ChannelListWindow::ChannelListWindow(Session &workspace, PromptService &prompts, QWidget *parent)
     : QWidget(parent), m_ws(workspace), m_prompts(prompts)
 {
-    setObjectName(u"frmChannelList"_s);
+    setObjectName(u"channelListWindow"_s);
     const Language language = m_ws.settings.language;
     setWindowTitle(kTitle.text(language));
 

@@ -12,7 +12,7 @@ class QLabel;
 class QTableView;
 class Session;
 
-// The channel list (frmChannelList): every channel slot of the radio's groups
+// The channel list: every channel slot of the radio's groups
 // of the current band in one table, all groups or one, with the clipboard
 // and Delete working on whole rows.
 class ChannelListWindow : public QWidget, public EditorHooks

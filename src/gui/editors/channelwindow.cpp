@@ -64,12 +64,12 @@ void placeAt(QWidget &widget, const QRect &twips)
 ChannelWindow::ChannelWindow(Session &workspace, PromptService &prompts, QWidget *parent)
     : QWidget(parent), m_ws(workspace), m_prompts(prompts)
 {
-    setObjectName(u"frmCommChInfo"_s);
+    setObjectName(u"channelWindow"_s);
     buildControls();
 
     m_handlersEnabled = false;
-    InitShowGrid();
-    ChangShowByLanguage();
+    resetGrid();
+    showCaptions();
     // Selecting the band fills the group list, selects the band's group and
     // fills the grid.
     const int band = m_ws.document.data().settings.Band;
@@ -106,7 +106,7 @@ void ChannelWindow::onDocumentChanged(const DocumentChange &change)
             if (change.scope == DocumentChange::Scope::Band)
                 return;
         }
-        ShowRB();
+        refillRogerChoices();
         refreshShownGroup();
         return;
     case DocumentChange::Scope::Channels:
@@ -114,10 +114,10 @@ void ChannelWindow::onDocumentChanged(const DocumentChange &change)
         if (change.touchesGroup(b, g))
             refreshShownGroup();
         else if (change.band == b)
-            InitComboWorkGroup();
+            fillWorkGroupList();
         return;
     case DocumentChange::Scope::Tones:
-        ShowRB();
+        refillRogerChoices();
         return;
     case DocumentChange::Scope::Options:
         return;
@@ -138,9 +138,9 @@ void ChannelWindow::refreshShownGroup()
     ListSelector::selectText(*m_groupValidSelector,
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
                                                   config.settings.OptionFeatures.GroupValid(b, g)));
-    InitComboWorkGroup();
-    InitValidComboList();
-    ShowValidComboText();
+    fillWorkGroupList();
+    fillWorkChannelList();
+    showWorkChannel();
     m_model->setCells(ChannelGridFill::fill(config, b, g, m_model->rows(),
                                             m_ws.frequencyRules(m_prompts), m_prompts)
                           .cells);
@@ -204,7 +204,7 @@ void ChannelWindow::buildControls()
     m_grid->verticalHeader()->setDefaultSectionSize(
         m_grid->fontMetrics().tightBoundingRect(u"0123456789"_s).height() + 10);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_delegate = new FrequencyDelegate([this] { SaveShowGridData(); }, this);
+    m_delegate = new FrequencyDelegate([this] { storeCellEdit(); }, this);
     m_grid->setItemDelegateForColumn(ChannelGridModel::kFrequencyColumn, m_delegate);
 
     m_panel = new ChannelDetailPanel(m_groupFrame);
@@ -224,7 +224,7 @@ void ChannelWindow::buildControls()
             &ChannelWindow::onWorkChannelChanged);
     connect(m_panel, &ChannelDetailPanel::selectorChanged, this, &ChannelWindow::onDetailChanged);
     connect(m_grid, &ChannelGridView::doubleClicked, this, &ChannelWindow::onGridDoubleClicked);
-    connect(m_grid, &ChannelGridView::enterPressed, this, &ChannelWindow::EnterGridEdit);
+    connect(m_grid, &ChannelGridView::enterPressed, this, &ChannelWindow::openCellEditor);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ChannelWindow::showDetailsOfCurrentRow);
     connect(m_closeButton, &QPushButton::clicked, this, [this] {
@@ -277,7 +277,7 @@ void ChannelWindow::setCurrentRow(int row)
                                 : QModelIndex());
 }
 
-void ChannelWindow::InitShowGrid()
+void ChannelWindow::resetGrid()
 {
     // The number column is wide enough for its heading in either language, so
     // the layout is the same in both; the frequency column takes the rest of
@@ -307,11 +307,11 @@ void ChannelWindow::InitShowGrid()
         ChannelGridModel::kFrequencyColumn,
         std::max(available - numberWidth, Twips::toPixelsX(kFrequencyWidth, *this) * 3 / 4));
     m_grid->horizontalHeader()->setFixedHeight(Twips::toPixelsY(kHeadingHeight, *this));
-    SetEditNoVisable();
+    m_panel->hide();
     dropCellEditor();
 }
 
-void ChannelWindow::ChangShowByLanguage()
+void ChannelWindow::showCaptions()
 {
     const Language lang = language();
     const auto text = [lang](Entry entry) {
@@ -344,7 +344,7 @@ void ChannelWindow::onBandChanged(int position)
 
     const QStringList groups = ChannelGroups::groupList(position);
     ListSelector::refill(*m_groupSelector, groups);
-    InitComboWorkGroup();
+    fillWorkGroupList();
     m_handlersEnabled = false;
     const int current = settings.CurrentGroup[std::size_t(position)];
     ListSelector::selectText(
@@ -361,13 +361,12 @@ void ChannelWindow::onGroupChanged(int position)
         m_ws.document.unrecorded().settings.CurrentGroup[std::size_t(shownBand())] =
             qint16(Groups::GroupNumberOf(shownBand(), name));
     m_groupFrame->setTitle(m_groupLabel->text() + u" -- "_s + name);
-    InitValidComboList();
-    InitShowGrid();
-    SetEditNoVisable();
-    SetGridData();
+    fillWorkChannelList();
+    resetGrid();
+    fillGrid();
 }
 
-void ChannelWindow::SetGridData()
+void ChannelWindow::fillGrid()
 {
     const int b = shownBand();
     const int g = shownGroup();
@@ -378,7 +377,7 @@ void ChannelWindow::SetGridData()
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
                                                   config.settings.OptionFeatures.GroupValid(
                                                       b, m_groupSelector->currentIndex() + 1)));
-    ShowValidComboText();
+    showWorkChannel();
 
     const ChannelGridFill fill = ChannelGridFill::fill(config, b, g, m_model->rows(),
                                                        m_ws.frequencyRules(m_prompts), m_prompts);
@@ -391,7 +390,7 @@ void ChannelWindow::SetGridData()
     showDetailsOfCurrentRow();
 }
 
-void ChannelWindow::reShowGrid(int row)
+void ChannelWindow::refreshRow(int row)
 {
     const int b = shownBand();
     const int g = shownGroup();
@@ -401,9 +400,9 @@ void ChannelWindow::reShowGrid(int row)
     ListSelector::selectText(*m_groupValidSelector,
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
                                                   config.settings.OptionFeatures.GroupValid(b, g)));
-    InitComboWorkGroup();
+    fillWorkGroupList();
     if (const int p = ChannelGroups::findPosition(config, b, g, row)) {
-        ShowChIfoData(config.channels.at(b, p, g), row);
+        showChannel(config.channels.at(b, p, g), row);
         return;
     }
     if (row < 1 || row > m_model->rows()) {
@@ -413,7 +412,7 @@ void ChannelWindow::reShowGrid(int row)
     m_model->setCell(row, {});
 }
 
-void ChannelWindow::ShowChIfoData(const ChannelEntry &entry, int row)
+void ChannelWindow::showChannel(const ChannelEntry &entry, int row)
 {
     if (row < 1 || row > m_model->rows()) {
         m_prompts.tell(u"ShowChIfoData"_s);
@@ -446,12 +445,7 @@ void ChannelWindow::showDetailsOfCurrentRow()
         m_panel->hide();
 }
 
-void ChannelWindow::SetEditNoVisable()
-{
-    m_panel->hide();
-}
-
-void ChannelWindow::InitComboWorkGroup()
+void ChannelWindow::fillWorkGroupList()
 {
     const int b = shownBand();
     if (!Model::isBand(b))
@@ -463,14 +457,14 @@ void ChannelWindow::InitComboWorkGroup()
     ListSelector::selectText(*m_workGroupSelector, shown);
 }
 
-void ChannelWindow::InitValidComboList()
+void ChannelWindow::fillWorkChannelList()
 {
     ListSelector::refill(
         *m_workChannelSelector,
-        WorkChannels::FillCHNumberList(m_ws.document.data(), shownBand(), shownGroup()));
+        WorkChannels::channelNumberTexts(m_ws.document.data(), shownBand(), shownGroup()));
 }
 
-void ChannelWindow::ShowValidComboText()
+void ChannelWindow::showWorkChannel()
 {
     const int b = shownBand();
     const int g = shownGroup();
@@ -479,7 +473,7 @@ void ChannelWindow::ShowValidComboText()
     const int work = m_ws.document.data().settings.OptionFeatures.WorkChannel(b, g);
     ListSelector::selectText(*m_workChannelSelector,
                              ListText::FindListEntry(ListSelector::entries(*m_workChannelSelector),
-                                                     ChannelGroups::GetCHName(work)));
+                                                     ChannelGroups::channelText(work)));
 }
 
 void ChannelWindow::onWorkGroupChanged(int position)
@@ -508,7 +502,7 @@ void ChannelWindow::onWorkChannelChanged(int position)
     auto edit = m_ws.document.edit(ChannelCaptions::caption(Entry::WorkChannel),
                                    DocumentChange::groupSettings(b, g));
     edit.config().settings.OptionFeatures.WorkChannel(b, g) =
-        qint16(ChannelGroups::GetCHID(m_workChannelSelector->itemText(position)));
+        qint16(ChannelGroups::channelNumberOf(m_workChannelSelector->itemText(position)));
 }
 
 void ChannelWindow::onGroupValidChanged(int position)
@@ -526,14 +520,14 @@ void ChannelWindow::onGroupValidChanged(int position)
         m_groupValidSelector->setCurrentIndex(1);
         return;
     case GroupValidChange::Stored:
-        InitComboWorkGroup();
+        fillWorkGroupList();
         return;
     case GroupValidChange::NeedsDefaultChannel:
         GroupSettings::addDefaultChannel(edit.config(), b, g);
-        InitComboWorkGroup();
-        InitValidComboList();
-        ShowValidComboText();
-        reShowGrid(1);
+        fillWorkGroupList();
+        fillWorkChannelList();
+        showWorkChannel();
+        refreshRow(1);
         return;
     }
 }
@@ -561,7 +555,7 @@ TextPair ChannelWindow::detailActionName(ChannelDetails::Field field, int row)
             u"信道 "_s + number + u' ' + ChannelDetails::label(field, Language::Chinese)};
 }
 
-void ChannelWindow::ShowRB()
+void ChannelWindow::refillRogerChoices()
 {
     // A set that stopped being usable has been cleared from the channels
     // already; the shown row is filled again from what is stored now.
@@ -576,10 +570,10 @@ void ChannelWindow::onGridDoubleClicked()
     if (!current.isValid() || current.column() < ChannelGridModel::kFrequencyColumn)
         return;
     setWindowTitle(ChannelCaptions::text(Entry::WindowTitle, language()));
-    EnterGridEdit();
+    openCellEditor();
 }
 
-void ChannelWindow::EnterGridEdit()
+void ChannelWindow::openCellEditor()
 {
     const QModelIndex current = m_grid->currentIndex();
     if (!current.isValid() || m_editing)
@@ -605,10 +599,10 @@ void ChannelWindow::onEditorEnter()
 {
     // With one data column, Enter always moves on to the next row, whether the
     // editor holds a frequency or is empty.
-    GridNextLine();
+    moveToNextRow();
 }
 
-void ChannelWindow::GridNextLine()
+void ChannelWindow::moveToNextRow()
 {
     // Moving the current row hands the edit over; the grid then has the focus.
     setCurrentRow(ChannelGroups::nextRow(currentRow(), m_model->rows()));
@@ -624,7 +618,7 @@ QModelIndex ChannelWindow::editIndex() const
 // Runs when the grid hands an edit over: the editor is hidden, then its text is
 // stored for the row it was opened on. Every hand-over after the first finds
 // the edit already stored.
-void ChannelWindow::SaveShowGridData()
+void ChannelWindow::storeCellEdit()
 {
     if (!m_editing || m_editRow <= 0 || m_editCol != ChannelGridModel::kFrequencyColumn)
         return;
@@ -641,7 +635,7 @@ void ChannelWindow::SaveShowGridData()
     // channel exactly as stored. An empty cell left empty is still stored, so
     // that a channel without a readable frequency can be cleared.
     if (typed == m_openedText && !m_openedText.isEmpty()) {
-        reShowGrid(m_editRow);
+        refreshRow(m_editRow);
         return;
     }
     const auto number = NumberText::toDouble(typed);
@@ -649,13 +643,13 @@ void ChannelWindow::SaveShowGridData()
     {
         const QScopedValueRollback storing(m_storing, true);
         ChannelStore(m_ws.document, m_prompts, language())
-            .StoreChannelCell(shownBand(), shownGroup(), m_editRow, typed);
+            .storeCell(shownBand(), shownGroup(), m_editRow, typed);
     }
     if (m_open) {
-        reShowGrid(m_editRow);
+        refreshRow(m_editRow);
         // Adding or clearing a channel may have moved the work channel.
-        InitValidComboList();
-        ShowValidComboText();
+        fillWorkChannelList();
+        showWorkChannel();
     }
 }
 

@@ -22,7 +22,7 @@ class QPushButton;
 class Session;
 struct ChannelEntry;
 
-// The channel window (frmCommChInfo): one group of one band at a time, with the
+// The channel window: one group of one band at a time, with the
 // band, group and work-group selectors, the group's settings, the channel grid
 // with its frequency editor and the detail panel of the grid's current row.
 // Every choice and every edit goes straight into the document's configuration.
@@ -36,19 +36,8 @@ public:
 
     // Stores an edit still open in the grid.
     void commitPendingEdit() override;
-    // The roger-beep tone sets changed: the roger list offers the usable sets.
-    // The tone sets changed: the roger-beep choices are filled again.
-    void ShowRB();
-
-    // Refreshes grid row `row` of the shown group and the group's settings.
-    void reShowGrid(int row);
-    // Rebuilds the work-group list from the band's valid groups.
-    void InitComboWorkGroup();
-    // Rebuilds the work-channel list from the group's channels.
-    void InitValidComboList();
-    // Selects the group's work channel in the work-channel list.
-    void ShowValidComboText();
-    void SetEditNoVisable();
+    // The tone sets changed: the roger-beep list offers the usable sets again.
+    void refillRogerChoices();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -59,12 +48,22 @@ private:
     QLabel *addLabel(QWidget *frame, QComboBox *selector);
     void placeLabels();
 
-    void InitShowGrid();
-    void ChangShowByLanguage();
-    void SetGridData();
-    void ShowChIfoData(const ChannelEntry &entry, int row);
+    // Sizes the grid's columns for the window and closes the editor and the panel.
+    void resetGrid();
+    void showCaptions();
+    // Fills the grid with the shown group and makes its current channel's row current.
+    void fillGrid();
+    // Refreshes grid row `row` of the shown group and the group's settings.
+    void refreshRow(int row);
+    void showChannel(const ChannelEntry &entry, int row);
     void fillPanel(const ChannelEntry &entry);
     void showDetailsOfCurrentRow();
+    // Rebuilds the work-group list from the band's valid groups.
+    void fillWorkGroupList();
+    // Rebuilds the work-channel list from the group's channels.
+    void fillWorkChannelList();
+    // Selects the group's work channel in the work-channel list.
+    void showWorkChannel();
 
     void onBandChanged(int position);
     void onGroupChanged(int position);
@@ -78,10 +77,12 @@ private:
     void refreshShownGroup();
     static TextPair detailActionName(ChannelDetails::Field field, int row);
 
-    void EnterGridEdit();
-    void SaveShowGridData();
+    // Opens the frequency editor on the grid's current cell (double-click or Enter).
+    void openCellEditor();
+    // Stores the text of the editor the grid hands over.
+    void storeCellEdit();
     void onEditorEnter();
-    void GridNextLine();
+    void moveToNextRow();
     void dropCellEditor();
     QModelIndex editIndex() const;
 

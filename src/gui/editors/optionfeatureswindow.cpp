@@ -36,11 +36,11 @@ constexpr int kInFrameColumn = 1320;
 OptionFeaturesWindow::OptionFeaturesWindow(Session &workspace, QWidget *parent)
     : QWidget(parent), m_ws(workspace)
 {
-    setObjectName(u"FrmOptFeatures"_s);
+    setObjectName(u"optionFeaturesWindow"_s);
     buildControls();
     // The loaded flag is still false: filling and showing the values store nothing.
     fillLists();
-    caption();
+    showCaptions();
     loadValues();
     m_loaded = true;
     resize(sizeHint());
@@ -48,7 +48,7 @@ OptionFeaturesWindow::OptionFeaturesWindow(Session &workspace, QWidget *parent)
             [this](const DocumentChange &change) {
                 using Scope = DocumentChange::Scope;
                 if (change.scope == Scope::Tones) {
-                    ShowRB();
+                    refillRogerChoices();
                 } else if (change.scope == Scope::Everything ||
                            (change.scope == Scope::Options && !m_storing)) {
                     // Showing the values stores nothing while the loaded flag is off.
@@ -107,7 +107,7 @@ void OptionFeaturesWindow::buildControls()
         m_checkBoxes[control] = box;
         connect(box, &QCheckBox::toggled, this, [this, control] {
             if (m_loaded)
-                SaveOptFeat(int(control));
+                storeControl(control);
         });
         top += 360;
     }
@@ -139,7 +139,7 @@ QComboBox *OptionFeaturesWindow::addList(QWidget &parent, OptionControl control,
     // without an entry of its own is replaced only then).
     const auto store = [this, control] {
         if (m_loaded)
-            SaveOptFeat(int(control));
+            storeControl(control);
     };
     connect(list, &QComboBox::currentIndexChanged, this, store);
     connect(list, &QComboBox::activated, this, store);
@@ -164,7 +164,7 @@ void OptionFeaturesWindow::fillLists()
     }
 }
 
-void OptionFeaturesWindow::caption()
+void OptionFeaturesWindow::showCaptions()
 {
     setWindowTitle(m_ws.settings.text(OptionFeatureCaptions::title()));
     for (const auto &[control, box] : m_checkBoxes)
@@ -211,22 +211,21 @@ QLabel *OptionFeaturesWindow::labelOf(const QWidget *control) const
     return it == m_labels.end() ? nullptr : it->second;
 }
 
-void OptionFeaturesWindow::SaveOptFeat(int id)
+void OptionFeaturesWindow::storeControl(OptionControl control)
 {
     int value = 0;
-    if (QComboBox *shown = list(OptionControl(id)))
-        value =
-            OptionFeatureRules::listValueAt(OptionControl(id), shown->currentIndex(), settings());
-    else if (QCheckBox *box = checkBox(OptionControl(id)))
+    if (QComboBox *shown = list(control))
+        value = OptionFeatureRules::listValueAt(control, shown->currentIndex(), settings());
+    else if (QCheckBox *box = checkBox(control))
         value = box->isChecked() ? 1 : 0;
     else
         return;
     if (value < 0)
         return;
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.document.edit(OptionFeatureCaptions::caption(OptionControl(id)),
-                                   DocumentChange::options());
-    OptionFeatureRules::SaveOptFeat(edit.config().settings, id, value);
+    auto edit =
+        m_ws.document.edit(OptionFeatureCaptions::caption(control), DocumentChange::options());
+    OptionFeatureRules::store(edit.config().settings, int(control), value);
 }
 
 void OptionFeaturesWindow::commitSwrMax()
@@ -262,7 +261,7 @@ void OptionFeaturesWindow::commitPendingEdit()
         commitBattery(EntryBoxRules::BatteryBox::Upper);
 }
 
-void OptionFeaturesWindow::ShowRB()
+void OptionFeaturesWindow::refillRogerChoices()
 {
     // The public channel's roger list offers the usable sets; its stored set
     // is kept even when that set is no longer usable (it then shows OFF).

@@ -35,14 +35,11 @@ public:
     QLabel *labelOf(const QWidget *control) const;
     QPushButton *closeButton() const { return m_close; }
 
-    // Stores the value shown by control `id`; an id without a control stores nothing.
-    void SaveOptFeat(int id);
-
     // EditorHooks: commits the entry box being edited; refreshes the public
     // channel's roger list when the tone sets change.
     void commitPendingEdit() override;
     // The tone sets changed: the roger-beep choices are filled again.
-    void ShowRB();
+    void refillRogerChoices();
 
     QSize sizeHint() const override;
 
@@ -51,8 +48,10 @@ private:
     QComboBox *addList(QWidget &parent, OptionControl control, int left, int top, int width);
     NumericEntryBox *addEntryBox(QWidget &parent, const QString &label, int left, int top);
     void fillLists();
-    void caption();
+    void showCaptions();
     void loadValues();
+    // Stores the value the control's list or check box shows.
+    void storeControl(OptionControl control);
     void commitSwrMax();
     void commitBattery(EntryBoxRules::BatteryBox edited);
     const RadioSettings &settings() const;

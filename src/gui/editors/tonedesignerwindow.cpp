@@ -44,10 +44,10 @@ int toneIndex(int tone)
 ToneDesignerWindow::ToneDesignerWindow(Session &workspace, TonePlayer &player, QWidget *parent)
     : QWidget(parent), m_ws(workspace), m_player(player)
 {
-    setObjectName(u"FrmToneTips"_s);
+    setObjectName(u"toneDesignerWindow"_s);
     buildControls();
     m_player.setShownSet(1);
-    caption();
+    showCaptions();
     fillLists();
     showSet();
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
@@ -91,13 +91,13 @@ const RogerToneSet &ToneDesignerWindow::shownSet() const
 void ToneDesignerWindow::changeShownSet(const std::function<void(RogerToneSet &)> &change)
 {
     const QString set = QString::number(m_player.shownSet());
-    const TextPair name{ToneTexts::ToneText(ToneTexts::kTab, Language::English) + u' ' + set,
-                        ToneTexts::ToneText(ToneTexts::kTab, Language::Chinese) + u' ' + set};
+    const TextPair name{ToneTexts::text(ToneTexts::kTab, Language::English) + u' ' + set,
+                        ToneTexts::text(ToneTexts::kTab, Language::Chinese) + u' ' + set};
     const QScopedValueRollback storing(m_storing, true);
     auto edit = m_ws.document.edit(name, DocumentChange::tones());
     change(edit.config().settings.toneSet(m_player.shownSet()));
     // Channels and the public channel keep only roger beeps that are still usable.
-    RogerToneRules::UpdateRBTones(edit.config());
+    RogerToneRules::clearUnusableReferences(edit.config());
 }
 
 void ToneDesignerWindow::buildControls()
@@ -170,11 +170,11 @@ QComboBox *ToneDesignerWindow::addList(QWidget &page, int left, int top, int wid
     return list;
 }
 
-void ToneDesignerWindow::caption()
+void ToneDesignerWindow::showCaptions()
 {
     const Language language = m_ws.settings.language;
     const auto text = [language](int id) {
-        return ToneTexts::ToneText(id, language);
+        return ToneTexts::text(id, language);
     };
     setWindowTitle(text(ToneTexts::kTitle));
     for (int set = 1; set <= RogerToneRules::kSets; ++set)
@@ -298,11 +298,11 @@ void ToneDesignerWindow::lengthChanged(int tone)
 
 void ToneDesignerWindow::play()
 {
-    if (m_player.isPlaying() || !m_player.PrepareTonePlay(shownSet()))
+    if (m_player.isPlaying() || !m_player.prepare(shownSet()))
         return;
     m_play->setEnabled(false);
     // Returns at once; the player re-enables Play when the playback ends.
-    m_player.PlayToneSet(settings());
+    m_player.play(settings());
 }
 
 void ToneDesignerWindow::stop()

@@ -40,9 +40,6 @@ public:
     QPushButton *stopButton() const { return m_stop; }
     QPushButton *closeButton() const { return m_close; }
 
-    // Clears references to sets that are no longer usable and has the windows
-    // that offer tone sets refresh.
-
     // Plays the shown set; returns when it has played or was stopped.
     void play();
     void stop();
@@ -55,7 +52,7 @@ protected:
 private:
     void buildControls();
     QComboBox *addList(QWidget &page, int left, int top, int width);
-    void caption();
+    void showCaptions();
     void fillLists();
     void showSet();
     void recycleChanged();

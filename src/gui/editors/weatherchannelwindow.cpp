@@ -32,10 +32,10 @@ constexpr int kHeadingTwips = 510;
 WeatherChannelWindow::WeatherChannelWindow(Session &workspace, QWidget *parent)
     : QWidget(parent), m_ws(workspace)
 {
-    setObjectName(u"FrmTVCH"_s);
+    setObjectName(u"weatherChannelWindow"_s);
     buildControls();
     m_current->addItems(WeatherRules::channelsInUse(settings()));
-    caption();
+    showCaptions();
     m_current->setCurrentIndex(
         WeatherRules::currentChannelEntry(WeatherRules::channelsInUse(settings()), settings()));
     for (int channel = 1; channel <= WeatherRules::kChannels; ++channel)
@@ -121,13 +121,13 @@ void WeatherChannelWindow::buildControls()
     // The cell editors live on the grid's viewport, so they scroll with the cells.
     m_frequencyBox = new NumericEntryBox(m_grid->viewport());
     m_frequencyBox->hide();
-    connect(m_frequencyBox, &QLineEdit::returnPressed, this, &WeatherChannelWindow::Save_TVChannel);
+    connect(m_frequencyBox, &QLineEdit::returnPressed, this, &WeatherChannelWindow::commitCellEdit);
     m_bandwidthList = new QComboBox(m_grid->viewport());
     m_bandwidthList->setEditable(false);
     m_bandwidthList->hide();
     const auto pickBandwidth = [this] {
         if (m_loaded)
-            Save_TVChannel();
+            commitCellEdit();
     };
     connect(m_bandwidthList, &QComboBox::currentIndexChanged, this, pickBandwidth);
     connect(m_bandwidthList, &QComboBox::activated, this, pickBandwidth);
@@ -137,7 +137,7 @@ void WeatherChannelWindow::buildControls()
     connect(m_close, &QPushButton::clicked, this, [this] { EditorFrame::close(*this); });
 }
 
-void WeatherChannelWindow::caption()
+void WeatherChannelWindow::showCaptions()
 {
     setWindowTitle(m_ws.settings.text(WeatherCaptions::title()));
     m_currentLabel->setText(m_ws.settings.text(WeatherCaptions::currentChannelLabel()));
@@ -190,7 +190,7 @@ void WeatherChannelWindow::editCell(int channel, int column)
     m_bandwidthList->setFocus();
 }
 
-void WeatherChannelWindow::Save_TVChannel()
+void WeatherChannelWindow::commitCellEdit()
 {
     if (m_editRow < 1 || m_editColumn < 1)
         return;
@@ -239,7 +239,7 @@ void WeatherChannelWindow::chooseCurrent()
 
 void WeatherChannelWindow::closeEvent(QCloseEvent *event)
 {
-    Save_TVChannel();
+    commitCellEdit();
     QWidget::closeEvent(event);
 }
 
@@ -249,6 +249,6 @@ bool WeatherChannelWindow::eventFilter(QObject *watched, QEvent *event)
                            (watched == m_grid->viewport() || watched == m_grid->horizontalHeader());
     const bool toCurrentList = event->type() == QEvent::FocusIn && watched == m_current;
     if (gridClick || toCurrentList)
-        Save_TVChannel();
+        commitCellEdit();
     return QWidget::eventFilter(watched, event);
 }

@@ -32,18 +32,17 @@ public:
     NumericEntryBox *frequencyBox() const { return m_frequencyBox; }
     QComboBox *bandwidthList() const { return m_bandwidthList; }
     QPushButton *closeButton() const { return m_close; }
-    // The cell being edited: channel 1..32 and column, 0 while none is.
+    // The channel (1..32) whose cell is being edited; 0 while none is.
     int editedRow() const { return m_editRow; }
-    int editedColumn() const { return m_editColumn; }
 
     // Opens the editor over a cell, as a double-click does; the heading and
     // the number column have none.
     void editCell(int channel, int column);
     // Commits the open cell editor, if any, and hides it.
-    void Save_TVChannel();
+    void commitCellEdit();
 
     // EditorHooks: a write to the radio takes the open edit along.
-    void commitPendingEdit() override { Save_TVChannel(); }
+    void commitPendingEdit() override { commitCellEdit(); }
 
     QSize sizeHint() const override;
 
@@ -53,7 +52,7 @@ protected:
 
 private:
     void buildControls();
-    void caption();
+    void showCaptions();
     void drawRow(int channel);
     void rebuildCurrentList();
     void chooseCurrent();

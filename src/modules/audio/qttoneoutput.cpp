@@ -68,7 +68,7 @@ QByteArray QtToneOutput::sineWave(const QAudioFormat &format, int frequencyHz, i
     return pcm;
 }
 
-void QtToneOutput::Beep(int frequencyHz, int durationMs)
+void QtToneOutput::startTone(int frequencyHz, int durationMs)
 {
     silence();
     if (durationMs <= 0)

@@ -19,7 +19,7 @@ public:
     QtToneOutput();
     ~QtToneOutput() override;
 
-    void Beep(int frequencyHz, int durationMs) override;
+    void startTone(int frequencyHz, int durationMs) override;
     void silence() override;
 
     // 16-bit (or float) PCM of a sine tone with short fades, so it starts and

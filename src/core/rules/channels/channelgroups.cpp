@@ -57,13 +57,13 @@ int findPosition(const Configuration &config, int band, int group, int number)
     return 0;
 }
 
-int GetCHID(const QString &text)
+int channelNumberOf(const QString &text)
 {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     return NumberText::toInt16(QStringView(text).left(nul < 0 ? text.size() : nul)).value_or(0);
 }
 
-QString GetCHName(int number)
+QString channelText(int number)
 {
     return QString::number(number);
 }

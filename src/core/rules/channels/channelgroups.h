@@ -28,7 +28,7 @@ int findPosition(const Configuration &config, int band, int group, int number);
 
 // A channel number from a list text (cut at a NUL, trailing blanks removed);
 // 0 when the text is not a number.
-int GetCHID(const QString &text);
-QString GetCHName(int number);
+int channelNumberOf(const QString &text);
+QString channelText(int number);
 
 } // namespace ChannelGroups

@@ -11,7 +11,28 @@
 
 using namespace Qt::StringLiterals;
 
-CellStore ChannelStore::StoreChannelCell(int band, int group, int row, const QString &value)
+namespace {
+
+// Removes the entry at `position` and closes the gap.
+void removeAt(Configuration &config, int position, int band, int group)
+{
+    const int count = config.channelCount(band, group);
+    if (position < 1 || position > count)
+        return;
+    for (int k = position; k < count; ++k)
+        config.channels.at(band, k, group) = config.channels.at(band, k + 1, group);
+    config.settings.ChannelCount(band, group) = qint16(count - 1);
+}
+
+// Sets the entry's stored frequency from an entry text ("27.0650").
+void setFrequency(ChannelEntry &entry, const QString &value)
+{
+    entry.Frequency.setText(FrequencyPlan::FrequencyToStored(value));
+}
+
+} // namespace
+
+CellStore ChannelStore::storeCell(int band, int group, int row, const QString &value)
 {
     if (!Model::isBand(band) || !Model::isGroup(group))
         return CellStore::Unchanged;
@@ -50,12 +71,12 @@ CellStore ChannelStore::StoreChannelCell(int band, int group, int row, const QSt
         ChannelEntry &e = config.channels.at(band, position, group);
         if (e.Frequency.cleaned().leftJustified(8, u'0') !=
             FrequencyPlan::FrequencyToStored(entry).leftJustified(8, u'0'))
-            SetChannelFrequency(e, entry);
+            setFrequency(e, entry);
         return CellStore::Changed;
     }
     if (!DefaultData::AppendChannel(config, row, band, group, entry))
         return full();
-    WorkChannels::UpdateWorkCH(config, band, group);
+    WorkChannels::correctWorkChannel(config, band, group);
     return CellStore::Added;
 }
 
@@ -67,8 +88,8 @@ TextPair ChannelStore::frequencyActionName(int row)
 
 CellStore ChannelStore::clear(Configuration &config, int band, int group, int row, int position)
 {
-    if (WorkChannels::CountLowCH(config, band, group) < 2) {
-        if (WorkChannels::CountOtherLowCH(config, band, group, row) == 0)
+    if (WorkChannels::lowChannelCount(config, band, group) < 2) {
+        if (WorkChannels::otherLowChannelCount(config, band, group, row) == 0)
             return CellStore::Kept;
         // The low channels counted may all be this group's own (clearing a
         // high channel beside the group's one low channel); the band's last
@@ -76,22 +97,7 @@ CellStore ChannelStore::clear(Configuration &config, int band, int group, int ro
         if (GroupSettings::otherGroupValid(config, band, group))
             config.settings.OptionFeatures.GroupValid(band, group) = 0;
     }
-    RemoveChannelAt(config, position, band, group);
-    WorkChannels::UpdateWorkCH(config, band, group);
+    removeAt(config, position, band, group);
+    WorkChannels::correctWorkChannel(config, band, group);
     return CellStore::Removed;
-}
-
-void ChannelStore::RemoveChannelAt(Configuration &config, int position, int band, int group)
-{
-    const int count = config.channelCount(band, group);
-    if (position < 1 || position > count)
-        return;
-    for (int k = position; k < count; ++k)
-        config.channels.at(band, k, group) = config.channels.at(band, k + 1, group);
-    config.settings.ChannelCount(band, group) = qint16(count - 1);
-}
-
-void ChannelStore::SetChannelFrequency(ChannelEntry &entry, const QString &value)
-{
-    entry.Frequency.setText(FrequencyPlan::FrequencyToStored(value));
 }

@@ -7,7 +7,6 @@
 
 class ConfigurationDocument;
 class PromptService;
-struct ChannelEntry;
 struct Configuration;
 
 // What storing a typed frequency did to a channel.
@@ -37,16 +36,10 @@ public:
     // Stores `value` as typed into row `row` of the band's group, as one undo
     // step (or as part of the step being made). A text outside the group's plan
     // or not a number is warned about and stores nothing.
-    CellStore StoreChannelCell(int band, int group, int row, const QString &value);
+    CellStore storeCell(int band, int group, int row, const QString &value);
 
     // "Frequency of CH 12", the name of the undo step of a typed frequency.
     static TextPair frequencyActionName(int row);
-
-    // Removes the entry at `position` and closes the gap.
-    static void RemoveChannelAt(Configuration &config, int position, int band, int group);
-
-    // Sets the entry's stored frequency from an entry text ("27.0650").
-    static void SetChannelFrequency(ChannelEntry &entry, const QString &value);
 
 private:
     CellStore clear(Configuration &config, int band, int group, int row, int position);

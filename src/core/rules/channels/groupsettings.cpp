@@ -47,7 +47,7 @@ GroupValidChange setGroupValid(Configuration &config, int band, int group, int v
         return GroupValidChange::Refused;
     qint16 &valid = config.settings.OptionFeatures.GroupValid(band, group);
     const bool needsDefault =
-        valid == 0 && value == 1 && WorkChannels::CountLowCH(config, band, group) == 0;
+        valid == 0 && value == 1 && WorkChannels::lowChannelCount(config, band, group) == 0;
     valid = qint16(value);
     rebuildWorkGroup(config, band);
     return needsDefault ? GroupValidChange::NeedsDefaultChannel : GroupValidChange::Stored;
@@ -56,7 +56,7 @@ GroupValidChange setGroupValid(Configuration &config, int band, int group, int v
 void addDefaultChannel(Configuration &config, int band, int group)
 {
     DefaultData::ResetGroupToDefault(config, band, group);
-    WorkChannels::UpdateWorkCH(config, band, group);
+    WorkChannels::correctWorkChannel(config, band, group);
 }
 
 } // namespace GroupSettings

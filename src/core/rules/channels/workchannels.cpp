@@ -34,7 +34,7 @@ std::vector<int> numbersOf(const Configuration &config, int band, int group)
 
 } // namespace
 
-QStringList FillCHNumberList(const Configuration &config, int band, int group)
+QStringList channelNumberTexts(const Configuration &config, int band, int group)
 {
     std::vector<int> numbers = numbersOf(config, band, group);
     std::stable_sort(numbers.begin(), numbers.end());
@@ -45,20 +45,20 @@ QStringList FillCHNumberList(const Configuration &config, int band, int group)
     return texts;
 }
 
-int CountLowCH(const Configuration &config, int band, int group)
+int lowChannelCount(const Configuration &config, int band, int group)
 {
     const std::vector<int> numbers = numbersOf(config, band, group);
     return int(std::count_if(numbers.begin(), numbers.end(), isLow));
 }
 
-int CountSameHalfCH(const Configuration &config, int band, int group, int number)
+int sameHalfCount(const Configuration &config, int band, int group, int number)
 {
     const std::vector<int> numbers = numbersOf(config, band, group);
     return int(std::count_if(numbers.begin(), numbers.end(),
                              [number](int n) { return sameHalf(n, number); }));
 }
 
-int CountOtherLowCH(const Configuration &config, int band, int group, int number)
+int otherLowChannelCount(const Configuration &config, int band, int group, int number)
 {
     if (!Model::isBand(band))
         return 0;
@@ -79,10 +79,10 @@ int CountOtherLowCH(const Configuration &config, int band, int group, int number
     return count;
 }
 
-int CheckWorkCH(const Configuration &config, int band, int group, int workChannel)
+int workChannelFor(const Configuration &config, int band, int group, int workChannel)
 {
     const std::vector<int> numbers = numbersOf(config, band, group);
-    if (CountSameHalfCH(config, band, group, workChannel) < 1)
+    if (sameHalfCount(config, band, group, workChannel) < 1)
         return 0;
     int first = 0;
     bool haveFirst = false;
@@ -97,12 +97,12 @@ int CheckWorkCH(const Configuration &config, int band, int group, int workChanne
     return first;
 }
 
-void UpdateWorkCH(Configuration &config, int band, int group)
+void correctWorkChannel(Configuration &config, int band, int group)
 {
     if (!Model::isBand(band) || !Model::isGroup(group))
         return;
     qint16 &work = config.settings.OptionFeatures.WorkChannel(band, group);
-    work = qint16(CheckWorkCH(config, band, group, work));
+    work = qint16(workChannelFor(config, band, group, work));
 }
 
 } // namespace WorkChannels

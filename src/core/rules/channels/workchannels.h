@@ -12,24 +12,24 @@ namespace WorkChannels {
 constexpr int kLowHalfTop = 40;
 
 // The group's channel numbers as decimal texts, lowest number first.
-QStringList FillCHNumberList(const Configuration &config, int band, int group);
+QStringList channelNumberTexts(const Configuration &config, int band, int group);
 
 // Channels of the group numbered 40 or less.
-int CountLowCH(const Configuration &config, int band, int group);
+int lowChannelCount(const Configuration &config, int band, int group);
 
 // Channels of the group in the same half as `number`.
-int CountSameHalfCH(const Configuration &config, int band, int group, int number);
+int sameHalfCount(const Configuration &config, int band, int group, int number);
 
 // Channels numbered below 40 (not 40 itself) in every valid group the radio has,
 // leaving out the one channel `number` of `group`.
-int CountOtherLowCH(const Configuration &config, int band, int group, int number);
+int otherLowChannelCount(const Configuration &config, int band, int group, int number);
 
 // The work channel the group should have: `workChannel` while it is one of the
 // group's channels, else the first channel (in position order) of the same
 // half, else 0.
-int CheckWorkCH(const Configuration &config, int band, int group, int workChannel);
+int workChannelFor(const Configuration &config, int band, int group, int workChannel);
 
 // Corrects the group's work channel.
-void UpdateWorkCH(Configuration &config, int band, int group);
+void correctWorkChannel(Configuration &config, int band, int group);
 
 } // namespace WorkChannels

@@ -61,7 +61,7 @@ const TextPair &caption(OptionControl control)
     return it == table.end() ? none : it->second;
 }
 
-QString RxTxScopeNames(Language language, int value)
+QString rxTxScopeName(Language language, int value)
 {
     switch (value) {
     case 1:

@@ -20,6 +20,6 @@ inline constexpr auto kBatteryMaxLabel = "Max[V]";
 
 // Language-major names of the receive/transmit scopes: value 1 "OFF", 2 "R",
 // 3 "T", 4 "R&T"; every other value is empty.
-QString RxTxScopeNames(Language language, int value);
+QString rxTxScopeName(Language language, int value);
 
 } // namespace OptionFeatureCaptions

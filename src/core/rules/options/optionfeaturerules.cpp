@@ -5,8 +5,6 @@
 #include "core/rules/options/optionfeaturecaptions.h"
 #include "core/rules/tones/rogertonerules.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace OptionFeatureRules {
@@ -99,12 +97,6 @@ const std::vector<OptionControl> &checkBoxes()
     return controls;
 }
 
-bool isCheckBox(OptionControl control)
-{
-    const auto &boxes = checkBoxes();
-    return std::find(boxes.begin(), boxes.end(), control) != boxes.end();
-}
-
 QStringList listEntries(OptionControl list, Language language, const RadioSettings &settings)
 {
     const QString off = Vocabulary::onOffName(1, language);
@@ -138,7 +130,7 @@ QStringList listEntries(OptionControl list, Language language, const RadioSettin
     case OptionControl::CoarseMode: {
         QStringList entries;
         for (int value = 1; value <= 4; ++value)
-            entries << OptionFeatureCaptions::RxTxScopeNames(language, value);
+            entries << OptionFeatureCaptions::rxTxScopeName(language, value);
         return entries;
     }
     default:
@@ -187,7 +179,7 @@ bool shownChecked(OptionControl checkBox, qint16 stored)
     return checkBox == OptionControl::SwrProtect;
 }
 
-void SaveOptFeat(RadioSettings &settings, int id, int value)
+void store(RadioSettings &settings, int id, int value)
 {
     const auto target = targetOf(id);
     if (!target)

@@ -18,7 +18,6 @@ namespace OptionFeatureRules {
 const std::vector<OptionControl> &lists();
 // The check boxes, top to bottom.
 const std::vector<OptionControl> &checkBoxes();
-bool isCheckBox(OptionControl control);
 
 // The roger-beep list offers the tone sets usable in `settings`.
 QStringList listEntries(OptionControl list, Language language, const RadioSettings &settings);
@@ -41,6 +40,6 @@ bool shownChecked(OptionControl checkBox, qint16 stored);
 
 // Writes `value` into the field of control `id` and nothing else. An id
 // without a field changes nothing.
-void SaveOptFeat(RadioSettings &settings, int id, int value);
+void store(RadioSettings &settings, int id, int value);
 
 } // namespace OptionFeatureRules

@@ -32,7 +32,7 @@ bool isInUse(const WeatherChannel &channel)
     return channel.InUse == 1;
 }
 
-QString TV_CH_CheckFre(const QString &text)
+QString acceptedFrequency(const QString &text)
 {
     const auto mhz = NumberText::toDouble(text);
     if (!mhz)
@@ -41,10 +41,10 @@ QString TV_CH_CheckFre(const QString &text)
         return NumberText::shortest(kLowestMHz);
     if (*mhz > kHighestMHz)
         return NumberText::shortest(kHighestMHz);
-    return NumberText::shortest(TV_CH_Step(*mhz));
+    return NumberText::shortest(onRaster(*mhz));
 }
 
-double TV_CH_Step(double frequencyMHz)
+double onRaster(double frequencyMHz)
 {
     // In units of 10 Hz: 500 is the 5 kHz raster, 625 the 6.25 kHz one.
     const auto units = qint64(NumberText::roundHalfEven(frequencyMHz * 100000));
@@ -83,7 +83,7 @@ void storeFrequency(RadioSettings &settings, int channel, const QString &typed)
     if (!isChannel(channel))
         return;
     WeatherChannel &w = settings.weather(channel);
-    const QString accepted = TV_CH_CheckFre(typed);
+    const QString accepted = acceptedFrequency(typed);
     if (accepted.isEmpty()) {
         if (isInUse(w))
             w.InUse = 0;

@@ -19,11 +19,11 @@ bool isInUse(const WeatherChannel &channel);
 
 // The accepted frequency of a typed text as a decimal text ("162.55"), clamped
 // to the band and put on the raster; empty when the text is not a number.
-QString TV_CH_CheckFre(const QString &text);
+QString acceptedFrequency(const QString &text);
 
 // A frequency on the 5 kHz or the 6.25 kHz raster stays as it is; any other is
 // moved down to the 5 kHz raster.
-double TV_CH_Step(double frequencyMHz);
+double onRaster(double frequencyMHz);
 
 // The numbers of the channels in use, ascending ("1", "5", ...).
 QStringList channelsInUse(const RadioSettings &settings);

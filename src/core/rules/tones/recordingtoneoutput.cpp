@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-void RecordingToneOutput::Beep(int frequencyHz, int durationMs)
+void RecordingToneOutput::startTone(int frequencyHz, int durationMs)
 {
     record(tone(frequencyHz, durationMs));
 }

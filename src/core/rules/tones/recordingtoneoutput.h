@@ -37,7 +37,7 @@ public:
     static QString describe(const std::vector<Step> &steps);
     void clear() { m_steps.clear(); }
 
-    void Beep(int frequencyHz, int durationMs) override;
+    void startTone(int frequencyHz, int durationMs) override;
     void schedule(int ms, Span span, std::function<void()> next) override;
     void cancel() override;
 

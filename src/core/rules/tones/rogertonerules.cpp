@@ -7,18 +7,18 @@
 
 namespace RogerToneRules {
 
-int ValidRBTone(const RadioSettings &settings, int n)
+int usableSet(const RadioSettings &settings, int n)
 {
     if (n < 1 || n > kSets)
         return 0;
     return settings.toneSet(n).isUsable() ? n : 0;
 }
 
-int CountValidRBTones(const RadioSettings &settings)
+int usableSetCount(const RadioSettings &settings)
 {
     int count = 0;
     for (int set = 1; set <= kSets; ++set)
-        count += ValidRBTone(settings, set) != 0 ? 1 : 0;
+        count += usableSet(settings, set) != 0 ? 1 : 0;
     return count;
 }
 
@@ -26,7 +26,7 @@ QList<int> choosableSets(const RadioSettings &settings)
 {
     QList<int> sets{0};
     for (int set = 1; set <= kSets; ++set) {
-        if (ValidRBTone(settings, set) != 0)
+        if (usableSet(settings, set) != 0)
             sets << set;
     }
     return sets;
@@ -41,7 +41,7 @@ QStringList choiceEntries(const RadioSettings &settings, Language language)
     return texts;
 }
 
-void UpdateRBTones(Configuration &config)
+void clearUnusableReferences(Configuration &config)
 {
     RadioSettings &settings = config.settings;
     for (int band = 0; band < Model::kBands; ++band) {
@@ -49,24 +49,24 @@ void UpdateRBTones(Configuration &config)
             const int count = config.channelCount(band, group);
             for (int position = 1; position <= count; ++position) {
                 ChannelEntry &entry = config.channels.at(band, position, group);
-                entry.Roger = qint16(ValidRBTone(settings, entry.Roger));
+                entry.Roger = qint16(usableSet(settings, entry.Roger));
             }
         }
     }
     qint16 &reference = settings.OptionFeatures[OptionWord::RogerToneRef];
-    reference = qint16(ValidRBTone(settings, reference));
+    reference = qint16(usableSet(settings, reference));
 }
 
 bool refusesRecycleTimes(const RadioSettings &settings, int picked)
 {
-    return picked == 0 && CountValidRBTones(settings) == 1;
+    return picked == 0 && usableSetCount(settings) == 1;
 }
 
 bool refusesLengths(const RadioSettings &settings,
                     const std::array<int, RogerToneSet::kTones> &lengths)
 {
     const bool silent = std::all_of(lengths.begin(), lengths.end(), [](int n) { return n == 0; });
-    return silent && CountValidRBTones(settings) == 1;
+    return silent && usableSetCount(settings) == 1;
 }
 
 } // namespace RogerToneRules

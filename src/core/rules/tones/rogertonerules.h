@@ -21,8 +21,8 @@ constexpr int kLastCheckedGroup = 10;
 
 // n when set n (1..8) is usable; 0 for 0, for numbers outside 1..8 and for a
 // set that is not usable.
-int ValidRBTone(const RadioSettings &settings, int n);
-int CountValidRBTones(const RadioSettings &settings);
+int usableSet(const RadioSettings &settings, int n);
+int usableSetCount(const RadioSettings &settings);
 
 // What a roger-beep list offers: 0 (OFF) and the usable sets in order, and
 // their texts, "OFF" and the set numbers.
@@ -32,7 +32,7 @@ QStringList choiceEntries(const RadioSettings &settings, Language language);
 // Clears every channel reference (groups 1..10 of both bands) and the tone
 // reference word that name a set no longer usable. The public channel's
 // reference is left as it is.
-void UpdateRBTones(Configuration &config);
+void clearUnusableReferences(Configuration &config);
 
 // Switching a set's repeat to "Off" is refused while only one set is usable,
 // whichever set that is.

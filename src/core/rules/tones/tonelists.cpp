@@ -21,7 +21,7 @@ QStringList tens(int first, int last)
 
 QStringList recycleEntries(Language language)
 {
-    QStringList entries{ToneTexts::ToneText(ToneTexts::kOff, language)};
+    QStringList entries{ToneTexts::text(ToneTexts::kOff, language)};
     for (int n = 1; n <= 10; ++n)
         entries << QString::number(n);
     return entries;
@@ -34,7 +34,7 @@ QStringList interTimeEntries()
 
 QStringList frequencyEntries(Language language)
 {
-    return QStringList{ToneTexts::ToneText(ToneTexts::kNone, language)} +
+    return QStringList{ToneTexts::text(ToneTexts::kNone, language)} +
            tens(kLowestCode, kHighestCode);
 }
 

@@ -8,7 +8,7 @@ public:
     virtual ~ToneOutput() = default;
 
     // Starts a tone of `durationMs`; a tone still sounding ends first.
-    virtual void Beep(int frequencyHz, int durationMs) = 0;
+    virtual void startTone(int frequencyHz, int durationMs) = 0;
     // Ends the tone sounding, if any.
     virtual void silence() {}
 };

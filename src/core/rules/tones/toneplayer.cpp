@@ -30,7 +30,7 @@ void TonePlayer::setShownSet(int set)
         m_shownSet = set;
 }
 
-bool TonePlayer::PrepareTonePlay(const RogerToneSet &set)
+bool TonePlayer::prepare(const RogerToneSet &set)
 {
     m_stopRequested = false;
     m_passCount = set.RecycleTimes;
@@ -41,7 +41,7 @@ bool TonePlayer::PrepareTonePlay(const RogerToneSet &set)
     return totalMs > kShortestMs;
 }
 
-void TonePlayer::PlayToneSet(const RadioSettings &settings)
+void TonePlayer::play(const RadioSettings &settings)
 {
     if (m_playing || m_passCount <= 0)
         return;
@@ -86,7 +86,7 @@ void TonePlayer::advance()
             break;
         const int frequencyHz = tone.FrequencyCode * 10;
         if (frequencyHz > kLowestAudibleHz) {
-            m_output->Beep(frequencyHz, durationMs);
+            m_output->startTone(frequencyHz, durationMs);
             m_pacer->schedule(durationMs, PlaybackPacer::Span::Tone, next);
         } else {
             m_pacer->schedule(durationMs, PlaybackPacer::Span::Silence, next);

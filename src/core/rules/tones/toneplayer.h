@@ -40,14 +40,14 @@ public:
 
     // Clears the stop request and captures the set's pass count and gap; true
     // when the set's tones last more than 4 ms in all.
-    bool PrepareTonePlay(const RogerToneSet &set);
+    bool prepare(const RogerToneSet &set);
 
     // Starts playing the shown set and returns at once. Each tone is read from
     // `settings` (which must outlive the playback) when its turn comes, so an
     // edit or another tab takes effect for the tones still to come. The
     // playback ends after the captured number of passes, or at the next step
     // once a stop was requested. Nothing starts while a playback runs.
-    void PlayToneSet(const RadioSettings &settings);
+    void play(const RadioSettings &settings);
 
 private:
     // Runs the steps due now up to the next one that takes time.

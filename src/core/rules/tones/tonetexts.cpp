@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace ToneTexts {
 
-QString ToneText(int id, Language language)
+QString text(int id, Language language)
 {
     static const std::map<int, TextPair> table{
         {kMenuEntry, {u"&Roger Beep"_s, u"RB音(&R)"_s}},

@@ -22,6 +22,6 @@ constexpr int kNone = 29201;
 
 // The Chinese text for Chinese, the English text for any other language; an
 // unknown id gives an empty text.
-QString ToneText(int id, Language language);
+QString text(int id, Language language);
 
 } // namespace ToneTexts
