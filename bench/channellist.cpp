@@ -5,8 +5,8 @@
 // is timed from the command to the main window painted with its result; the
 // runs alternate and the medians are reported with their ratios.
 #include "core/data/defaultdata.h"
+#include "core/data/radiogroups.h"
 #include "core/exchange/channelcsv.h"
-#include "core/rules/channels/channelgroups.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 #include "core/support/numbertext.h"
@@ -37,11 +37,10 @@ namespace {
 void fillCbBand(Configuration &config)
 {
     constexpr int band = Model::kCbBand;
-    for (int group = 1; group <= Model::radioGroups(band); ++group) {
+    for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
         config.settings.ChannelCount(band, group) = 0;
-        const double bottom = group == 6 ? 26.565 : 26.965;
-        const int rows = ChannelGroups::rowsOf(band, group - 1);
-        for (int number = 1; number <= rows; ++number)
+        const double bottom = group == RadioGroups::kCbDe ? 26.565 : 26.965;
+        for (int number = 1; number <= RadioGroups::channelsOf(band, group); ++number)
             DefaultData::AppendChannel(config, number, band, group,
                                        NumberText::fixed(bottom + 0.01 * (number - 1), 4));
     }
@@ -52,12 +51,21 @@ void fillCbBand(Configuration &config)
 void fillHfBand(Configuration &config, double offset)
 {
     constexpr int band = Model::kHfBand;
-    for (int group = 1; group <= Model::radioGroups(band); ++group) {
+    for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
         config.settings.ChannelCount(band, group) = 0;
-        for (int number = 1; number <= 40; ++number)
+        for (int number = 1; number <= RadioGroups::channelsOf(band, group); ++number)
             DefaultData::AppendChannel(config, number, band, group,
                                        NumberText::fixed(25.615 + offset + 0.01 * number, 4));
     }
+}
+
+// Channels of every group of a band.
+int channelsOfBand(int band)
+{
+    int total = 0;
+    for (int group = 1; group <= RadioGroups::groupsOf(band); ++group)
+        total += RadioGroups::channelsOf(band, group);
+    return total;
 }
 
 double median(std::vector<double> values)
@@ -146,9 +154,10 @@ int main(int argc, char *argv[])
 
     const double windowMs = median(channelWindow);
     const double listMs = median(channelList);
-    QTextStream(stdout) << "full CB band (" << 6 * 40 + 80 << " channels), median of " << runs
-                        << ": channel window " << QString::number(windowMs, 'f', 2)
-                        << " ms, channel list " << QString::number(listMs, 'f', 2) << " ms, ratio "
+    QTextStream(stdout) << "full CB band (" << channelsOfBand(Model::kCbBand)
+                        << " channels), median of " << runs << ": channel window "
+                        << QString::number(windowMs, 'f', 2) << " ms, channel list "
+                        << QString::number(listMs, 'f', 2) << " ms, ratio "
                         << QString::number(listMs / windowMs, 'f', 2) << '\n';
     const double reopenedMs = median(reopened);
     const double importMs = median(imports);

@@ -4,8 +4,8 @@
 // what the rules allow and that saves and reads back unchanged.
 #include "core/data/datafiles.h"
 #include "core/data/frequencyplan.h"
+#include "core/data/radiogroups.h"
 #include "core/exchange/channelcsv.h"
-#include "core/rules/channels/channelgroups.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 
@@ -96,7 +96,7 @@ bool imported(const ChannelCsv::ImportResult &result, int band, int group)
 void checkGroup(const Configuration &config, int band, int group)
 {
     const int count = config.channelCount(band, group);
-    const int rows = ChannelGroups::rowsOf(band, group - 1);
+    const int rows = RadioGroups::channelsOf(band, group);
     check(count <= rows);
     const GroupPlan plan = FrequencyPlan::PlanOf(band, group);
     int previous = 0;

@@ -5,6 +5,7 @@
 // the model's ranges, and a packed image must read back to what was packed.
 //
 // Byte 0 chooses: 0 classifier, 1 image, 2 transfer; the rest is the input.
+#include "core/data/radiogroups.h"
 #include "core/radio/imagelayout.h"
 #include "core/radio/linkengine.h"
 #include "core/radio/linkframes.h"
@@ -73,18 +74,19 @@ void checkRanges(const Configuration &config)
 {
     const RadioSettings &s = config.settings;
     check(Model::isBand(s.Band));
-    check(s.OptionFeatures.WorkGroup(0) >= 1 && s.OptionFeatures.WorkGroup(0) <= 7);
+    check(s.OptionFeatures.WorkGroup(0) >= 1 &&
+          s.OptionFeatures.WorkGroup(0) <= RadioGroups::kCbGroups);
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= ImageLayout::groupsOf(b); ++g) {
+        for (int g = 1; g <= RadioGroups::groupsOf(b); ++g) {
             const int count = s.ChannelCount(b, g);
-            check(count >= 0 && count <= ImageLayout::channelsOf(b, g));
+            check(count >= 0 && count <= RadioGroups::channelsOf(b, g));
             const int work = s.OptionFeatures.WorkChannel(b, g);
             check(work >= 0 && work <= Model::kPositions);
             check(s.OptionFeatures.GroupValid(b, g) == 0 || s.OptionFeatures.GroupValid(b, g) == 1);
             int previous = 0;
             for (int p = 1; p <= count; ++p) {
                 const ChannelEntry &e = config.channels.at(b, p, g);
-                check(e.Number > previous && e.Number <= ImageLayout::channelsOf(b, g));
+                check(e.Number > previous && e.Number <= RadioGroups::channelsOf(b, g));
                 previous = e.Number;
                 for (const QChar c : e.Frequency.text())
                     check(c.isDigit());

@@ -1,3 +1,4 @@
+#include "core/data/radiogroups.h"
 #include "core/data/tonecodes.h"
 #include "core/exchange/channelcsv.h"
 #include "core/exchange/csvtable.h"
@@ -228,7 +229,7 @@ private Q_SLOTS:
 
         // One group at a time in the generic layout gives the same.
         for (int band = 0; band < Model::kBands; ++band) {
-            for (int group = 1; group <= Model::radioGroups(band); ++group) {
+            for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
                 const QByteArray chirp =
                     ChannelCsv::exportChannels(config, Format::Chirp, {band, group});
                 const auto back = importChirp(config, chirp, band, group);
@@ -384,8 +385,8 @@ private Q_SLOTS:
         QCOMPARE(switched.config.settings.OptionFeatures.WorkGroup(0), 1); // first valid one
         QCOMPARE(switched.config.settings.OptionFeatures.WorkChannel(0, 6), 0);
 
-        for (int group = 1; group <= 7; ++group)
-            base.settings.OptionFeatures.GroupValid(0, group) = group == 6 ? 1 : 0;
+        for (int group = 1; group <= RadioGroups::kCbGroups; ++group)
+            base.settings.OptionFeatures.GroupValid(0, group) = group == RadioGroups::kCbDe ? 1 : 0;
         const auto refused = importQj(base, onlyHigh);
         QVERIFY(!refused.ok);
         QCOMPARE(refused.errors, QStringList{u"line 2, column 3: group DE would have no channel "

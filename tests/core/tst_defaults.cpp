@@ -1,6 +1,7 @@
 #include "core/data/configurationjson.h"
 #include "core/data/datafiles.h"
 #include "core/data/defaultdata.h"
+#include "core/data/radiogroups.h"
 #include "core/radio/demoradio.h"
 #include "core/radio/linkimage.h"
 #include "core/radio/memoryimage.h"
@@ -120,7 +121,7 @@ private Q_SLOTS:
         ScriptedPrompts prompts;
         ChannelStore store(ws->document, prompts, ws->settings.language);
         for (int band = 0; band < Model::kBands; ++band) {
-            for (int group = 1; group <= Model::radioGroups(band); ++group) {
+            for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
                 const FrequencyPlan::Rules rules = ws->frequencyRules(prompts, band, group);
                 for (int p = 1; p <= ws->document.data().channelCount(band, group); ++p) {
                     const ChannelEntry before = ws->document.data().channels.at(band, p, group);

@@ -1,6 +1,7 @@
 #include "core/data/configuration.h"
 #include "core/data/defaultdata.h"
 #include "core/data/frequencyplan.h"
+#include "core/data/radiogroups.h"
 #include "core/radio/imagelayout.h"
 #include "core/radio/linkimage.h"
 #include "core/radio/memoryimage.h"
@@ -242,7 +243,7 @@ private Q_SLOTS:
     {
         ScriptedPrompts prompts;
         for (int band = 0; band < Model::kBands; ++band) {
-            for (int group = 1; group <= Model::radioGroups(band); ++group) {
+            for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
                 const FrequencyPlan::Rules rules(FrequencyPlan::PlanOf(band, group), prompts,
                                                  Language::English);
                 QList<qint64> pending;
@@ -264,7 +265,7 @@ private Q_SLOTS:
                 for (const PlanSegment &segment : FrequencyPlan::PlanOf(band, group)) {
                     for (qint64 hz = segment.lowerHz; hz <= segment.upperHz; hz += segment.stepHz) {
                         pending << hz;
-                        if (pending.size() == 40)
+                        if (pending.size() == RadioGroups::kGroupChannels)
                             roundTrip();
                     }
                 }
@@ -399,8 +400,10 @@ private Q_SLOTS:
         QCOMPARE(words.word(25), cbMask);
         QCOMPARE(words.word(26), hfMask);
         for (int g = 1; g <= Model::kGroups; ++g) {
-            QCOMPARE(words.GroupValid(0, g), g <= 7 ? (cbMask >> (g - 1)) & 1 : 7);
-            QCOMPARE(words.GroupValid(1, g), g <= 6 ? (hfMask >> (g - 1)) & 1 : 7);
+            QCOMPARE(words.GroupValid(0, g),
+                     g <= RadioGroups::kCbGroups ? (cbMask >> (g - 1)) & 1 : 7);
+            QCOMPARE(words.GroupValid(1, g),
+                     g <= RadioGroups::kHfGroups ? (hfMask >> (g - 1)) & 1 : 7);
         }
         // Packing the flags read gives the masks back, without the extra bits.
         const LinkImage again = packed(config);
@@ -416,10 +419,10 @@ private Q_SLOTS:
         s.Band = 0;
         w.WorkGroup(0) = 6;
         w.WorkGroup(1) = 4; // not carried
-        for (int g = 1; g <= 7; ++g)
+        for (int g = 1; g <= RadioGroups::kCbGroups; ++g)
             w.WorkChannel(0, g) = qint16(g + 10);
         w.WorkChannel(0, 6) = 80;
-        for (int g = 1; g <= 6; ++g)
+        for (int g = 1; g <= RadioGroups::kHfGroups; ++g)
             w.WorkChannel(1, g) = qint16(g + 20);
         w.WorkChannel(1, 3) = 0; // a group without channels
         w[OptionWord::ShowSqlLevel] = 1;
@@ -470,7 +473,7 @@ private Q_SLOTS:
         RadioSettings expected = s;
         expected.OptionFeatures.WorkGroup(1) = 2;
         expected.OptionFeatures[OptionWord::TvSignalHold] = 1;
-        for (int g = 1; g <= 12; ++g) {
+        for (int g = 1; g <= Model::kGroups; ++g) {
             expected.OptionFeatures.GroupValid(0, g) = 0;
             expected.OptionFeatures.GroupValid(1, g) = 0;
         }
@@ -559,7 +562,7 @@ private Q_SLOTS:
         QCOMPARE(total, channels);
         QVERIFY(Model::isBand(config.settings.Band));
         const int workGroup = config.settings.OptionFeatures.WorkGroup(0);
-        QVERIFY(workGroup >= 1 && workGroup <= 7);
+        QVERIFY(workGroup >= 1 && workGroup <= RadioGroups::kCbGroups);
         // Writing back what was read and reading it again settles at once (only
         // the raw mask words lose the bits that name no group).
         Configuration first = config;

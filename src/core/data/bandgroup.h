@@ -3,14 +3,16 @@
 #include <QtGlobal>
 #include <array>
 
-// Bands, groups and channel positions of the configuration model. Every number
-// that comes from a file, the radio or the ini is checked with these before it
-// indexes anything.
+// Bands, groups and channel positions of the configuration model, as the files
+// keep them. Every number that comes from a file, the radio or the ini is
+// checked with these before it indexes anything. The radio itself has fewer
+// groups (core/data/radiogroups.h); the files keep a slot for each of them and
+// for groups of their own.
 namespace Model {
 
 constexpr int kBands = 2;      // 0 CB, 1 HF
-constexpr int kGroups = 12;    // groups 1..12 per band
-constexpr int kPositions = 80; // channel positions 1..80 per group
+constexpr int kGroups = 12;    // group slots 1..12 per band
+constexpr int kPositions = 80; // channel positions 1..80 per group slot
 constexpr int kCbBand = 0;
 constexpr int kHfBand = 1;
 
@@ -21,12 +23,6 @@ constexpr bool isBand(int band)
 constexpr bool isGroup(int group)
 {
     return group >= 1 && group <= kGroups;
-}
-// The groups the radio itself has: CB 1..7, HF 1..6. The others exist in the
-// files only and never reach the radio.
-constexpr int radioGroups(int band)
-{
-    return band == kCbBand ? 7 : 6;
 }
 constexpr bool isPosition(int position)
 {

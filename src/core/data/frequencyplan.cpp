@@ -2,6 +2,7 @@
 
 #include "core/data/bandgroup.h"
 #include "core/data/fixedtext.h"
+#include "core/data/radiogroups.h"
 #include "core/i18n/messagetable.h"
 #include "core/support/numbertext.h"
 #include "core/support/promptservice.h"
@@ -83,11 +84,11 @@ GroupPlan PlanOf(int band, int group)
     if (band != Model::kCbBand)
         return {kHf};
     switch (group) {
-    case 3: // UK: its own plan and the common one
+    case RadioGroups::kCbUk: // its own plan and the common one
         return {kStandard, kUnitedKingdom};
-    case 4: // PL
+    case RadioGroups::kCbPl:
         return {kPoland};
-    case 6: // DE
+    case RadioGroups::kCbDe:
         return {kGermany};
     default:
         return {kStandard};

@@ -1,35 +1,35 @@
 #include "core/data/groups.h"
 
-#include "core/data/bandgroup.h"
-
-#include <array>
+#include "core/data/radiogroups.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Groups {
 
 namespace {
-const std::array<QString, 7> &cbNames()
+// Numbers that have a name: the radio's groups, and in HF the files' group 7,
+// which goes on with the letters as "G".
+int namedGroups(int band)
 {
-    static const std::array<QString, 7> names{u"EU"_s, u"CE"_s, u"UK"_s, u"PL"_s,
-                                              u"I2"_s, u"DE"_s, u"IN"_s};
-    return names;
+    return band == Model::kCbBand ? RadioGroups::kCbGroups : RadioGroups::kHfGroups + 1;
 }
 } // namespace
 
 QString GroupNameOf(int band, int number)
 {
+    const std::u16string_view name = RadioGroups::nameOf(band, number);
+    if (!name.empty())
+        return QString::fromUtf16(name.data(), qsizetype(name.size()));
     if (band == Model::kCbBand)
-        return number >= 1 && number <= 7 ? cbNames()[std::size_t(number - 1)] : QString();
-    if (number >= 2 && number <= 7)
+        return QString();
+    if (number >= 2 && number <= namedGroups(band))
         return QString(QChar(u'A' + (number - 1)));
     return u"A"_s;
 }
 
 int GroupNumberOf(int band, QStringView name)
 {
-    // Only groups 1..7 have names of their own.
-    for (int number = 1; number <= 7; ++number) {
+    for (int number = 1; number <= namedGroups(band); ++number) {
         if (GroupNameOf(band, number) == name)
             return number;
     }

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringView>
 
-// Group names: CB groups 1..7 "EU", "CE", "UK", "PL", "I2", "DE", "IN";
-// HF groups "A".."G".
+// Group names as texts: the radio's own (core/data/radiogroups.h), and "G" for
+// the files' HF group 7.
 namespace Groups {
 
 // CB: the name of groups 1..7, empty for any other number. HF: "B".."G" for

@@ -15,6 +15,7 @@ target_sources(qj6150core PRIVATE
     core/data/frequencyplan.cpp core/data/frequencyplan.h
     core/data/groups.cpp core/data/groups.h
     core/data/optionwords.h
+    core/data/radiogroups.h
     core/data/radiosettings.cpp core/data/radiosettings.h
     core/data/rogertoneset.cpp core/data/rogertoneset.h
     core/data/datacontext.h

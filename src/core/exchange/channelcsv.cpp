@@ -1,6 +1,8 @@
 #include "core/exchange/channelcsv.h"
 
 #include "core/data/frequencyplan.h"
+#include "core/data/groups.h"
+#include "core/data/radiogroups.h"
 #include "core/data/tonecodes.h"
 #include "core/exchange/csvmessages.h"
 #include "core/exchange/csvtable.h"
@@ -202,13 +204,7 @@ QString planText(const GroupPlan &plan)
 
 QString groupName(int band, int group)
 {
-    return ChannelGroups::groupList(band).value(group - 1);
-}
-
-// The capacity of a group in channel numbers: 80 for DE, 40 for the others.
-int groupRows(int band, int group)
-{
-    return ChannelGroups::rowsOf(band, group - 1);
+    return Groups::GroupNameOf(band, group);
 }
 
 // Index of `word` in `list`, compared without regard to letter case.
@@ -525,7 +521,7 @@ std::optional<Row> Importer::readRow(const CsvTable::Record &record)
         return std::nullopt;
     row.channelColumn = *channelColumn;
     const QString channelText = cell(record, Field::Channel);
-    const int rows = groupRows(row.band, row.group);
+    const int rows = RadioGroups::channelsOf(row.band, row.group);
     const auto channel = parseCount(channelText);
     if (!channel || *channel < 1 || *channel > rows) {
         error(row.line, row.channelColumn,
@@ -750,10 +746,9 @@ ImportResult Importer::run(QByteArrayView bytes)
 {
     m_result.config = m_base;
     if (m_format == Format::Chirp) {
-        const bool chosen =
-            m_selection.band && Model::isBand(*m_selection.band) && m_selection.group &&
-            *m_selection.group >= 1 &&
-            *m_selection.group <= ChannelGroups::groupList(*m_selection.band).size();
+        const bool chosen = m_selection.band && Model::isBand(*m_selection.band) &&
+                            m_selection.group && *m_selection.group >= 1 &&
+                            *m_selection.group <= RadioGroups::groupsOf(*m_selection.band);
         if (!chosen) {
             error(0, 0, message(CsvMessage::NeedsGroup));
             return finish();
@@ -851,7 +846,7 @@ QByteArray exportChannels(const Configuration &config, Format format, Selection 
     for (int band = 0; band < Model::kBands; ++band) {
         if (selection.band && *selection.band != band)
             continue;
-        for (int group = 1; group <= Model::radioGroups(band); ++group) {
+        for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
             if (selection.group && *selection.group != group)
                 continue;
             for (const ChannelEntry *e : entriesByNumber(config, band, group))

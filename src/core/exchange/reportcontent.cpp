@@ -2,6 +2,7 @@
 
 #include "core/data/configuration.h"
 #include "core/data/groups.h"
+#include "core/data/radiogroups.h"
 #include "core/data/tonecodes.h"
 #include "core/i18n/vocabulary.h"
 #include "core/rules/channels/channelcaptions.h"
@@ -269,8 +270,7 @@ QString html(const Configuration &config, const Heading &heading, Language langu
 {
     QString body = headingSection(heading, language);
     for (int band = 0; band < Model::kBands; ++band) {
-        const int groups = int(ChannelGroups::groupList(band).size());
-        for (int group = 1; group <= groups; ++group) {
+        for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
             if (config.settings.OptionFeatures.GroupValid(band, group) == 1 ||
                 config.channelCount(band, group) > 0)
                 body += groupSection(config, band, group, language);

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/data/radiogroups.h"
+
 // Where things live in the radio's memory image. The layout is the radio's own:
-// every address and bit below is fixed by the firmware.
+// every address and bit below is fixed by the firmware. The groups and their
+// channels are the radio's (core/data/radiogroups.h).
 namespace ImageLayout {
 
 constexpr int kRecordSize = 16;
-constexpr int kCbGroups = 7; // "EU" .. "IN"
-constexpr int kHfGroups = 6; // "A" .. "F"
-constexpr int kGroupChannels = 40;
-constexpr int kLongGroup = 6; // CB "DE" has 80 channels
-constexpr int kLongGroupChannels = 80;
 
 constexpr int kHfRecords = 5120;
 constexpr int kBand = 8960;
@@ -38,48 +36,36 @@ constexpr int kRoger = 6;
 constexpr int kPower = 7;
 } // namespace Record
 
-constexpr int groupsOf(int band)
-{
-    return band == 0 ? kCbGroups : band == 1 ? kHfGroups : 0;
-}
-
-// Channels the radio keeps for a group; 0 for a group it does not have.
-constexpr int channelsOf(int band, int group)
-{
-    if (group < 1 || group > groupsOf(band))
-        return 0;
-    return band == 0 && group == kLongGroup ? kLongGroupChannels : kGroupChannels;
-}
-
 // Record address of channel `channel` of a carried group; -1 for any other.
 constexpr int recordAddress(int band, int group, int channel)
 {
-    if (channel < 1 || channel > channelsOf(band, group))
+    constexpr int kSlots = RadioGroups::kGroupChannels; // record slots per group
+    if (channel < 1 || channel > RadioGroups::channelsOf(band, group))
         return -1;
-    if (band == 1)
-        return kHfRecords + ((group - 1) * kGroupChannels + channel - 1) * kRecordSize;
-    // Group 6 takes record slots 200..279, so group 7 starts at slot 280.
-    const int firstSlot = group == kCbGroups ? 280 : (group - 1) * kGroupChannels;
+    if (band == Model::kHfBand)
+        return kHfRecords + ((group - 1) * kSlots + channel - 1) * kRecordSize;
+    // DE takes record slots 200..279, so IN starts at slot 280.
+    const int firstSlot = group == RadioGroups::kCbIn ? 280 : (group - 1) * kSlots;
     return (firstSlot + channel - 1) * kRecordSize;
 }
 
 // First byte of a carried group's channel-presence mask; -1 for any other.
 constexpr int presenceAddress(int band, int group)
 {
-    if (channelsOf(band, group) == 0)
+    if (RadioGroups::channelsOf(band, group) == 0)
         return -1;
-    if (band == 1)
+    if (band == Model::kHfBand)
         return kHfPresence + 5 * (group - 1);
-    if (group <= 5)
+    if (group < RadioGroups::kCbDe)
         return kCbPresence + 5 * (group - 1);
-    return group == kLongGroup ? 9049 : 9059;
+    return group == RadioGroups::kCbDe ? 9049 : 9059;
 }
 
 constexpr int workChannelAddress(int band, int group)
 {
-    if (channelsOf(band, group) == 0)
+    if (RadioGroups::channelsOf(band, group) == 0)
         return -1;
-    return (band == 0 ? kCbWorkChannels : kHfWorkChannels) + group - 1;
+    return (band == Model::kCbBand ? kCbWorkChannels : kHfWorkChannels) + group - 1;
 }
 
 } // namespace ImageLayout

@@ -20,7 +20,7 @@ using namespace ImageLayout;
 // (27.60125 + k x 10 kHz) ends in 250 or 750 Hz: such a frequency is sent 50 Hz
 // lower and read back 50 Hz higher. Every other frequency of the group (the
 // common 5 kHz plan) goes as it is, so that it reads back unchanged too.
-constexpr int kCorrectedGroup = 3;
+constexpr int kCorrectedGroup = RadioGroups::kCbUk;
 constexpr qint64 kCorrectionHz = 50;
 constexpr qint64 kCorrectedEnding = 250; // hertz modulo 500
 constexpr qint64 kEndingModulus = 500;
@@ -162,7 +162,7 @@ void packChannel(const ChannelEntry &entry, int band, int group, LinkImage &imag
 quint8 groupMask(const OptionWords &words, int band)
 {
     quint8 mask = 0;
-    for (int g = 1; g <= groupsOf(band); ++g)
+    for (int g = 1; g <= RadioGroups::groupsOf(band); ++g)
         mask |= bitField(words.GroupValid(band, g), 1, g - 1);
     return mask;
 }
@@ -176,7 +176,7 @@ void packSettings(const RadioSettings &settings, LinkImage &image)
     image.set(kCbGroupMask, groupMask(words, 0));
     image.set(kHfGroupMask, groupMask(words, 1));
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= groupsOf(b); ++g)
+        for (int g = 1; g <= RadioGroups::groupsOf(b); ++g)
             image.set(workChannelAddress(b, g), lowByte(qint16(words.WorkChannel(b, g) - 1)));
     }
     image.set(kOptionBits, 0);
@@ -208,7 +208,7 @@ void packToneSets(const RadioSettings &settings, LinkImage &image)
 qint16 readWorkGroup(quint8 byte)
 {
     const int group = byte + 1;
-    return qint16(group <= kCbGroups ? group : 1);
+    return qint16(group <= RadioGroups::kCbGroups ? group : 1);
 }
 
 // Work channel: byte + 1 within 1..80; anything beyond, 0xFF above all (what a
@@ -226,7 +226,7 @@ void unpackSettings(const LinkImage &image, RadioSettings &s)
     OptionWords &words = s.OptionFeatures;
     words.WorkGroup(0) = readWorkGroup(image.at(kCbWorkGroup));
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= groupsOf(b); ++g)
+        for (int g = 1; g <= RadioGroups::groupsOf(b); ++g)
             words.WorkChannel(b, g) = readWorkChannel(image.at(workChannelAddress(b, g)));
     }
     // The raw masks stay in words 25 and 26; the carried groups' valid flags
@@ -235,9 +235,9 @@ void unpackSettings(const LinkImage &image, RadioSettings &s)
     const quint8 hfMask = image.at(kHfGroupMask);
     words.word(OptionWords::kRadioMaskWord) = cbMask;
     words.word(OptionWords::kRadioMaskWord + 1) = hfMask;
-    for (int g = 1; g <= kCbGroups; ++g)
+    for (int g = 1; g <= RadioGroups::kCbGroups; ++g)
         words.GroupValid(0, g) = bitsOf(cbMask, 1, g - 1);
-    for (int g = 1; g <= kHfGroups; ++g)
+    for (int g = 1; g <= RadioGroups::kHfGroups; ++g)
         words.GroupValid(1, g) = bitsOf(hfMask, 1, g - 1);
 
     for (const BitOption &option : kBitOptions)
@@ -255,11 +255,11 @@ QString twoHexDigits(quint8 byte)
 void unpackChannels(const LinkImage &image, Configuration &config)
 {
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= groupsOf(b); ++g) {
+        for (int g = 1; g <= RadioGroups::groupsOf(b); ++g) {
             qint16 &count = config.settings.ChannelCount(b, g);
             count = 0;
             const int mask = presenceAddress(b, g);
-            for (int c = 1; c <= channelsOf(b, g); ++c) {
+            for (int c = 1; c <= RadioGroups::channelsOf(b, g); ++c) {
                 if ((image.at(mask + (c - 1) / 8) & (1 << ((c - 1) % 8))) == 0)
                     continue;
                 const int record = recordAddress(b, g, c);
@@ -322,7 +322,7 @@ void PrepareImage(LinkImage &image)
 void Pack(const Configuration &config, LinkImage &image)
 {
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= groupsOf(b); ++g) {
+        for (int g = 1; g <= RadioGroups::groupsOf(b); ++g) {
             const int count = config.channelCount(b, g);
             for (int p = 1; p <= count; ++p)
                 packChannel(config.channels.at(b, p, g), b, g, image);
@@ -343,9 +343,9 @@ int CountTonedChannels(const LinkImage &image)
 {
     int count = 0;
     for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= groupsOf(b); ++g) {
+        for (int g = 1; g <= RadioGroups::groupsOf(b); ++g) {
             const int mask = presenceAddress(b, g);
-            for (int c = 1; c <= channelsOf(b, g); ++c) {
+            for (int c = 1; c <= RadioGroups::channelsOf(b, g); ++c) {
                 if ((image.at(mask + (c - 1) / 8) & (1 << ((c - 1) % 8))) == 0)
                     continue;
                 const int type = bitsOf(image.at(recordAddress(b, g, c) + Record::kFlags), 2, 4);

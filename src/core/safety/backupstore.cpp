@@ -1,8 +1,8 @@
 #include "core/safety/backupstore.h"
 
 #include "core/data/datafiles.h"
+#include "core/data/radiogroups.h"
 #include "core/data/radiosettings.h"
-#include "core/radio/imagelayout.h"
 #include "core/support/logging.h"
 #include "core/support/numbertext.h"
 #include "core/support/pairedfilewriter.h"
@@ -135,9 +135,9 @@ std::vector<BackupStore::Entry> BackupStore::list() const
             const RadioSettings settings = RadioSettings::fromBytes(file.bytes);
             entry.band = settings.Band == 0 ? 0 : 1;
             for (int b = 0; b < Model::kBands; ++b) {
-                for (int g = 1; g <= ImageLayout::groupsOf(b); ++g)
+                for (int g = 1; g <= RadioGroups::groupsOf(b); ++g)
                     entry.channelsInUse += std::clamp<int>(settings.ChannelCount(b, g), 0,
-                                                           ImageLayout::channelsOf(b, g));
+                                                           RadioGroups::channelsOf(b, g));
             }
         }
         entries.push_back(std::move(entry));

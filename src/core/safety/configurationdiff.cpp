@@ -2,6 +2,7 @@
 
 #include "core/data/configuration.h"
 #include "core/data/groups.h"
+#include "core/data/radiogroups.h"
 #include "core/i18n/textpair.h"
 #include "core/radio/imagelayout.h"
 #include "core/rules/options/optionfeaturecaptions.h"
@@ -226,7 +227,7 @@ std::vector<Difference> ConfigurationDiff::compare(const Configuration &a, const
     const RadioSettings &y = b.settings;
 
     for (int band = 0; band < Model::kBands; ++band) {
-        const int groups = radioOnly ? ImageLayout::groupsOf(band) : Model::kGroups;
+        const int groups = radioOnly ? RadioGroups::groupsOf(band) : Model::kGroups;
         for (int g = 1; g <= groups; ++g)
             compareChannels(c, a, b, band, g, radioOnly);
     }
@@ -238,7 +239,7 @@ std::vector<Difference> ConfigurationDiff::compare(const Configuration &a, const
         c.field(Section::Groups, u"HF"_s, kWorkGroup.text(language), x.OptionFeatures.WorkGroup(1),
                 y.OptionFeatures.WorkGroup(1));
     for (int band = 0; band < Model::kBands; ++band) {
-        const int groups = radioOnly ? ImageLayout::groupsOf(band) : Model::kGroups;
+        const int groups = radioOnly ? RadioGroups::groupsOf(band) : Model::kGroups;
         for (int g = 1; g <= groups; ++g) {
             const QString place = groupPlace(band, g);
             c.field(Section::Groups, place, kValid.text(language),

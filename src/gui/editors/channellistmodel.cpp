@@ -1,6 +1,7 @@
 #include "gui/editors/channellistmodel.h"
 
 #include "core/data/configurationdocument.h"
+#include "core/data/radiogroups.h"
 #include "core/i18n/textpair.h"
 #include "core/rules/channels/channelstore.h"
 #include "core/support/promptservice.h"
@@ -92,7 +93,7 @@ void ChannelListModel::reload()
     beginResetModel();
     const int band = config().settings.Band;
     m_band = Model::isBand(band) ? band : Model::kCbBand;
-    if (m_filter > Model::radioGroups(m_band))
+    if (m_filter > RadioGroups::groupsOf(m_band))
         m_filter = 0;
     m_slots = ChannelListRows::slotsOf(m_band, m_filter);
     endResetModel();
@@ -100,7 +101,7 @@ void ChannelListModel::reload()
 
 void ChannelListModel::setGroupFilter(int group)
 {
-    m_filter = std::clamp(group, 0, Model::radioGroups(m_band));
+    m_filter = std::clamp(group, 0, RadioGroups::groupsOf(m_band));
     reload();
 }
 

@@ -4,19 +4,12 @@
 #include "core/data/configuration.h"
 #include "core/data/frequencyplan.h"
 #include "core/data/groups.h"
+#include "core/data/radiogroups.h"
 #include "core/support/numbertext.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ChannelGroups {
-
-namespace {
-constexpr int kCbGroupsListed = 7;
-constexpr int kHfGroupsListed = 6;
-constexpr int kWideGroupPosition = 5; // "DE"
-constexpr int kRows = 40;
-constexpr int kWideRows = 80;
-} // namespace
 
 QStringList bandList()
 {
@@ -25,19 +18,18 @@ QStringList bandList()
 
 QStringList groupList(int band)
 {
-    const int listed = band == Model::kCbBand ? kCbGroupsListed : kHfGroupsListed;
     QStringList names;
-    for (int number = 1; number <= listed; ++number)
+    for (int number = 1; number <= RadioGroups::groupsOf(band); ++number)
         names << Groups::GroupNameOf(band, number);
     return names;
 }
 
 int rowsOf(int band, int groupListPosition)
 {
-    if (band == Model::kCbBand &&
-        (groupListPosition == kWideGroupPosition || groupListPosition < 0))
-        return kWideRows;
-    return kRows;
+    const int rows = groupListPosition < 0 ? RadioGroups::mostChannelsOf(band)
+                                           : RadioGroups::channelsOf(band, groupListPosition + 1);
+    // A position past the list still gets a group's usual rows.
+    return rows > 0 ? rows : RadioGroups::kGroupChannels;
 }
 
 int nextRow(int row, int rows)

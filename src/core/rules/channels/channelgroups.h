@@ -12,12 +12,12 @@ namespace ChannelGroups {
 // The band selector's entries, the same in both languages; position = band.
 QStringList bandList();
 
-// The group selector's entries of a band: CB "EU".."IN", HF "A".."F" (group
-// numbers 1..7 and 1..6; HF "G" is never offered).
+// The group selector's entries of a band: the names of the radio's groups, in
+// group number order (HF "G" is never offered).
 QStringList groupList(int band);
 
-// Grid rows of the group at `groupListPosition`: 80 for CB "DE" (and for CB
-// while no group is selected, position -1), 40 for every other group.
+// Grid rows of the group at `groupListPosition` (group number - 1): its channels.
+// While no group is selected (position -1), the band's longest group's.
 int rowsOf(int band, int groupListPosition);
 
 // The row after `row`, wrapping from the last row to row 1.

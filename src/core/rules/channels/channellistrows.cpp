@@ -3,6 +3,7 @@
 #include "core/data/configuration.h"
 #include "core/data/frequencyplan.h"
 #include "core/data/groups.h"
+#include "core/data/radiogroups.h"
 #include "core/i18n/textpair.h"
 #include "core/rules/channels/channelcaptions.h"
 #include "core/rules/channels/channelgroups.h"
@@ -112,10 +113,10 @@ std::vector<Slot> slotsOf(int band, int onlyGroup)
     std::vector<Slot> all;
     if (!Model::isBand(band))
         return all;
-    for (int group = 1; group <= Model::radioGroups(band); ++group) {
+    for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
         if (onlyGroup > 0 && group != onlyGroup)
             continue;
-        const int rows = ChannelGroups::rowsOf(band, group - 1);
+        const int rows = RadioGroups::channelsOf(band, group);
         for (int number = 1; number <= rows; ++number)
             all.push_back({band, group, number});
     }
@@ -241,7 +242,7 @@ Paste parsePaste(const QString &text, const Configuration &config, const Slot &f
     ScriptedPrompts silent;
     const FrequencyPlan::Rules rules(FrequencyPlan::PlanOf(first.band, first.group), silent,
                                      language);
-    const int lastSlot = ChannelGroups::rowsOf(first.band, first.group - 1);
+    const int lastSlot = RadioGroups::channelsOf(first.band, first.group);
     const auto refuse = [&](int row, const QString &column, const QString &reason) {
         paste.rows.clear();
         paste.error = problem(row, column, reason, language);

@@ -3,6 +3,7 @@
 #include "core/data/configurationdocument.h"
 #include "core/data/defaultdata.h"
 #include "core/data/frequencyplan.h"
+#include "core/data/radiogroups.h"
 #include "core/i18n/safetymessages.h"
 #include "core/rules/channels/channelgroups.h"
 #include "core/rules/channels/groupsettings.h"
@@ -48,9 +49,9 @@ CellStore ChannelStore::storeCell(int band, int group, int row, const QString &v
     const int position = ChannelGroups::findPosition(m_doc.data(), band, group, row);
     if (position == 0 && entry.isEmpty())
         return CellStore::Unchanged;
-    // A group holds no more entries than it has rows (40, or 80 in DE); the
-    // user is told, not just the log.
-    const int capacity = ChannelGroups::rowsOf(band, group - 1);
+    // A group holds no more entries than it has channels; the user is told,
+    // not just the log.
+    const int capacity = RadioGroups::channelsOf(band, group);
     const auto full = [&] {
         m_prompts.ask(Prompt{SafetyMessages::text(SafetyMessage::GroupFull, m_language),
                              PromptButtons::Ok,

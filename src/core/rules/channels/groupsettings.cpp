@@ -3,6 +3,7 @@
 #include "core/data/configuration.h"
 #include "core/data/defaultdata.h"
 #include "core/data/groups.h"
+#include "core/data/radiogroups.h"
 #include "core/rules/channels/channelgroups.h"
 #include "core/rules/channels/workchannels.h"
 #include "core/support/listtext.h"
@@ -12,7 +13,7 @@ namespace GroupSettings {
 bool otherGroupValid(const Configuration &config, int band, int group)
 {
     // Hidden groups may be marked valid, but the radio has no use for them.
-    for (int g = 1; g <= Model::radioGroups(band); ++g) {
+    for (int g = 1; g <= RadioGroups::groupsOf(band); ++g) {
         if (g != group && config.settings.OptionFeatures.GroupValid(band, g) > 0)
             return true;
     }

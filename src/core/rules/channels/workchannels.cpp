@@ -1,6 +1,7 @@
 #include "core/rules/channels/workchannels.h"
 
 #include "core/data/configuration.h"
+#include "core/data/radiogroups.h"
 
 #include <algorithm>
 #include <vector>
@@ -64,7 +65,7 @@ int otherLowChannelCount(const Configuration &config, int band, int group, int n
         return 0;
     int count = 0;
     bool leftOut = false;
-    for (int g = 1; g <= Model::radioGroups(band); ++g) {
+    for (int g = 1; g <= RadioGroups::groupsOf(band); ++g) {
         if (config.settings.OptionFeatures.GroupValid(band, g) != 1)
             continue;
         for (int n : numbersOf(config, band, g)) {
