@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     MainWindow window(*ws, prompts);
     window.show();
 
-    DemoRadio radio(*ws);
+    DemoRadio radio(ws->link);
     QString error;
     if (!radio.start(ws->document.data(), true, &error))
         fail(u"no pseudo-terminal: "_s + error);

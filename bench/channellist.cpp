@@ -101,13 +101,13 @@ int main(int argc, char *argv[])
     ws->followDocumentBand();
 
     // From the command to the main window painted with the new editor.
-    const auto open = [&](const QString &editor) {
+    const auto open = [&](Editor editor) {
         window.CloseAllEditors();
         QApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
         if (!window.openEditor(editor))
-            fail(u"no editor "_s + editor);
+            fail(u"no editor of kind "_s + QString::number(int(editor)));
         QApplication::processEvents();
         window.grab();
         return double(clock.nsecsElapsed()) / 1e6;
