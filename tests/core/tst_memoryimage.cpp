@@ -135,13 +135,14 @@ private Q_SLOTS:
         QCOMPARE(image.at(maskByte), quint8(1 << maskBit));
         // Nothing but this one record changed among the channel records.
         for (int a : touchedRecordBytes(image))
-            QVERIFY2(a >= address && a < address + 16, qPrintable(QString::number(a)));
+            QVERIFY2(a >= address && a < address + ChannelRecordLayout::kSize,
+                     qPrintable(QString::number(a)));
     }
 
     void recordFieldsAndFlags_data()
     {
         QTest::addColumn<ChannelEntry>("fields");
-        QTest::addColumn<QByteArray>("bytes3to7");
+        QTest::addColumn<QByteArray>("ctcToPower");
         QTest::addColumn<ChannelEntry>("readBack");
         const auto entry = [](qint16 ctc, qint16 dcs, qint16 busy, qint16 hiCut, qint16 rep,
                               qint16 cdt, qint16 pub, qint16 roger, qint16 power) {
@@ -170,7 +171,7 @@ private Q_SLOTS:
     void recordFieldsAndFlags()
     {
         QFETCH(ChannelEntry, fields);
-        QFETCH(QByteArray, bytes3to7);
+        QFETCH(QByteArray, ctcToPower);
         QFETCH(ChannelEntry, readBack);
         Configuration config;
         ChannelEntry &entry = addChannel(config, 0, 2, 7, "27065000");
@@ -181,7 +182,7 @@ private Q_SLOTS:
         entry.Frequency.set(frequency);
         const LinkImage image = packed(config);
         const int record = ImageLayout::recordAddress(0, 2, 7);
-        QCOMPARE(bytesAt(image, record + 3, 5), bytes3to7);
+        QCOMPARE(bytesAt(image, record + ChannelRecordLayout::kCtcIndex, 5), ctcToPower);
 
         Configuration read;
         MemoryImage::Unpack(image, read);
@@ -282,8 +283,8 @@ private Q_SLOTS:
         MemoryImage::PrepareImage(image);
         const auto put = [&](int channel, QByteArray bcd) {
             image.setBlock(ImageLayout::recordAddress(1, 2, channel), bcd);
-            const int mask = ImageLayout::presenceAddress(1, 2) + (channel - 1) / 8;
-            image.set(mask, quint8(image.at(mask) | 1 << ((channel - 1) % 8)));
+            const int mask = ImageLayout::presenceByte(1, 2, channel);
+            image.set(mask, quint8(image.at(mask) | 1 << ImageLayout::presenceBit(channel)));
         };
         put(2, QByteArray("\x50\x01\x28", 3));
         put(3, QByteArray("\xFF\xFF\xFF", 3)); // erased

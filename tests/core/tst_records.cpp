@@ -25,13 +25,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("expected");
         QTest::newRow("ChannelCount band 1 group 3")
-            << int(SettingsLayout::bandGroupOffset(SettingsLayout::kChannelCount, 1, 3)) << 68;
+            << int(RadioSettingsLayout::bandGroupOffset(RadioSettingsLayout::kChannelCount, 1, 3))
+            << 68;
         QTest::newRow("GroupValid band 0 group 12 is word 23")
-            << int(SettingsLayout::kOptionFeatures +
-                   2 * (OptionWords::kGroupValidWord + BandGroupWords::indexOf(0, 12)))
+            << int(RadioSettingsLayout::kOptionFeatures +
+                   LittleEndian::kWordSize *
+                       (OptionWords::kGroupValidWord + BandGroupWords::indexOf(0, 12)))
             << 634;
         QTest::newRow("CurrentChannel band 1 group 12")
-            << int(SettingsLayout::bandGroupOffset(SettingsLayout::kCurrentChannel, 1, 12)) << 56;
+            << int(RadioSettingsLayout::bandGroupOffset(RadioSettingsLayout::kCurrentChannel, 1,
+                                                        12))
+            << 56;
     }
     void settingsOffsets()
     {

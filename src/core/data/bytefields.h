@@ -9,6 +9,9 @@
 // record's size before reading; these helpers only do the byte work.
 namespace LittleEndian {
 
+constexpr qsizetype kWordSize = sizeof(qint16);    // a 16-bit field
+constexpr qsizetype kDoubleSize = sizeof(quint64); // an IEEE double
+
 inline void putI16(QByteArray &out, qsizetype at, qint16 value)
 {
     qToLittleEndian<qint16>(value, out.data() + at);

@@ -2,10 +2,30 @@
 
 #include "core/data/fixedtext.h"
 
+// Where a channel's fields lie in its 30-byte form in the channel file: each a
+// little-endian 16-bit word, but the frequency's eight characters.
+struct ChannelEntryLayout
+{
+    static constexpr qsizetype kSize = 30;
+
+    static constexpr qsizetype kNumber = 0;
+    static constexpr qsizetype kInUse = 2;
+    static constexpr qsizetype kFrequency = 4;
+    static constexpr qsizetype kCtcIndex = 12;
+    static constexpr qsizetype kDcsIndex = 14;
+    static constexpr qsizetype kBusy = 16;
+    static constexpr qsizetype kHiCut = 18;
+    static constexpr qsizetype kRep = 20;
+    static constexpr qsizetype kCdt = 22;
+    static constexpr qsizetype kPublic = 24;
+    static constexpr qsizetype kRoger = 26;
+    static constexpr qsizetype kPower = 28;
+};
+
 // One channel of a group; 30 bytes in the channel file.
 struct ChannelEntry
 {
-    static constexpr int kFileSize = 30;
+    static constexpr int kFileSize = ChannelEntryLayout::kSize;
 
     qint16 Number = 0; // channel number shown to the user, the grid row 1..80
     qint16 InUse = 0;

@@ -2,10 +2,26 @@
 
 #include "core/data/fixedtext.h"
 
+// Where the identification's fields lie in its 34-byte form in the settings
+// file: texts as their bytes, numbers as little-endian 16-bit words.
+struct FileIdentityLayout
+{
+    static constexpr qsizetype kSize = 34;
+
+    static constexpr qsizetype kModelText = 0;
+    static constexpr qsizetype kModelCode = 7;
+    static constexpr qsizetype kBandFlag = 9;
+    static constexpr qsizetype kCreationDate = 11;
+    static constexpr qsizetype kSoftwareVersion = 19;
+    static constexpr qsizetype kModelText2 = 24;
+    static constexpr qsizetype kBandFlag2 = 30;
+    static constexpr qsizetype kLetterCode = 32;
+};
+
 // Identification of a data file; 34 bytes in the settings file.
 struct FileIdentityRecord
 {
-    static constexpr int kFileSize = 34;
+    static constexpr int kFileSize = FileIdentityLayout::kSize;
     static constexpr qint16 kModelCode = 248;
     static constexpr qint16 kLetterCode = 67; // "C"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/bandgroup.h"
+#include "core/data/bytefields.h"
 #include "core/data/fileidentity.h"
 #include "core/data/fixedtext.h"
 #include "core/data/optionwords.h"
@@ -9,11 +10,45 @@
 
 #include <array>
 
+// Where the settings' fields lie in the settings file (.dat). Numbers are
+// little-endian 16-bit words; a per-band word is kept band 0 first, a
+// per-band-and-group block in BandGroupWords order.
+struct RadioSettingsLayout
+{
+    static constexpr qsizetype kSize = 1238;
+
+    static constexpr qsizetype kDataVersion = 0;
+    static constexpr qsizetype kBand = 4;
+    static constexpr qsizetype kCurrentGroup = 6;
+    static constexpr qsizetype kCurrentChannel = 10;
+    static constexpr qsizetype kChannelCount = 58;
+    static constexpr qsizetype kWeatherChannels = 106;
+    static constexpr qsizetype kFileIdentity = 554;
+    static constexpr qsizetype kOptionFeatures = 588;
+    static constexpr qsizetype kRogerToneSets = 744;
+    static constexpr qsizetype kVoxLevel = 1224;
+    static constexpr qsizetype kVoxTime = 1226;
+    static constexpr qsizetype kRxComp = 1228;
+    static constexpr qsizetype kTxGate = 1230;
+    static constexpr qsizetype kMicType = 1232;
+    static constexpr qsizetype kRxNrBypass = 1234;
+    static constexpr qsizetype kTxNrBypass = 1236;
+
+    static constexpr qsizetype bandOffset(qsizetype base, int band)
+    {
+        return base + LittleEndian::kWordSize * band;
+    }
+    static constexpr qsizetype bandGroupOffset(qsizetype base, int band, int group)
+    {
+        return base + LittleEndian::kWordSize * BandGroupWords::indexOf(band, group);
+    }
+};
+
 // Everything of a configuration that is not a channel; 1238 bytes in the
 // settings file (.dat), written and read field by field at fixed offsets.
 struct RadioSettings
 {
-    static constexpr int kFileSize = 1238;
+    static constexpr int kFileSize = RadioSettingsLayout::kSize;
     static constexpr int kWeatherChannelCount = 32;
     static constexpr int kToneSetCount = 8;
 
@@ -46,28 +81,3 @@ struct RadioSettings
 
     friend bool operator==(const RadioSettings &, const RadioSettings &) = default;
 };
-
-// Byte offsets of the settings file.
-namespace SettingsLayout {
-constexpr qsizetype kDataVersion = 0;
-constexpr qsizetype kBand = 4;
-constexpr qsizetype kCurrentGroup = 6;
-constexpr qsizetype kCurrentChannel = 10;
-constexpr qsizetype kChannelCount = 58;
-constexpr qsizetype kWeatherChannels = 106;
-constexpr qsizetype kFileIdentity = 554;
-constexpr qsizetype kOptionFeatures = 588;
-constexpr qsizetype kRogerToneSets = 744;
-constexpr qsizetype kVoxLevel = 1224;
-constexpr qsizetype kVoxTime = 1226;
-constexpr qsizetype kRxComp = 1228;
-constexpr qsizetype kTxGate = 1230;
-constexpr qsizetype kMicType = 1232;
-constexpr qsizetype kRxNrBypass = 1234;
-constexpr qsizetype kTxNrBypass = 1236;
-
-constexpr qsizetype bandGroupOffset(qsizetype base, int band, int group)
-{
-    return base + 2 * BandGroupWords::indexOf(band, group);
-}
-} // namespace SettingsLayout

@@ -13,10 +13,27 @@ struct RogerTone
     friend bool operator==(const RogerTone &, const RogerTone &) = default;
 };
 
+// Where a tone set's fields lie in its 60-byte form in the settings file: the
+// tones one after another, each its frequency code then its length code, then
+// the recycle times and the inter time; all little-endian 16-bit words.
+struct RogerToneSetLayout
+{
+    static constexpr qsizetype kSize = 60;
+
+    static constexpr qsizetype kFirstTone = 0;
+    static constexpr qsizetype kToneSize = 4;
+    static constexpr qsizetype kToneFrequencyCode = 0; // within a tone
+    static constexpr qsizetype kToneLengthCode = 2;    // within a tone
+    static constexpr qsizetype kRecycleTimes = 56;
+    static constexpr qsizetype kInterTime = 58;
+
+    static constexpr qsizetype toneOffset(int tone) { return kFirstTone + kToneSize * tone; }
+};
+
 // A roger-beep tone set; 60 bytes in the settings file.
 struct RogerToneSet
 {
-    static constexpr int kFileSize = 60;
+    static constexpr int kFileSize = RogerToneSetLayout::kSize;
     static constexpr int kTones = 14;
 
     std::array<RogerTone, kTones> Tones{};

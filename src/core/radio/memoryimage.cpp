@@ -14,7 +14,24 @@ namespace MemoryImage {
 
 namespace {
 
-using namespace ImageLayout;
+using Image = ImageLayout;
+using Record = ChannelRecordLayout;
+using ToneSet = ToneSetRecordLayout;
+
+// The records and blocks fit where the image has them.
+static_assert(Record::kCtcIndex == Record::kFrequency + Record::kFrequencyBytes);
+static_assert(Record::kPower < Record::kSize);
+static_assert(Image::recordAddress(Model::kCbBand, RadioGroups::kCbIn,
+                                   RadioGroups::kGroupChannels) +
+                  Record::kSize ==
+              Image::kHfRecords);
+static_assert(Image::recordAddress(Model::kHfBand, RadioGroups::kHfGroups,
+                                   RadioGroups::kGroupChannels) +
+                  Record::kSize ==
+              Image::kBand);
+static_assert(ToneSet::kLengthCodes == ToneSet::kFrequencyCodes + RogerToneSet::kTones);
+static_assert(ToneSet::kLengthCodes + RogerToneSet::kTones <= ToneSet::kSize);
+static_assert(Image::toneSetAddress(RadioSettings::kToneSetCount + 1) == Image::kOptionBits);
 
 // The radio keeps frequencies in 100 Hz steps. The UK group's own plan
 // (27.60125 + k x 10 kHz) ends in 250 or 750 Hz: such a frequency is sent 50 Hz
@@ -35,31 +52,36 @@ struct ByteOption
     qint16 highest;
 };
 
-qint16 &word(RadioSettings &s, OptionWord w)
+// The option word or the settings field a byte option reads and writes.
+template <OptionWord W> qint16 &wordOf(RadioSettings &s)
 {
-    return s.OptionFeatures[w];
+    return s.OptionFeatures[W];
+}
+template <qint16 RadioSettings::*Field> qint16 &member(RadioSettings &s)
+{
+    return s.*Field;
 }
 
 // Read values outside these ranges are clamped into them, so that no list
 // ever has to show a value it does not have.
 const std::array<ByteOption, 17> kByteOptions{{
-    {9409, [](RadioSettings &s) -> qint16 & { return word(s, OptionWord::Mon); }, 0, 32},
-    {9410, [](RadioSettings &s) -> qint16 & { return word(s, OptionWord::Tot); }, 0, 20},
-    {9413, [](RadioSettings &s) -> qint16 & { return word(s, OptionWord::PublicRoger); }, 0, 8},
-    {9414, [](RadioSettings &s) -> qint16 & { return word(s, OptionWord::PublicPower); }, 0, 2},
-    {9415, [](RadioSettings &s) -> qint16 & { return word(s, OptionWord::BatteryMax); }, 90, 170},
-    {9416, [](RadioSettings &s) -> qint16 & { return word(s, OptionWord::BatteryMin); }, 90, 170},
-    {9417, [](RadioSettings &s) -> qint16 & { return word(s, OptionWord::SwrMax); }, 12, 200},
-    {9418, [](RadioSettings &s) -> qint16 & { return s.VoxLevel; }, 0, 9},
-    {9419, [](RadioSettings &s) -> qint16 & { return s.VoxTime; }, 0, 8},
-    {9420, [](RadioSettings &s) -> qint16 & { return s.RxComp; }, 0, 1},
-    {9421, [](RadioSettings &s) -> qint16 & { return s.TxGate; }, 0, 1},
-    {9422, [](RadioSettings &s) -> qint16 & { return s.MicType; }, 0, 1},
-    {9423, [](RadioSettings &s) -> qint16 & { return s.RxNrBypass; }, 0, 5},
-    {9424, [](RadioSettings &s) -> qint16 & { return s.TxNrBypass; }, 0, 5},
-    {9425, [](RadioSettings &s) -> qint16 & { return word(s, OptionWord::FinMode); }, 0, 3},
-    {9426, [](RadioSettings &s) -> qint16 & { return word(s, OptionWord::FinStep); }, 0, 2},
-    {9427, [](RadioSettings &s) -> qint16 & { return word(s, OptionWord::CoarseMode); }, 0, 3},
+    {Image::kMon, wordOf<OptionWord::Mon>, 0, 32},
+    {Image::kTot, wordOf<OptionWord::Tot>, 0, 20},
+    {Image::kPublicRoger, wordOf<OptionWord::PublicRoger>, 0, 8},
+    {Image::kPublicPower, wordOf<OptionWord::PublicPower>, 0, 2},
+    {Image::kBatteryMax, wordOf<OptionWord::BatteryMax>, 90, 170},
+    {Image::kBatteryMin, wordOf<OptionWord::BatteryMin>, 90, 170},
+    {Image::kSwrMax, wordOf<OptionWord::SwrMax>, 12, 200},
+    {Image::kVoxLevel, member<&RadioSettings::VoxLevel>, 0, 9},
+    {Image::kVoxTime, member<&RadioSettings::VoxTime>, 0, 8},
+    {Image::kRxComp, member<&RadioSettings::RxComp>, 0, 1},
+    {Image::kTxGate, member<&RadioSettings::TxGate>, 0, 1},
+    {Image::kMicType, member<&RadioSettings::MicType>, 0, 1},
+    {Image::kRxNrBypass, member<&RadioSettings::RxNrBypass>, 0, 5},
+    {Image::kTxNrBypass, member<&RadioSettings::TxNrBypass>, 0, 5},
+    {Image::kFinMode, wordOf<OptionWord::FinMode>, 0, 3},
+    {Image::kFinStep, wordOf<OptionWord::FinStep>, 0, 2},
+    {Image::kCoarseMode, wordOf<OptionWord::CoarseMode>, 0, 3},
 }};
 
 struct BitOption
@@ -70,15 +92,15 @@ struct BitOption
 };
 
 const std::array<BitOption, 9> kBitOptions{{
-    {kOptionBits, 0, OptionWord::ShowSqlLevel},
-    {kOptionBits, 1, OptionWord::ShowVolLevel},
-    {kOptionBits, 2, OptionWord::ShowMicLevel},
-    {kOptionBits, 3, OptionWord::ExtensionBand},
-    {kOptionBits, 4, OptionWord::BeepTone},
-    {kOptionBits, 5, OptionWord::Asq},
-    {kOptionBits, 6, OptionWord::SwrProtect},
-    {kPublicBits, 0, OptionWord::PublicBusy},
-    {kPublicBits, 1, OptionWord::PublicHiCut},
+    {Image::kOptionBits, OptionBitsLayout::kShowSqlLevelBit, OptionWord::ShowSqlLevel},
+    {Image::kOptionBits, OptionBitsLayout::kShowVolLevelBit, OptionWord::ShowVolLevel},
+    {Image::kOptionBits, OptionBitsLayout::kShowMicLevelBit, OptionWord::ShowMicLevel},
+    {Image::kOptionBits, OptionBitsLayout::kExtensionBandBit, OptionWord::ExtensionBand},
+    {Image::kOptionBits, OptionBitsLayout::kBeepToneBit, OptionWord::BeepTone},
+    {Image::kOptionBits, OptionBitsLayout::kAsqBit, OptionWord::Asq},
+    {Image::kOptionBits, OptionBitsLayout::kSwrProtectBit, OptionWord::SwrProtect},
+    {Image::kPublicBits, PublicBitsLayout::kBusyBit, OptionWord::PublicBusy},
+    {Image::kPublicBits, PublicBitsLayout::kHiCutBit, OptionWord::PublicHiCut},
 }};
 
 // A field packs into a bit field of `width` bits only when it fits; anything
@@ -131,39 +153,41 @@ std::optional<QString> frequencyToSend(const ChannelEntry &entry, bool corrected
 
 void packChannel(const ChannelEntry &entry, int band, int group, LinkImage &image)
 {
-    const int record = recordAddress(band, group, entry.Number);
+    const int record = Image::recordAddress(band, group, entry.Number);
     if (record < 0)
         return;
+    const int frequency = record + Record::kFrequency;
     const auto text = frequencyToSend(entry, band == 0 && group == kCorrectedGroup);
     if (text) {
         // Digits 1-2 (tens and units of MHz) go last: least significant pair first.
-        for (int pair = 0; pair < 3; ++pair) {
+        for (int pair = 0; pair < Record::kFrequencyBytes; ++pair) {
             const int high = text->at(2 * pair).digitValue();
             const int low = text->at(2 * pair + 1).digitValue();
-            image.set(record + 2 - pair, quint8(high << 4 | low));
+            image.set(frequency + Record::kFrequencyBytes - 1 - pair, quint8(high << 4 | low));
         }
     } else {
-        image.fill(record, record + 2, 0xFF);
+        image.fill(frequency, frequency + Record::kFrequencyBytes - 1, 0xFF);
     }
     image.set(record + Record::kCtcIndex, lowByte(entry.CtcIndex));
     image.set(record + Record::kDcsIndex, lowByte(entry.DcsIndex));
     image.set(record + Record::kFlags,
-              quint8(bitField(entry.Busy, 1, 0) | bitField(entry.HiCut, 1, 1) |
-                     bitField(entry.Rep, 2, 2) | bitField(entry.Cdt, 2, 4) |
-                     bitField(entry.Public, 1, 7)));
+              quint8(bitField(entry.Busy, 1, Record::kBusyBit) |
+                     bitField(entry.HiCut, 1, Record::kHiCutBit) |
+                     bitField(entry.Rep, Record::kRepWidth, Record::kRepBit) |
+                     bitField(entry.Cdt, Record::kCdtWidth, Record::kCdtBit) |
+                     bitField(entry.Public, 1, Record::kPublicBit)));
     image.set(record + Record::kRoger, lowByte(entry.Roger));
     image.set(record + Record::kPower, lowByte(entry.Power));
 
-    const int c = entry.Number - 1;
-    const int mask = presenceAddress(band, group) + c / 8;
-    image.set(mask, quint8(image.at(mask) | (1 << (c % 8))));
+    const int mask = Image::presenceByte(band, group, entry.Number);
+    image.set(mask, quint8(image.at(mask) | 1 << Image::presenceBit(entry.Number)));
 }
 
 quint8 groupMask(const OptionWords &words, int band)
 {
     quint8 mask = 0;
     for (int g = 1; g <= RadioGroups::groupsOf(band); ++g)
-        mask |= bitField(words.GroupValid(band, g), 1, g - 1);
+        mask |= bitField(words.GroupValid(band, g), 1, Image::groupBit(g));
     return mask;
 }
 
@@ -171,20 +195,21 @@ void packSettings(const RadioSettings &settings, LinkImage &image)
 {
     RadioSettings s = settings; // the option table hands out references
     const OptionWords &words = s.OptionFeatures;
-    image.set(kBand, lowByte(s.Band));
-    image.set(kCbWorkGroup, lowByte(qint16(words.WorkGroup(0) - 1)));
-    image.set(kCbGroupMask, groupMask(words, 0));
-    image.set(kHfGroupMask, groupMask(words, 1));
+    image.set(Image::kBand, lowByte(s.Band));
+    image.set(Image::kCbWorkGroup, lowByte(qint16(words.WorkGroup(0) - 1)));
+    image.set(Image::kCbGroupMask, groupMask(words, 0));
+    image.set(Image::kHfGroupMask, groupMask(words, 1));
     for (int b = 0; b < Model::kBands; ++b) {
         for (int g = 1; g <= RadioGroups::groupsOf(b); ++g)
-            image.set(workChannelAddress(b, g), lowByte(qint16(words.WorkChannel(b, g) - 1)));
+            image.set(Image::workChannelAddress(b, g),
+                      lowByte(qint16(words.WorkChannel(b, g) - 1)));
     }
-    image.set(kOptionBits, 0);
-    image.set(kPublicBits, 0);
+    image.set(Image::kOptionBits, 0);
+    image.set(Image::kPublicBits, 0);
     for (const BitOption &option : kBitOptions)
         image.set(option.address,
                   quint8(image.at(option.address) | bitField(words[option.word], 1, option.bit)));
-    image.set(kUnusedOption, 0);
+    image.set(Image::kUnusedOption, 0);
     for (const ByteOption &option : kByteOptions)
         image.set(option.address, lowByte(option.field(s)));
 }
@@ -193,12 +218,13 @@ void packToneSets(const RadioSettings &settings, LinkImage &image)
 {
     for (int set = 1; set <= RadioSettings::kToneSetCount; ++set) {
         const RogerToneSet &tones = settings.toneSet(set);
-        const int at = kToneSets + kToneSetSize * (set - 1);
-        image.set(at, lowByte(tones.RecycleTimes));
-        image.set(at + 1, lowByte(tones.InterTime));
+        const int at = Image::toneSetAddress(set);
+        image.set(at + ToneSet::kRecycleTimes, lowByte(tones.RecycleTimes));
+        image.set(at + ToneSet::kInterTime, lowByte(tones.InterTime));
         for (int i = 0; i < RogerToneSet::kTones; ++i) {
-            image.set(at + 2 + i, lowByte(tones.Tones[size_t(i)].FrequencyCode));
-            image.set(at + 16 + i, lowByte(tones.Tones[size_t(i)].LengthCode));
+            image.set(at + ToneSet::kFrequencyCodes + i,
+                      lowByte(tones.Tones[size_t(i)].FrequencyCode));
+            image.set(at + ToneSet::kLengthCodes + i, lowByte(tones.Tones[size_t(i)].LengthCode));
         }
     }
 }
@@ -222,29 +248,35 @@ qint16 readWorkChannel(quint8 byte)
 void unpackSettings(const LinkImage &image, RadioSettings &s)
 {
     // Band 0 is CB; any other byte is HF, as the band text rule reads it.
-    s.Band = image.at(kBand) == 0 ? 0 : 1;
+    s.Band = image.at(Image::kBand) == 0 ? 0 : 1;
     OptionWords &words = s.OptionFeatures;
-    words.WorkGroup(0) = readWorkGroup(image.at(kCbWorkGroup));
+    words.WorkGroup(0) = readWorkGroup(image.at(Image::kCbWorkGroup));
     for (int b = 0; b < Model::kBands; ++b) {
         for (int g = 1; g <= RadioGroups::groupsOf(b); ++g)
-            words.WorkChannel(b, g) = readWorkChannel(image.at(workChannelAddress(b, g)));
+            words.WorkChannel(b, g) = readWorkChannel(image.at(Image::workChannelAddress(b, g)));
     }
     // The raw masks stay in words 25 and 26; the carried groups' valid flags
     // follow them, the inverse of what a write sends.
-    const quint8 cbMask = image.at(kCbGroupMask);
-    const quint8 hfMask = image.at(kHfGroupMask);
+    const quint8 cbMask = image.at(Image::kCbGroupMask);
+    const quint8 hfMask = image.at(Image::kHfGroupMask);
     words.word(OptionWords::kRadioMaskWord) = cbMask;
     words.word(OptionWords::kRadioMaskWord + 1) = hfMask;
     for (int g = 1; g <= RadioGroups::kCbGroups; ++g)
-        words.GroupValid(0, g) = bitsOf(cbMask, 1, g - 1);
+        words.GroupValid(0, g) = bitsOf(cbMask, 1, Image::groupBit(g));
     for (int g = 1; g <= RadioGroups::kHfGroups; ++g)
-        words.GroupValid(1, g) = bitsOf(hfMask, 1, g - 1);
+        words.GroupValid(1, g) = bitsOf(hfMask, 1, Image::groupBit(g));
 
     for (const BitOption &option : kBitOptions)
         words[option.word] = bitsOf(image.at(option.address), 1, option.bit);
     for (const ByteOption &option : kByteOptions)
         option.field(s) =
             std::clamp<qint16>(image.at(option.address), option.lowest, option.highest);
+}
+
+bool isPresent(const LinkImage &image, int band, int group, int channel)
+{
+    return bitsOf(image.at(Image::presenceByte(band, group, channel)), 1,
+                  Image::presenceBit(channel)) == 1;
 }
 
 QString twoHexDigits(quint8 byte)
@@ -258,18 +290,18 @@ void unpackChannels(const LinkImage &image, Configuration &config)
         for (int g = 1; g <= RadioGroups::groupsOf(b); ++g) {
             qint16 &count = config.settings.ChannelCount(b, g);
             count = 0;
-            const int mask = presenceAddress(b, g);
             for (int c = 1; c <= RadioGroups::channelsOf(b, g); ++c) {
-                if ((image.at(mask + (c - 1) / 8) & (1 << ((c - 1) % 8))) == 0)
+                if (!isPresent(image, b, g, c))
                     continue;
-                const int record = recordAddress(b, g, c);
+                const int record = Image::recordAddress(b, g, c);
                 ++count;
                 ChannelEntry &entry = config.channels.at(b, count, g);
                 entry.InUse = 1;
                 entry.Number = qint16(c);
-                QString text = twoHexDigits(image.at(record + 2)) +
-                               twoHexDigits(image.at(record + 1)) + twoHexDigits(image.at(record)) +
-                               u"00"_s;
+                QString text;
+                for (int i = Record::kFrequencyBytes - 1; i >= 0; --i)
+                    text += twoHexDigits(image.at(record + Record::kFrequency + i));
+                text += u"00"_s;
                 if (!isDigits(text)) {
                     // An erased record (FFFFFF00) or one holding hex digits: dropped,
                     // and the next present channel takes the position.
@@ -283,11 +315,11 @@ void unpackChannels(const LinkImage &image, Configuration &config)
                 entry.CtcIndex = image.at(record + Record::kCtcIndex);
                 entry.DcsIndex = image.at(record + Record::kDcsIndex);
                 const quint8 flags = image.at(record + Record::kFlags);
-                entry.Busy = bitsOf(flags, 1, 0);
-                entry.HiCut = bitsOf(flags, 1, 1);
-                entry.Rep = bitsOf(flags, 2, 2);
-                entry.Cdt = bitsOf(flags, 2, 4);
-                entry.Public = bitsOf(flags, 1, 7);
+                entry.Busy = bitsOf(flags, 1, Record::kBusyBit);
+                entry.HiCut = bitsOf(flags, 1, Record::kHiCutBit);
+                entry.Rep = bitsOf(flags, Record::kRepWidth, Record::kRepBit);
+                entry.Cdt = bitsOf(flags, Record::kCdtWidth, Record::kCdtBit);
+                entry.Public = bitsOf(flags, 1, Record::kPublicBit);
                 entry.Roger = image.at(record + Record::kRoger);
                 entry.Power = image.at(record + Record::kPower);
             }
@@ -299,12 +331,12 @@ void unpackToneSets(const LinkImage &image, RadioSettings &settings)
 {
     for (int set = 1; set <= RadioSettings::kToneSetCount; ++set) {
         RogerToneSet &tones = settings.toneSet(set);
-        const int at = kToneSets + kToneSetSize * (set - 1);
-        tones.RecycleTimes = image.at(at);
-        tones.InterTime = image.at(at + 1);
+        const int at = Image::toneSetAddress(set);
+        tones.RecycleTimes = image.at(at + ToneSet::kRecycleTimes);
+        tones.InterTime = image.at(at + ToneSet::kInterTime);
         for (int i = 0; i < RogerToneSet::kTones; ++i) {
-            tones.Tones[size_t(i)].FrequencyCode = image.at(at + 2 + i);
-            tones.Tones[size_t(i)].LengthCode = image.at(at + 16 + i);
+            tones.Tones[size_t(i)].FrequencyCode = image.at(at + ToneSet::kFrequencyCodes + i);
+            tones.Tones[size_t(i)].LengthCode = image.at(at + ToneSet::kLengthCodes + i);
         }
     }
 }
@@ -315,8 +347,8 @@ void PrepareImage(LinkImage &image)
 {
     image.fill(0, LinkImage::kSize - 1, 0xFF);
     // Only a channel that is packed may show as present, in either band.
-    image.fill(kCbPresence, kHfPresence, 0x00);
-    image.fill(kHfPresence, kHfPresenceEnd, 0x00);
+    image.fill(Image::kCbPresence, Image::kHfPresence, 0x00);
+    image.fill(Image::kHfPresence, Image::kHfPresenceEnd, 0x00);
 }
 
 void Pack(const Configuration &config, LinkImage &image)
@@ -344,11 +376,11 @@ int CountTonedChannels(const LinkImage &image)
     int count = 0;
     for (int b = 0; b < Model::kBands; ++b) {
         for (int g = 1; g <= RadioGroups::groupsOf(b); ++g) {
-            const int mask = presenceAddress(b, g);
             for (int c = 1; c <= RadioGroups::channelsOf(b, g); ++c) {
-                if ((image.at(mask + (c - 1) / 8) & (1 << ((c - 1) % 8))) == 0)
+                if (!isPresent(image, b, g, c))
                     continue;
-                const int type = bitsOf(image.at(recordAddress(b, g, c) + Record::kFlags), 2, 4);
+                const quint8 flags = image.at(Image::recordAddress(b, g, c) + Record::kFlags);
+                const int type = bitsOf(flags, Record::kCdtWidth, Record::kCdtBit);
                 count += type == 1 || type == 2 ? 1 : 0;
             }
         }

@@ -1,6 +1,7 @@
 #include "gui/editors/channellistwindow.h"
 
 #include "core/data/groups.h"
+#include "core/data/radiogroups.h"
 #include "core/i18n/textpair.h"
 #include "core/rules/channels/channelgroups.h"
 #include "core/session/session.h"
@@ -138,7 +139,7 @@ void ChannelListWindow::fitColumns()
         else if (column == Column::Group)
             texts = ChannelGroups::groupList(m_model->band());
         else
-            texts << u"80"_s << u"27.60125"_s;
+            texts << QString::number(RadioGroups::kLongGroupChannels) << u"27.60125"_s;
         int width = headings.horizontalAdvance(ChannelListRows::heading(column, language));
         for (const QString &text : std::as_const(texts))
             width = std::max(width, cells.horizontalAdvance(text));
