@@ -1,4 +1,5 @@
 #include "core/data/defaultdata.h"
+#include "core/i18n/messagetable.h"
 #include "core/rules/channels/cellkeys.h"
 #include "core/rules/channels/channeldetails.h"
 #include "core/rules/channels/channelgridfill.h"
@@ -374,6 +375,9 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("filledRows");
         QTest::addColumn<int>("currentRow"); // -1: none set
         QTest::addColumn<QStringList>("messages");
+        const auto told = [](Message message) {
+            return QStringList{MessageTable::text(message, Language::English)};
+        };
         QTest::newRow("rows by number, not position")
             << u"1:12,3,40"_s << 40 << 3 << QList<int>{3, 12, 40} << 3 << QStringList();
         QTest::newRow("current row without a channel")
@@ -382,13 +386,12 @@ private Q_SLOTS:
             << u"1:12"_s << 40 << 0 << QList<int>{12} << 0 << QStringList();
         QTest::newRow("empty group") << QString() << 80 << 1 << QList<int>{} << 1 << QStringList();
         QTest::newRow("channel beyond the rows ends the fill")
-            << u"1:3,45,7"_s << 40 << 7 << QList<int>{3} << -1
-            << QStringList{u"frmCommChInfo_SetGridData"_s};
+            << u"1:3,45,7"_s << 40 << 7 << QList<int>{3} << -1 << told(Message::ChannelsBeyondRows);
         QTest::newRow("current channel beyond the rows")
             << u"1:3,45,7"_s << 40 << 45 << QList<int>{3, 7} << -1
-            << QStringList{u"ShowChIfoData"_s};
+            << told(Message::ChannelBeyondRows);
         QTest::newRow("current row beyond the rows") << u"1:3"_s << 40 << 41 << QList<int>{3} << -1
-                                                     << QStringList{u"frmCommChInfo_SetGridData"_s};
+                                                     << told(Message::CurrentChannelOutOfRange);
     }
     void gridFill()
     {
@@ -403,7 +406,8 @@ private Q_SLOTS:
         config.settings.CurrentChannel(kCb, 1) = qint16(currentChannel);
         ScriptedPrompts prompts;
         const FrequencyPlan::Rules rules({26.965, 27.405}, prompts, Language::English);
-        const ChannelGridFill fill = ChannelGridFill::fill(config, kCb, 1, rows, rules, prompts);
+        const ChannelGridFill fill =
+            ChannelGridFill::fill(config, kCb, 1, rows, rules, prompts, Language::English);
         QCOMPARE(int(fill.cells.size()), rows);
         for (int r = 1; r <= rows; ++r)
             QCOMPARE(fill.cells[std::size_t(r - 1)],
@@ -421,13 +425,15 @@ private Q_SLOTS:
         config.channels.at(kCb, 3, 1).Frequency.set("27O65   ");
         config.channels.at(kCb, 4, 1).Frequency.set("");
         ScriptedPrompts prompts;
-        const FrequencyPlan::Rules rules({26.965, 27.405}, prompts, Language::English);
-        const ChannelGridFill fill = ChannelGridFill::fill(config, kCb, 1, 40, rules, prompts);
+        const FrequencyPlan::Rules rules({26.965, 27.405}, prompts, Language::Chinese);
+        const ChannelGridFill fill =
+            ChannelGridFill::fill(config, kCb, 1, 40, rules, prompts, Language::Chinese);
         QCOMPARE(fill.cells[0], u"26.96500"_s);
         QCOMPARE(fill.cells[1], QString());
         QCOMPARE(fill.cells[2], u"26.965"_s);
         QCOMPARE(fill.cells[3], QString());
-        QCOMPARE(prompts.texts(), QStringList{u"Not IsNumeric"_s});
+        QCOMPARE(prompts.texts(), QStringList{MessageTable::text(Message::StoredFrequencyNotNumber,
+                                                                 Language::Chinese)});
     }
 
     // Each row of the detail panel stores its own field of the channel named

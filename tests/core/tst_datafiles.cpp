@@ -145,6 +145,27 @@ private Q_SLOTS:
         QVERIFY(prompts.prompts().front().informativeText.startsWith(ws->document.path()));
         QCOMPARE(jsonOf(ws->document.data()), before);
         QVERIFY(ws->document.isUntitled());
+
+        // Reading the pair for a comparison refuses it alike.
+        const DataFiles::PairContents pair =
+            DataFiles::readPair(ws->document.path(), ws->settings.language);
+        QCOMPARE(pair.error, messages.front());
+        QCOMPARE(pair.detail, prompts.prompts().front().informativeText);
+    }
+
+    // A comparison reads a file of another release without the question an
+    // open asks; the pair's contents are those of the file.
+    void comparisonReadsAnotherRelease()
+    {
+        SavedPair pair;
+        QByteArray bytes = pair.tree.readFile(u"saved.dat"_s);
+        bytes.replace(0, 4, "V102");
+        pair.tree.writeFile(u"saved.dat"_s, bytes);
+        const DataFiles::PairContents read = DataFiles::readPair(pair.dat, Language::English);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QVERIFY(read.channelsComplete);
+        QCOMPARE(read.config.settings.DataVersion.text(), u"V102"_s);
+        QCOMPARE(read.config.channels.at(0, 1, 1), pair.ws->document.data().channels.at(0, 1, 1));
     }
 
     void missingFileIsAFileErrorAndCreatesNothing()
@@ -195,9 +216,17 @@ private Q_SLOTS:
         QTest::newRow("MicType") << u"mic"_s << true;
         QTest::newRow("FinMode") << u"fin"_s << true;
         QTest::newRow("CoarseMode") << u"coarse"_s << true;
-        QTest::newRow("FinStep") << u"finstep"_s << false;
-        QTest::newRow("RxComp") << u"rxcomp"_s << false;
+        // Fields no window edits (a read from the radio brings them) count as
+        // much as the rest of the file: a list of edited fields once left them out.
+        QTest::newRow("FinStep") << u"finstep"_s << true;
+        QTest::newRow("RxComp") << u"rxcomp"_s << true;
+        QTest::newRow("radio group mask") << u"mask"_s << true;
+        QTest::newRow("work group chosen") << u"workgroup"_s << true;
+        // View state, and what a save fills in itself.
         QTest::newRow("band") << u"band"_s << false;
+        QTest::newRow("current group") << u"currentgroup"_s << false;
+        QTest::newRow("current channel") << u"currentchannel"_s << false;
+        QTest::newRow("data version") << u"version"_s << false;
         QTest::newRow("GroupValid") << u"valid"_s << true;
         QTest::newRow("SwrMax") << u"swr"_s << true;
         QTest::newRow("PublicRoger") << u"publicroger"_s << true;
@@ -246,8 +275,18 @@ private Q_SLOTS:
             s.OptionFeatures[OptionWord::FinStep] = 2;
         else if (change == u"rxcomp")
             s.RxComp = 1;
+        else if (change == u"mask")
+            s.OptionFeatures.word(OptionWords::kRadioMaskWord) += 1;
+        else if (change == u"workgroup")
+            s.OptionFeatures.WorkGroup(1) = 2;
         else if (change == u"band")
             s.Band = 0;
+        else if (change == u"currentgroup")
+            s.CurrentGroup = {3, 4};
+        else if (change == u"currentchannel")
+            s.CurrentChannel(0, 2) = 17;
+        else if (change == u"version")
+            s.DataVersion.set("V102");
         else if (change == u"valid")
             s.OptionFeatures.GroupValid(1, 12) = 0;
         else if (change == u"swr")
@@ -319,6 +358,8 @@ private Q_SLOTS:
         QCOMPARE(other->profile.limits.lower, 26.965);
         QCOMPARE(other->document.data().settings.OptionFeatures.WorkGroup(0), 1);
         QCOMPARE(other->document.data().settings.CurrentGroup, (std::array<qint16, 2>{1, 1}));
+        // What the open made of the file is no change of the user's.
+        QVERIFY(!other->dataFiles().HasUnsavedChanges());
     }
 };
 

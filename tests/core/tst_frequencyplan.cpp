@@ -1,5 +1,6 @@
 #include "core/data/fixedtext.h"
 #include "core/data/frequencyplan.h"
+#include "core/i18n/messagetable.h"
 #include "core/support/scriptedprompts.h"
 
 #include <QTest>
@@ -178,7 +179,10 @@ private Q_SLOTS:
         QFETCH(bool, notNumeric);
         ScriptedPrompts prompts;
         QCOMPARE(Rules(kCb, prompts, Language::Chinese).StoredToDisplay(stored), display);
-        QCOMPARE(prompts.texts(), notNumeric ? QStringList{u"Not IsNumeric"_s} : QStringList());
+        // Told in the interface language, in words.
+        const QString told =
+            MessageTable::text(Message::StoredFrequencyNotNumber, Language::Chinese);
+        QCOMPARE(prompts.texts(), notNumeric ? QStringList{told} : QStringList());
     }
 
     void toStored_data()

@@ -1,5 +1,6 @@
 #include "core/data/datafiles.h"
 #include "core/data/defaultdata.h"
+#include "core/i18n/messagetable.h"
 #include "core/rules/channels/channelstore.h"
 #include "core/session/session.h"
 #include "gui/common/twips.h"
@@ -859,7 +860,10 @@ private Q_SLOTS:
         t.setChannels(kHf, 2, {3, 45, 7}, u"28.0"_s);
         t.settings().CurrentChannel(kHf, 2) = 3;
         t.selectGroup(u"B"_s);
-        QCOMPARE(t.s.prompts.texts(), QStringList{u"frmCommChInfo_SetGridData"_s});
+        const auto told = [&t](Message message) {
+            return MessageTable::text(message, t.s.ws->settings.language);
+        };
+        QCOMPARE(t.s.prompts.texts(), QStringList{told(Message::ChannelsBeyondRows)});
         QCOMPARE(t.cell(3), u"28.00000"_s);
         QCOMPARE(t.cell(7), QString());
 
@@ -867,16 +871,22 @@ private Q_SLOTS:
         t.s.prompts.clear();
         t.settings().CurrentChannel(kHf, 2) = 45;
         t.showGroup(u"B"_s);
-        QCOMPARE(t.s.prompts.texts(), QStringList{u"ShowChIfoData"_s});
+        QCOMPARE(t.s.prompts.texts(), QStringList{told(Message::ChannelBeyondRows)});
         QCOMPARE(t.cell(7), u"28.00000"_s);
 
         t.s.prompts.clear();
         t.settings().CurrentChannel(kHf, 3) = 41;
         t.data().channels.at(kHf, 5, 3).Frequency.set("2X615000");
         t.selectGroup(u"C"_s);
-        QCOMPARE(t.s.prompts.texts(),
-                 (QStringList{u"Not IsNumeric"_s, u"frmCommChInfo_SetGridData"_s}));
+        QCOMPARE(t.s.prompts.texts(), (QStringList{told(Message::StoredFrequencyNotNumber),
+                                                   told(Message::CurrentChannelOutOfRange)}));
         QCOMPARE(t.cell(5), u"25.615"_s);
+
+        // A band number the model lacks is told about when the window opens.
+        t.s.prompts.clear();
+        t.settings().Band = 5;
+        t.reopen();
+        QCOMPARE(t.s.prompts.texts(), QStringList{told(Message::StoredBandNotValid)});
     }
 
     void editsGoToTheGroupShown()

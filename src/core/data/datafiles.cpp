@@ -8,25 +8,66 @@
 #include "core/support/promptservice.h"
 #include "core/support/safefile.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool sameEntry(const ChannelEntry &a, const ChannelEntry &b)
+// An open shows a CB work group of 0 as group 1.
+void takeOpenedWorkGroup(RadioSettings &settings)
 {
-    // The tone and power fields are edited in the detail panel, so they count too.
-    return a.Number == b.Number && a.InUse == b.InUse && a.Frequency == b.Frequency &&
-           a.Busy == b.Busy && a.HiCut == b.HiCut && a.Rep == b.Rep && a.Public == b.Public &&
-           a.Roger == b.Roger && a.Cdt == b.Cdt && a.CtcIndex == b.CtcIndex &&
-           a.DcsIndex == b.DcsIndex && a.Power == b.Power;
+    if (settings.OptionFeatures.WorkGroup(0) == 0)
+        settings.OptionFeatures.WorkGroup(0) = 1;
 }
 
-bool sameWeather(const WeatherChannel &a, const WeatherChannel &b)
+// The file image the unsaved check compares: the settings record and the
+// channel file as a save lays them out, so that every field of the record
+// counts without a list of fields to keep up. What is no edit of the user's
+// is made alike in every image first:
+// - the data version, which a save always writes as this release's;
+// - the view state: the band shown and each band's current group and each
+//   group's current channel are kept in the file, but moving about the
+//   channel window changes nothing the user has to save;
+// - a CB work group of 0, which an open turns into group 1;
+// - what a weather channel not in use holds besides that: nothing shows it,
+//   and taking the channel into use again sets it afresh;
+// - the order of a group's channels: the radio and every view place a
+//   channel by its number, and clearing a channel and typing it again moves
+//   it to the end of its group.
+QByteArray comparedImage(const Configuration &config)
 {
-    if (a.InUse == 1 && b.InUse == 1)
-        return a.FrequencyMHz == b.FrequencyMHz && a.ExtraSwitch == b.ExtraSwitch &&
-               a.Bandwidth == b.Bandwidth;
-    return a.InUse == 0 && b.InUse == 0;
+    RadioSettings settings = config.settings;
+    settings.DataVersion = {};
+    settings.Band = 0;
+    settings.CurrentGroup = {};
+    settings.CurrentChannel = {};
+    takeOpenedWorkGroup(settings);
+    for (WeatherChannel &weather : settings.WeatherChannels) {
+        if (weather.InUse != 1)
+            weather = WeatherChannel{weather.InUse};
+    }
+    QByteArray image = settings.toBytes();
+
+    std::vector<ChannelEntry> group;
+    for (int b = 0; b < Model::kBands; ++b) {
+        for (int g = 1; g <= ConfigurationDocument::kGroupCount; ++g) {
+            group.clear();
+            const int count = config.channelCount(b, g);
+            for (int p = 1; p <= count; ++p)
+                group.push_back(config.channels.at(b, p, g));
+            std::stable_sort(
+                group.begin(), group.end(),
+                [](const ChannelEntry &x, const ChannelEntry &y) { return x.Number < y.Number; });
+            for (const ChannelEntry &entry : group) {
+                const qsizetype at = image.size();
+                image.resize(at + ChannelEntry::kFileSize);
+                entry.store(image, at);
+            }
+        }
+    }
+    return image;
 }
 
 const TextPair kChannelFileIncomplete{
@@ -124,8 +165,7 @@ void DataFiles::applyFileImage(Configuration &working)
     RadioSettings &w = working.settings;
     w = m_doc.fileImage().settings;
     w.CurrentGroup = {1, 1};
-    if (w.OptionFeatures.WorkGroup(0) == 0)
-        w.OptionFeatures.WorkGroup(0) = 1;
+    takeOpenedWorkGroup(w);
     const QString model = w.FileIdentity.modelName();
     m_context.profile.modelName = model.isEmpty() ? u"QJ615"_s : model;
     m_context.profile.setBandFromNumber(w.Band);
@@ -169,74 +209,78 @@ bool DataFiles::readChannels(Configuration &config, const QString &datPath, int 
     return true;
 }
 
-bool DataFiles::OpenDataFile(const QString &path, PromptService &prompts)
+DataFiles::SettingsFile DataFiles::readSettingsFile(const QString &datPath, Language language,
+                                                    const VersionManager *releases)
 {
-    const Language language = m_context.settings.language;
+    SettingsFile result;
     const auto refuse = [&](const QString &text, const QString &detail) {
-        prompts.ask({text, PromptButtons::Ok, PromptIcon::None, detail});
-        return false;
+        result.error = text;
+        result.detail = detail;
+        return result;
     };
     const auto fileError = [&](const QString &detail) {
         return refuse(MessageTable::text(Message::FileError, language), detail);
     };
-    if (!isDataFileName(path))
-        return fileError(path + u": "_s + kNotDataFileName.text(language));
+    if (!isDataFileName(datPath))
+        return fileError(datPath + u": "_s + kNotDataFileName.text(language));
 
     // A save of this pair that was interrupted is finished or undone first.
-    const SafeFile::Output dat = SafeFile::resolveOutput(path);
+    const SafeFile::Output dat = SafeFile::resolveOutput(datPath);
     if (dat.error)
         return fileError(dat.error->text());
     if (dat.exists) {
-        const SafeFile::Output fre = SafeFile::resolveOutput(companionPathOf(path));
+        const SafeFile::Output fre = SafeFile::resolveOutput(companionPathOf(datPath));
         if (!fre.error) {
             if (const auto failure = PairedFileWriter(dat.path, fre.path).recover())
                 return fileError(failure->text());
         }
     }
 
-    const SafeFile::ReadResult file = SafeFile::read(path, RadioSettings::kFileSize);
+    const SafeFile::ReadResult file = SafeFile::read(datPath, RadioSettings::kFileSize);
     if (!file.ok())
         return fileError(file.error->text());
-
-    FixedText<4> &fileVersion = m_doc.fileImage().settings.DataVersion;
-    const FixedText<4> keptVersion = m_doc.data().settings.DataVersion;
-    fileVersion.set(file.bytes.left(4));
-    const QString version = fileVersion.text();
-
-    if (!VersionManager::isVersionText(version)) {
-        fileVersion = keptVersion;
-        return refuse(VersionManager::unknownDataVersionText(language), path);
+    const QString version = FixedText<4>(file.bytes.left(4)).text();
+    if (!VersionManager::isVersionText(version))
+        return refuse(VersionManager::unknownDataVersionText(language), datPath);
+    if (releases && !releases->Compatible(VersionManager::softwareVersion(), version)) {
+        result.otherRelease = version;
+        return result;
     }
+    if (file.size != RadioSettings::kFileSize)
+        return refuse(VersionManager::noSuchReleaseText(language),
+                      datPath + u": "_s + QString::number(file.size) + u" bytes"_s);
+    if (file.bytes.size() != RadioSettings::kFileSize)
+        return fileError(datPath + u": the file changed while it was read"_s);
+    result.settings = RadioSettings::fromBytes(file.bytes);
+    if (!isLoadable(result.settings)) {
+        qCWarning(lcData) << "settings out of range in" << datPath;
+        return fileError(datPath + u": band or channel counts out of range"_s);
+    }
+    return result;
+}
+
+bool DataFiles::OpenDataFile(const QString &path, PromptService &prompts)
+{
+    const Language language = m_context.settings.language;
     VersionManager &versions = m_context.versions;
-    if (!versions.Compatible(VersionManager::softwareVersion(), version)) {
+    SettingsFile file = readSettingsFile(path, language, &versions);
+    if (!file.otherRelease.isEmpty()) {
         const QString question =
-            versions.VersionQuestion(VersionManager::softwareVersion(), version,
+            versions.VersionQuestion(VersionManager::softwareVersion(), file.otherRelease,
                                      VersionManager::OtherKind::DataFile, language);
         if (prompts.ask({question, PromptButtons::YesNo, PromptIcon::None, {}}) ==
             PromptAnswer::Yes)
-            versions.StartRelease(version, m_context.settings.folders.base,
+            versions.StartRelease(file.otherRelease, m_context.settings.folders.base,
                                   m_context.settings.folders.executableName, prompts, language);
-        fileVersion = keptVersion;
         return false;
     }
-    if (file.size != RadioSettings::kFileSize) {
-        fileVersion = keptVersion;
-        return refuse(VersionManager::noSuchReleaseText(language),
-                      path + u": "_s + QString::number(file.size) + u" bytes"_s);
-    }
-    if (file.bytes.size() != RadioSettings::kFileSize) {
-        fileVersion = keptVersion;
-        return fileError(path + u": the file changed while it was read"_s);
-    }
-    RadioSettings settings = RadioSettings::fromBytes(file.bytes);
-    if (!isLoadable(settings)) {
-        qCWarning(lcData) << "settings out of range in" << path;
-        fileVersion = keptVersion;
-        return fileError(path + u": band or channel counts out of range"_s);
+    if (!file.error.isEmpty()) {
+        prompts.ask({file.error, PromptButtons::Ok, PromptIcon::None, file.detail});
+        return false;
     }
 
-    settings.DataVersion.set(VersionManager::softwareVersion().toLatin1());
-    m_doc.fileImage().settings = settings;
+    file.settings.DataVersion.set(VersionManager::softwareVersion().toLatin1());
+    m_doc.fileImage().settings = file.settings;
     const bool channelsComplete = ReadChannelFile(path);
     // An opened file starts a new history.
     const Configuration opened = Apply();
@@ -291,33 +335,14 @@ bool DataFiles::SaveDataFile(const QString &path, PromptService &prompts)
 DataFiles::PairContents DataFiles::readPair(const QString &datPath, Language language)
 {
     PairContents pair;
-    const auto fail = [&](const QString &text, const QString &detail) {
-        pair.error = text;
-        pair.detail = detail;
+    // A comparison reads a file of another release as it is: no question.
+    const SettingsFile file = readSettingsFile(datPath, language, nullptr);
+    if (!file.error.isEmpty()) {
+        pair.error = file.error;
+        pair.detail = file.detail;
         return pair;
-    };
-    const QString fileError = MessageTable::text(Message::FileError, language);
-    if (!isDataFileName(datPath))
-        return fail(fileError, datPath + u": "_s + kNotDataFileName.text(language));
-    const SafeFile::Output dat = SafeFile::resolveOutput(datPath);
-    if (dat.error)
-        return fail(fileError, dat.error->text());
-    const SafeFile::Output fre = SafeFile::resolveOutput(companionPathOf(datPath));
-    if (dat.exists && !fre.error) {
-        if (const auto failure = PairedFileWriter(dat.path, fre.path).recover())
-            return fail(fileError, failure->text());
     }
-    const SafeFile::ReadResult file = SafeFile::read(datPath, RadioSettings::kFileSize);
-    if (!file.ok())
-        return fail(fileError, file.error->text());
-    if (!VersionManager::isVersionText(QString::fromLatin1(file.bytes.left(4))))
-        return fail(VersionManager::unknownDataVersionText(language), datPath);
-    if (file.size != RadioSettings::kFileSize || file.bytes.size() != RadioSettings::kFileSize)
-        return fail(VersionManager::noSuchReleaseText(language),
-                    datPath + u": "_s + QString::number(file.size) + u" bytes"_s);
-    pair.config.settings = RadioSettings::fromBytes(file.bytes);
-    if (!isLoadable(pair.config.settings))
-        return fail(fileError, datPath + u": band or channel counts out of range"_s);
+    pair.config.settings = file.settings;
     pair.channelsComplete = readChannels(pair.config, datPath, Model::kGroups);
     return pair;
 }
@@ -346,66 +371,5 @@ bool DataFiles::ReadDefaultFile(const QString &datPath)
 
 bool DataFiles::HasUnsavedChanges() const
 {
-    const Configuration &w = m_doc.data();
-    const Configuration &f = m_doc.fileImage();
-    const RadioSettings &ws = w.settings;
-    const RadioSettings &fs = f.settings;
-
-    for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= ConfigurationDocument::kGroupCount; ++g) {
-            if (ws.ChannelCount(b, g) != fs.ChannelCount(b, g))
-                return true;
-            const int count = f.channelCount(b, g);
-            for (int k = 1; k <= count; ++k) {
-                const ChannelEntry &fe = f.channels.at(b, k, g);
-                // Channels may sit at other positions: look the partner up by number.
-                const ChannelEntry *partner = nullptr;
-                if (w.channels.at(b, k, g).Number == fe.Number) {
-                    partner = &w.channels.at(b, k, g);
-                } else {
-                    for (int p = 1; p <= count && !partner; ++p) {
-                        if (w.channels.at(b, p, g).Number == fe.Number)
-                            partner = &w.channels.at(b, p, g);
-                    }
-                }
-                if (!partner || !sameEntry(*partner, fe))
-                    return true;
-            }
-        }
-    }
-
-    if (!(ws.FileIdentity == fs.FileIdentity))
-        return true;
-
-    const OptionWords &wo = ws.OptionFeatures;
-    const OptionWords &fo = fs.OptionFeatures;
-    for (int b = 0; b < Model::kBands; ++b) {
-        for (int g = 1; g <= ConfigurationDocument::kGroupCount; ++g) {
-            if (wo.GroupValid(b, g) != fo.GroupValid(b, g) ||
-                wo.WorkChannel(b, g) != fo.WorkChannel(b, g))
-                return true;
-        }
-    }
-    // Words 75 (FinMode) and 77 (CoarseMode) are edited in the option window too.
-    for (int word : {0, 27, 28, 53, 75, 77}) {
-        if (wo.word(word) != fo.word(word))
-            return true;
-    }
-    // The public channel's roger beep and power (words 73, 74) are edited too.
-    for (int word = int(OptionWord::ShowSqlLevel); word <= int(OptionWord::PublicPower); ++word) {
-        if (wo.word(word) != fo.word(word))
-            return true;
-    }
-
-    for (int k = 1; k <= RadioSettings::kWeatherChannelCount; ++k) {
-        if (!sameWeather(ws.weather(k), fs.weather(k)))
-            return true;
-    }
-    if (ws.RogerToneSets != fs.RogerToneSets)
-        return true;
-
-    // The settings the option window edits count too; the rest of the record
-    // (band, current group and channel, RxComp, TxGate) is view state.
-    return ws.VoxLevel != fs.VoxLevel || ws.VoxTime != fs.VoxTime || ws.MicType != fs.MicType ||
-           ws.RxNrBypass != fs.RxNrBypass || ws.TxNrBypass != fs.TxNrBypass;
+    return comparedImage(m_doc.data()) != comparedImage(m_doc.fileImage());
 }

@@ -10,6 +10,7 @@
 
 class ConfigurationDocument;
 class PromptService;
+class VersionManager;
 struct RadioSettings;
 
 // The data file pair: the 1238-byte settings file (.dat) and its channel file
@@ -68,9 +69,10 @@ public:
     bool SaveDataFile(const QString &path, PromptService &prompts);
     bool SaveDataFile(PromptService &prompts);
 
-    // A pair read on its own, for comparing: the same name, version, length
-    // and range checks as an open, without the version question. `error` is
-    // the message and its detail when the pair cannot be read.
+    // A pair read on its own, for comparing: the checks of an open (the same
+    // ones, see readSettingsFile), but a file of another release is read
+    // without the question about switching. `error` is the message and its
+    // detail when the pair cannot be read.
     struct PairContents
     {
         Configuration config;
@@ -85,9 +87,27 @@ public:
     // the edited data must stay as it is.
     bool ReadDefaultFile(const QString &datPath);
 
+    // Whether a save would write anything the user changed since the last
+    // open or save: the edited data's file image against the file image, view
+    // state aside (see comparedImage in the source).
     bool HasUnsavedChanges() const;
 
 private:
+    // What the checks of a settings file found.
+    struct SettingsFile
+    {
+        RadioSettings settings;
+        QString error;        // the message when the file cannot be used; "" otherwise
+        QString detail;       // the file and the reason
+        QString otherRelease; // the file's data version when it needs another release
+    };
+    // The checks an open and a comparison share: the pair's name, a save of the
+    // pair that was interrupted finished or undone, the settings file's version
+    // text, length and ranges. Given `releases`, a data version of another
+    // release stops the checks with otherRelease set (the open asks about it).
+    static SettingsFile readSettingsFile(const QString &datPath, Language language,
+                                         const VersionManager *releases);
+
     void copyChannels(const Configuration &from, Configuration &to) const;
 
     ConfigurationDocument &m_doc;

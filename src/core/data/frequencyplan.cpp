@@ -132,7 +132,7 @@ QString Rules::StoredToDisplay(QStringView stored) const
         if (const auto value = NumberText::toDouble(withPoint))
             return NumberText::fixed(*value, 5);
     }
-    m_prompts.tell(u"Not IsNumeric"_s);
+    m_prompts.tell(MessageTable::text(Message::StoredFrequencyNotNumber, m_language));
     return NumberText::shortest(m_displayLower);
 }
 

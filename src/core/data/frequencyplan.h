@@ -70,7 +70,7 @@ public:
     Rules(GroupPlan plan, PromptService &prompts, Language language);
 
     // Display text of a stored text; "" for no frequency. A stored text that is
-    // not a number shows "Not IsNumeric" and gives the lower band limit.
+    // not a number is told about and gives the lower band limit.
     QString StoredToDisplay(QStringView stored) const;
 
     // A typed value as an entry text with four decimals (five where the plan's

@@ -18,6 +18,12 @@ enum class Message {
     OkCaption,
     CancelCaption,
     FrequencyOutOfRange,
+    // Faults of stored data met while a group is shown.
+    StoredFrequencyNotNumber,
+    ChannelBeyondRows,
+    ChannelsBeyondRows,
+    CurrentChannelOutOfRange,
+    StoredBandNotValid,
 };
 
 namespace MessageTable {

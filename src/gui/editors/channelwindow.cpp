@@ -1,6 +1,7 @@
 #include "gui/editors/channelwindow.h"
 
 #include "core/data/groups.h"
+#include "core/i18n/messagetable.h"
 #include "core/i18n/vocabulary.h"
 #include "core/rules/channels/channelcaptions.h"
 #include "core/rules/channels/channelgridfill.h"
@@ -76,7 +77,7 @@ ChannelWindow::ChannelWindow(Session &workspace, PromptService &prompts, QWidget
     if (Model::isBand(band))
         m_bandSelector->setCurrentIndex(band);
     else
-        m_prompts.tell(u"frmCommChInfo_Form_Load"_s);
+        m_prompts.tell(MessageTable::text(Message::StoredBandNotValid, language()));
     m_open = true;
     m_handlersEnabled = true;
 
@@ -142,7 +143,7 @@ void ChannelWindow::refreshShownGroup()
     fillWorkChannelList();
     showWorkChannel();
     m_model->setCells(ChannelGridFill::fill(config, b, g, m_model->rows(),
-                                            m_ws.frequencyRules(m_prompts), m_prompts)
+                                            m_ws.frequencyRules(m_prompts), m_prompts, language())
                           .cells);
     showDetailsOfCurrentRow();
 }
@@ -379,8 +380,8 @@ void ChannelWindow::fillGrid()
                                                       b, m_groupSelector->currentIndex() + 1)));
     showWorkChannel();
 
-    const ChannelGridFill fill = ChannelGridFill::fill(config, b, g, m_model->rows(),
-                                                       m_ws.frequencyRules(m_prompts), m_prompts);
+    const ChannelGridFill fill = ChannelGridFill::fill(
+        config, b, g, m_model->rows(), m_ws.frequencyRules(m_prompts), m_prompts, language());
     m_model->setCells(fill.cells);
     if (fill.currentRow) {
         setCurrentRow(*fill.currentRow);
@@ -406,7 +407,7 @@ void ChannelWindow::refreshRow(int row)
         return;
     }
     if (row < 1 || row > m_model->rows()) {
-        m_prompts.tell(u"frmCommChInfo_reShowGrid"_s);
+        m_prompts.tell(MessageTable::text(Message::ChannelBeyondRows, language()));
         return;
     }
     m_model->setCell(row, {});
@@ -415,7 +416,7 @@ void ChannelWindow::refreshRow(int row)
 void ChannelWindow::showChannel(const ChannelEntry &entry, int row)
 {
     if (row < 1 || row > m_model->rows()) {
-        m_prompts.tell(u"ShowChIfoData"_s);
+        m_prompts.tell(MessageTable::text(Message::ChannelBeyondRows, language()));
         return;
     }
     m_model->setCell(row, m_ws.frequencyRules(m_prompts).StoredToDisplay(entry.Frequency.text()));

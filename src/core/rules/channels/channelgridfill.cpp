@@ -2,12 +2,12 @@
 
 #include "core/data/configuration.h"
 #include "core/data/frequencyplan.h"
+#include "core/i18n/messagetable.h"
 #include "core/support/promptservice.h"
 
-using namespace Qt::StringLiterals;
-
 ChannelGridFill ChannelGridFill::fill(const Configuration &config, int band, int group, int rows,
-                                      const FrequencyPlan::Rules &rules, PromptService &prompts)
+                                      const FrequencyPlan::Rules &rules, PromptService &prompts,
+                                      Language language)
 {
     ChannelGridFill result;
     result.cells.resize(std::size_t(std::max(rows, 0)));
@@ -25,7 +25,7 @@ ChannelGridFill ChannelGridFill::fill(const Configuration &config, int band, int
         if (n == current) {
             matched = true;
             if (!onGrid(n)) {
-                prompts.tell(u"ShowChIfoData"_s);
+                prompts.tell(MessageTable::text(Message::ChannelBeyondRows, language));
                 continue;
             }
             result.cells[std::size_t(n - 1)] = rules.StoredToDisplay(e.Frequency.text());
@@ -33,7 +33,7 @@ ChannelGridFill ChannelGridFill::fill(const Configuration &config, int band, int
         } else if (onGrid(n)) {
             result.cells[std::size_t(n - 1)] = rules.StoredToDisplay(e.Frequency.text());
         } else {
-            prompts.tell(u"frmCommChInfo_SetGridData"_s);
+            prompts.tell(MessageTable::text(Message::ChannelsBeyondRows, language));
             return result;
         }
     }
@@ -42,7 +42,7 @@ ChannelGridFill ChannelGridFill::fill(const Configuration &config, int band, int
     // No channel of the group is its current channel: the row is made current
     // all the same (0 leaves the grid without a current row).
     if (current < 0 || current > rows)
-        prompts.tell(u"frmCommChInfo_SetGridData"_s);
+        prompts.tell(MessageTable::text(Message::CurrentChannelOutOfRange, language));
     else
         result.currentRow = current;
     return result;
