@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything with warnings as errors under
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-tests/, and runs
-# every test (GUI tests offscreen).
+# every test, side by side (GUI tests offscreen). Extra arguments go to ctest.
+# For speed the Qt headers are precompiled, the benchmarks are not built, and
+# the debug information is line tables only (enough for the sanitizers' stack
+# traces).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQJ_SANITIZE=ON -DQJ_WERROR=ON
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DQJ_SANITIZE=ON -DQJ_WERROR=ON -DQJ_PCH=ON -DQJ_BENCH=OFF
 cmake --build build-tests
 cd build-tests
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 "$@"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$(nproc)" "$@"

@@ -6,4 +6,5 @@ qj_add_test(tst_portlist core/tst_portlist.cpp)
 add_test(NAME package_deb
          COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/package/test-package.sh" "${PROJECT_SOURCE_DIR}"
                  "${CMAKE_BINARY_DIR}/package-release")
-set_tests_properties(package_deb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 3600 LABELS package)
+# The longest test: started first when ctest runs tests side by side.
+set_tests_properties(package_deb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 3600 LABELS package COST 1000)

@@ -24,7 +24,11 @@ fail() {
 mkdir -p "$build_dir"
 log="$build_dir/package.log"
 status=0
-deb="$(QJ_PACKAGE_CMAKE_ARGS="-DQJ_WERROR=ON" bash "$source_dir/scripts/package.sh" "$build_dir" 2>"$log")" || status=$?
+# Warnings fail the build; a unity build compiles the same release in a
+# fraction of the time.
+options="-DQJ_WERROR=ON -DCMAKE_UNITY_BUILD=ON"
+deb="$(QJ_PACKAGE_CMAKE_ARGS="$options" bash "$source_dir/scripts/package.sh" "$build_dir" 2>"$log")" ||
+    status=$?
 cat "$log" >&2
 ((status == 0)) || fail "scripts/package.sh failed ($status)"
 if grep -q 'warning:' "$log"; then
