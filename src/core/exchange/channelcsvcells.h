@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/data/configuration.h"
+#include "core/data/frequencyplan.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+// The cells of a channel list: the columns of both layouts, the words of the
+// enumerated columns, and numbers and frequencies as text and back.
+namespace ChannelCsv {
+
+// What a column of either layout carries.
+enum class Field {
+    Band,
+    Group,
+    Channel,
+    Frequency,
+    ToneType,
+    Ctcss,
+    Dcs,
+    Rep,
+    Public,
+    Busy,
+    HiCut,
+    Roger,
+    Power,
+    // the generic layout's own
+    Duplex,
+    Tone,
+    RToneFreq,
+    CToneFreq,
+    DtcsCode,
+    DtcsPolarity,
+    Unused,
+};
+
+struct Heading
+{
+    QString name;
+    Field field;
+    bool required = false;
+};
+
+const std::vector<Heading> &qjHeadings();
+// The generic layout as written; on reading, columns not listed are ignored.
+const std::vector<Heading> &chirpHeadings();
+
+// The words of the enumerated columns, in stored-value order.
+extern const QStringList kBands;
+extern const QStringList kToneTypes;
+extern const QStringList kRep;
+extern const QStringList kOnOff;
+extern const QStringList kPower;
+extern const QStringList kRoger;
+
+// A decimal text as an integer count of 10^-decimals units: "26.965" with 6
+// decimals is 26965000. Further digits round half up, unless `exact` asks
+// for them to be zero. A decimal comma is taken where `comma` allows it.
+std::optional<qint64> parseDecimal(QStringView text, int decimals, bool comma, bool exact);
+// A whole number of up to four digits.
+std::optional<int> parseCount(QStringView text);
+// The hertz of a stored frequency ("270650  ": MHz digits without the point).
+std::optional<qint64> storedHertz(const FixedText<8> &stored);
+// "26.965", "27.60125", "27.000": at least three decimals, no trailing zeros beyond.
+QString mhzText(qint64 hertz, int minDecimals = 3);
+// The entry text typing gives for a plan frequency: four decimals, five
+// where the 10 Hz digit is needed.
+QString entryText(qint64 hertz);
+// A cell as a message quotes it: line breaks and other control characters
+// as blanks, and no longer than a message can sensibly show.
+QString shown(QString text);
+// "26.965–27.405 MHz, ..."
+QString planText(const GroupPlan &plan);
+QString groupName(int band, int group);
+// Index of `word` in `list`, compared without regard to letter case.
+int indexIn(const QStringList &list, QStringView word);
+// A group's channels in channel number order.
+std::vector<const ChannelEntry *> entriesByNumber(const Configuration &config, int band, int group);
+// The listed word of a stored value; the number itself when the list lacks
+// it, so that a file shows the value instead of hiding it.
+QString wordOf(const QStringList &list, int value);
+QString frequencyCell(const ChannelEntry &entry, int minDecimals);
+
+} // namespace ChannelCsv
