@@ -54,16 +54,16 @@ int main(int argc, char *argv[])
 
     StartOptions options;
     options.programFolder = base.filePath(u"Z100"_s);
-    const auto ws = startSession(options);
+    const auto session = startSession(options);
     ScriptedPrompts prompts; // answers OK to the questions and messages
-    MainWindow window(*ws, prompts);
+    MainWindow window(*session, prompts);
     window.show();
 
-    DemoRadio radio(ws->link);
+    DemoRadio radio(session->link);
     QString error;
-    if (!radio.start(ws->document.data(), true, &error))
+    if (!radio.start(session->document.data(), true, &error))
         fail(u"no pseudo-terminal: "_s + error);
-    ws->link.ports.portNumber = 200;
+    session->link.ports.portNumber = 200;
     LinkEngine &engine = window.radioLink().engine();
 
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;

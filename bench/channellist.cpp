@@ -90,15 +90,15 @@ int main(int argc, char *argv[])
 
     StartOptions options;
     options.programFolder = base.filePath(u"Z100"_s);
-    const auto ws = startSession(options);
+    const auto session = startSession(options);
     ScriptedPrompts prompts;
-    MainWindow window(*ws, prompts);
+    MainWindow window(*session, prompts);
     window.resize(1200, 900);
     window.show();
-    Configuration full = ws->document.data();
+    Configuration full = session->document.data();
     fillCbBand(full);
-    ws->document.reset(full);
-    ws->followDocumentBand();
+    session->document.reset(full);
+    session->followDocumentBand();
 
     // From the command to the main window painted with the new editor.
     const auto open = [&](Editor editor) {

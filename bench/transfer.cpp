@@ -55,14 +55,14 @@ public:
         ini.close();
         StartOptions options;
         options.programFolder = m_base.filePath(u"Z100"_s);
-        m_ws = startSession(options);
+        m_session = startSession(options);
         QString error;
         if (!m_radio.open(&error))
             fail(u"no pseudo-terminal: "_s + error);
         m_memory = QByteArray(RadioSimulator::kMemorySize, '\0');
         for (int i = 0; i < m_memory.size(); ++i)
             m_memory[i] = char(i * 31 % 251);
-        m_link = std::make_unique<RadioLink>(m_ws->link, m_prompts);
+        m_link = std::make_unique<RadioLink>(m_session->link, m_prompts);
         m_link->port().setDeviceOverride(m_radio.devicePath());
     }
 
@@ -107,7 +107,7 @@ public:
 
 private:
     QTemporaryDir m_base;
-    std::unique_ptr<Session> m_ws;
+    std::unique_ptr<Session> m_session;
     ScriptedPrompts m_prompts;
     PtyRadio m_radio;
     QByteArray m_memory;

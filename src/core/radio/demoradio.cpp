@@ -7,11 +7,12 @@
 #include "core/radio/memoryimage.h"
 #include "core/radio/ptyradio.h"
 
-DemoRadio::DemoRadio(LinkSession &ws, QObject *parent)
-    : QObject(parent), m_ws(ws), m_radio(std::make_unique<PtyRadio>())
+DemoRadio::DemoRadio(LinkSession &link, QObject *parent)
+    : QObject(parent), m_link(link), m_radio(std::make_unique<PtyRadio>())
 {
     // A disconnect fault takes the device away: it is no longer listed.
-    connect(m_radio.get(), &PtyRadio::disconnected, this, [this] { m_ws.demoRadioDevice.clear(); });
+    connect(m_radio.get(), &PtyRadio::disconnected, this,
+            [this] { m_link.demoRadioDevice.clear(); });
 }
 
 DemoRadio::~DemoRadio()
@@ -28,13 +29,14 @@ bool DemoRadio::start(const Configuration &contents, bool paced, QString *error)
     MemoryImage::Pack(contents, image);
     m_radio->radio().memory() = image.bytes();
     m_radio->setPaced(paced);
-    m_ws.demoRadioDevice = m_radio->devicePath();
+    m_link.demoRadioDevice = m_radio->devicePath();
     return true;
 }
 
 bool DemoRadio::startWithFactoryConfiguration(bool paced, QString *error)
 {
-    return start(factoryConfiguration(m_ws.settings.folders, m_ws.profile.bandText), paced, error);
+    return start(factoryConfiguration(m_link.settings.folders, m_link.profile.bandText), paced,
+                 error);
 }
 
 Configuration DemoRadio::factoryConfiguration(const ProgramFolders &folders,
@@ -54,5 +56,5 @@ void DemoRadio::stop()
 {
     if (m_radio->isOpen())
         m_radio->close();
-    m_ws.demoRadioDevice.clear();
+    m_link.demoRadioDevice.clear();
 }

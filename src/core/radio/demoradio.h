@@ -15,7 +15,7 @@ class DemoRadio : public QObject
     Q_OBJECT
 
 public:
-    explicit DemoRadio(LinkSession &ws, QObject *parent = nullptr);
+    explicit DemoRadio(LinkSession &link, QObject *parent = nullptr);
     ~DemoRadio() override;
 
     // Starts the radio holding `contents`; paced, it answers at the speed of a
@@ -33,6 +33,6 @@ public:
     PtyRadio &radio() { return *m_radio; }
 
 private:
-    LinkSession &m_ws;
+    LinkSession &m_link;
     std::unique_ptr<PtyRadio> m_radio;
 };

@@ -35,9 +35,9 @@ private:
 
 } // namespace
 
-LinkEngine::LinkEngine(LinkSession &ws, LinkTransport &transport, PromptService &prompts,
+LinkEngine::LinkEngine(LinkSession &link, LinkTransport &transport, PromptService &prompts,
                        QObject *parent)
-    : QObject(parent), m_ws(ws), m_transport(transport), m_prompts(prompts)
+    : QObject(parent), m_link(link), m_transport(transport), m_prompts(prompts)
 {
     connect(&m_transport, &LinkTransport::received, this, &LinkEngine::onReceived);
     connect(&m_transport, &LinkTransport::replyTimedOut, this, &LinkEngine::onReplyTimeout);
@@ -60,12 +60,12 @@ QString LinkEngine::ctcssDcsWarningText(int tonedChannels)
 
 bool LinkEngine::isActive() const
 {
-    return m_ws.transfer != TransferKind::Idle;
+    return m_link.transfer != TransferKind::Idle;
 }
 
 LinkStep LinkEngine::step() const
 {
-    switch (m_ws.transfer) {
+    switch (m_link.transfer) {
     case TransferKind::Read:
         return m_state.readStep;
     case TransferKind::Write:
@@ -78,9 +78,9 @@ LinkStep LinkEngine::step() const
 
 void LinkEngine::setStep(LinkStep step)
 {
-    if (m_ws.transfer == TransferKind::Read)
+    if (m_link.transfer == TransferKind::Read)
         m_state.readStep = step;
-    else if (m_ws.transfer == TransferKind::Write)
+    else if (m_link.transfer == TransferKind::Write)
         m_state.writeStep = step;
 }
 
@@ -88,7 +88,7 @@ bool LinkEngine::BeginTransfer(TransferKind kind)
 {
     if (kind == TransferKind::Idle)
         return false;
-    m_ws.transfer = kind;
+    m_link.transfer = kind;
     m_state.readStep = LinkStep::Idle;
     m_state.writeStep = LinkStep::Idle;
     m_state.endAddress = LinkState::kEndAddress;
@@ -99,7 +99,7 @@ bool LinkEngine::BeginTransfer(TransferKind kind)
     m_state.lastPercentage = 0;
     if (m_transport.open())
         return true;
-    m_ws.transfer = TransferKind::Idle;
+    m_link.transfer = TransferKind::Idle;
     return false;
 }
 
@@ -107,14 +107,14 @@ void LinkEngine::AbandonTransfer()
 {
     m_transport.stopReplyTimer();
     m_transport.close();
-    m_ws.transfer = TransferKind::Idle;
+    m_link.transfer = TransferKind::Idle;
     m_state.readStep = LinkStep::Idle;
     m_state.writeStep = LinkStep::Idle;
 }
 
 void LinkEngine::StartLink()
 {
-    if (m_ws.transfer == TransferKind::Idle)
+    if (m_link.transfer == TransferKind::Idle)
         return;
     m_state.readStep = LinkStep::Idle;
     m_state.writeStep = LinkStep::Idle;
@@ -125,7 +125,7 @@ void LinkEngine::StartLink()
 
 void LinkEngine::send(const QByteArray &frame, int replyLength)
 {
-    m_ws.dailyLog.writeBytes(kSentCaption, frame);
+    m_link.dailyLog.writeBytes(kSentCaption, frame);
     qCDebug(lcLink) << "sent" << frame.toHex(' ') << "awaiting" << replyLength;
     // False when the port is gone and could not be opened again (that has been told).
     if (!m_transport.send(frame, replyLength))
@@ -140,7 +140,7 @@ PromptAnswer LinkEngine::ask(const Prompt &prompt)
 
 void LinkEngine::onReceived(const QByteArray &bytes)
 {
-    m_ws.dailyLog.writeBytes(kReceivedCaption, bytes);
+    m_link.dailyLog.writeBytes(kReceivedCaption, bytes);
     qCDebug(lcLink) << "received" << bytes.toHex(' ');
     // Nothing was asked before the first request, and nothing is awaited while a
     // prompt is open: such bytes are late or stray.
@@ -171,7 +171,7 @@ void LinkEngine::onReceived(const QByteArray &bytes)
 void LinkEngine::advance()
 {
     m_transport.stopReplyTimer();
-    const bool reading = m_ws.transfer == TransferKind::Read;
+    const bool reading = m_link.transfer == TransferKind::Read;
     switch (step()) {
     case LinkStep::Programming:
         setStep(LinkStep::Identification);
@@ -312,7 +312,7 @@ void LinkEngine::noAnswer(const QString &reason)
 
 void LinkEngine::connectionPrompt(const QString &reason)
 {
-    const Prompt prompt{MessageTable::text(Message::CheckConnection, m_ws.settings.language),
+    const Prompt prompt{MessageTable::text(Message::CheckConnection, m_link.settings.language),
                         PromptButtons::RetryCancel, PromptIcon::None, reason};
     if (ask(prompt) == PromptAnswer::Retry)
         StartLink();
@@ -322,7 +322,7 @@ void LinkEngine::connectionPrompt(const QString &reason)
 
 void LinkEngine::blockPrompt(const QString &reason)
 {
-    const Prompt prompt{MessageTable::text(Message::CheckConnection, m_ws.settings.language),
+    const Prompt prompt{MessageTable::text(Message::CheckConnection, m_link.settings.language),
                         PromptButtons::OkCancel, PromptIcon::Question, reason};
     if (ask(prompt) != PromptAnswer::Ok) {
         EndTransfer(false);
@@ -354,7 +354,7 @@ void LinkEngine::requestStop()
 {
     if (!isActive() || m_openPrompts > 0)
         return;
-    const Language language = m_ws.settings.language;
+    const Language language = m_link.settings.language;
     m_missedWhilePrompting = false;
     const Prompt question{SafetyMessages::text(SafetyMessage::StopTransfer, language),
                           PromptButtons::YesNo,
@@ -372,7 +372,7 @@ void LinkEngine::requestStop()
         }
         return;
     }
-    const TransferKind kind = m_ws.transfer;
+    const TransferKind kind = m_link.transfer;
     qCInfo(lcLink) << "transfer stopped by the user";
     // Ended as a failed transfer: a read applies nothing.
     EndTransfer(false);
@@ -413,20 +413,21 @@ void LinkEngine::resendCurrentRequest()
 bool LinkEngine::IdentificationCheck()
 {
     m_transport.stopReplyTimer();
-    const bool modelOk = m_identification.model == FixedText<8>::cleanText(m_ws.profile.modelName);
+    const bool modelOk =
+        m_identification.model == FixedText<8>::cleanText(m_link.profile.modelName);
     const bool versionOk =
-        m_ws.versions.Compatible(VersionManager::softwareVersion(), m_identification.firmware);
+        m_link.versions.Compatible(VersionManager::softwareVersion(), m_identification.firmware);
     if (modelOk && versionOk)
         return true;
-    const Language language = m_ws.settings.language;
+    const Language language = m_link.settings.language;
     if (!modelOk) {
         // Shown once the transfer has ended and its window is gone.
-        m_ws.notices.queue(MessageTable::text(Message::ModelWrong, language));
+        m_link.notices.queue(MessageTable::text(Message::ModelWrong, language));
         return false;
     }
-    const QString question =
-        m_ws.versions.VersionQuestion(VersionManager::softwareVersion(), m_identification.firmware,
-                                      VersionManager::OtherKind::Firmware, language);
+    const QString question = m_link.versions.VersionQuestion(
+        VersionManager::softwareVersion(), m_identification.firmware,
+        VersionManager::OtherKind::Firmware, language);
     if (ask(Prompt{question, PromptButtons::YesNo, PromptIcon::None, {}}) == PromptAnswer::Yes)
         m_pendingRelease = m_identification.firmware;
     return false;
@@ -434,33 +435,33 @@ bool LinkEngine::IdentificationCheck()
 
 void LinkEngine::EndTransfer(bool success)
 {
-    const TransferKind kind = m_ws.transfer;
+    const TransferKind kind = m_link.transfer;
     Q_EMIT closeProgressWindow();
     m_transport.stopReplyTimer();
     if (m_transport.isOpen())
         m_transport.close();
     {
         const PromptScope scope(m_openPrompts);
-        m_ws.notices.showAll(m_prompts);
+        m_link.notices.showAll(m_prompts);
     }
     if (success && kind != TransferKind::Idle) {
         if (kind == TransferKind::Read && !m_readBack)
             Q_EMIT readCompleted();
         if (!m_quietCompletion)
-            ask(Prompt{MessageTable::completion(int(kind), m_ws.settings.language),
+            ask(Prompt{MessageTable::completion(int(kind), m_link.settings.language),
                        PromptButtons::Ok,
                        PromptIcon::None,
                        {}});
     }
-    m_ws.transfer = TransferKind::Idle;
+    m_link.transfer = TransferKind::Idle;
     m_state.readStep = LinkStep::Idle;
     m_state.writeStep = LinkStep::Idle;
     if (kind != TransferKind::Idle)
         Q_EMIT transferEnded(kind, success);
     if (!m_pendingRelease.isEmpty()) {
         const QString release = std::exchange(m_pendingRelease, QString());
-        m_ws.versions.StartRelease(release, m_ws.settings.folders.base,
-                                   m_ws.settings.folders.executableName, m_prompts,
-                                   m_ws.settings.language);
+        m_link.versions.StartRelease(release, m_link.settings.folders.base,
+                                     m_link.settings.folders.executableName, m_prompts,
+                                     m_link.settings.language);
     }
 }

@@ -32,7 +32,7 @@ class LinkEngine : public QObject
     Q_OBJECT
 
 public:
-    LinkEngine(LinkSession &ws, LinkTransport &transport, PromptService &prompts,
+    LinkEngine(LinkSession &link, LinkTransport &transport, PromptService &prompts,
                QObject *parent = nullptr);
     ~LinkEngine() override;
 
@@ -101,7 +101,7 @@ private:
     // Sends the request the link is waiting on once more.
     void resendCurrentRequest();
 
-    LinkSession &m_ws;
+    LinkSession &m_link;
     LinkTransport &m_transport;
     PromptService &m_prompts;
     LinkImage m_image;

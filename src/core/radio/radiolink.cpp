@@ -4,18 +4,18 @@
 #include "core/radio/linksession.h"
 #include "core/radio/seriallink.h"
 
-RadioLink::RadioLink(LinkSession &ws, PromptService &prompts, QObject *parent)
-    : QObject(parent), m_ws(ws), m_port(std::make_unique<SerialLink>(ws, prompts)),
-      m_engine(std::make_unique<LinkEngine>(ws, *m_port, prompts))
+RadioLink::RadioLink(LinkSession &link, PromptService &prompts, QObject *parent)
+    : QObject(parent), m_link(link), m_port(std::make_unique<SerialLink>(link, prompts)),
+      m_engine(std::make_unique<LinkEngine>(link, *m_port, prompts))
 {
     // Another release takes over the radio: the port must be free before it starts.
-    m_ws.versions.hooks().closePort = [port = m_port.get()] {
+    m_link.versions.hooks().closePort = [port = m_port.get()] {
         port->close();
     };
 }
 
 RadioLink::~RadioLink()
 {
-    m_ws.versions.hooks().closePort = [] {
+    m_link.versions.hooks().closePort = [] {
     };
 }

@@ -17,14 +17,14 @@ class RadioLink : public QObject
     Q_OBJECT
 
 public:
-    RadioLink(LinkSession &ws, PromptService &prompts, QObject *parent = nullptr);
+    RadioLink(LinkSession &link, PromptService &prompts, QObject *parent = nullptr);
     ~RadioLink() override;
 
     LinkEngine &engine() { return *m_engine; }
     SerialLink &port() { return *m_port; }
 
 private:
-    LinkSession &m_ws;
+    LinkSession &m_link;
     std::unique_ptr<SerialLink> m_port;
     std::unique_ptr<LinkEngine> m_engine;
 };

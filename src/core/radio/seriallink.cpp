@@ -45,8 +45,8 @@ bool breaksTheLink(QSerialPort::SerialPortError error)
 
 } // namespace
 
-SerialLink::SerialLink(LinkSession &ws, PromptService &prompts, QObject *parent)
-    : LinkTransport(parent), m_ws(ws), m_prompts(prompts)
+SerialLink::SerialLink(LinkSession &link, PromptService &prompts, QObject *parent)
+    : LinkTransport(parent), m_link(link), m_prompts(prompts)
 {
     m_replyTimer.setSingleShot(true);
     m_replyTimer.setInterval(kReplyTimeoutMs);
@@ -64,7 +64,7 @@ QString SerialLink::portText() const
 {
     if (!m_deviceOverride.isEmpty())
         return m_deviceOverride;
-    return u"COM"_s + QString::number(m_ws.ports.portNumber);
+    return u"COM"_s + QString::number(m_link.ports.portNumber);
 }
 
 QString SerialLink::refusalReason(const QString &portText, const QString &device,
@@ -87,7 +87,7 @@ QString SerialLink::refusalReason(const QString &portText, const QString &device
 void SerialLink::refuse(const QString &reason)
 {
     qCInfo(lcLink) << "cannot open" << portText() << ":" << reason;
-    m_prompts.ask(Prompt{MessageTable::text(Message::CannotOpenPort, m_ws.settings.language),
+    m_prompts.ask(Prompt{MessageTable::text(Message::CannotOpenPort, m_link.settings.language),
                          PromptButtons::Ok, PromptIcon::Critical, reason});
 }
 
@@ -95,12 +95,13 @@ bool SerialLink::open()
 {
     if (m_port.isOpen())
         close();
-    const QString device =
-        m_deviceOverride.isEmpty() ? m_ws.deviceForPort(m_ws.ports.portNumber) : m_deviceOverride;
+    const QString device = m_deviceOverride.isEmpty()
+                               ? m_link.deviceForPort(m_link.ports.portNumber)
+                               : m_deviceOverride;
     m_threshold.arm(1);
     if (device.isEmpty()) {
         refuse(refusalReason(portText(), device, QSerialPort::DeviceNotFoundError, {},
-                             m_ws.settings.language));
+                             m_link.settings.language));
         return false;
     }
     m_device = device;
@@ -115,7 +116,7 @@ bool SerialLink::open()
     // refusal (and no parity is used on this line anyway).
     if (!m_port.open(QIODevice::ReadWrite)) {
         refuse(refusalReason(portText(), device, m_port.error(), m_port.errorString(),
-                             m_ws.settings.language));
+                             m_link.settings.language));
         return false;
     }
     qCDebug(lcLink) << "opened" << portText() << "at" << device;
@@ -174,5 +175,5 @@ void SerialLink::onErrorOccurred(QSerialPort::SerialPortError error)
     // file), so the reason names what happened instead.
     qCInfo(lcLink) << "port error" << error << m_port.errorString();
     close();
-    Q_EMIT failed(text.text(m_ws.settings.language).arg(portAndDevice(portText(), m_device)));
+    Q_EMIT failed(text.text(m_link.settings.language).arg(portAndDevice(portText(), m_device)));
 }

@@ -23,7 +23,7 @@ public:
     static constexpr int kBaudRate = 9600;
     static constexpr int kReplyTimeoutMs = 300;
 
-    SerialLink(LinkSession &ws, PromptService &prompts, QObject *parent = nullptr);
+    SerialLink(LinkSession &link, PromptService &prompts, QObject *parent = nullptr);
     ~SerialLink() override;
 
     // The device to open instead of the one of the chosen COM number.
@@ -50,7 +50,7 @@ private:
     QString portText() const;
     void refuse(const QString &reason);
 
-    LinkSession &m_ws;
+    LinkSession &m_link;
     PromptService &m_prompts;
     QSerialPort m_port;
     QTimer m_replyTimer;

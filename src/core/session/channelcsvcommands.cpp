@@ -40,25 +40,25 @@ bool isChirpLayout(QByteArray bytes)
 
 ChannelCsvCommands::ChannelCsvCommands(Session &workspace, PromptService &prompts,
                                        DocumentView &view)
-    : m_ws(workspace), m_prompts(prompts), m_view(view)
+    : m_session(workspace), m_prompts(prompts), m_view(view)
 {
 }
 
 QString ChannelCsvCommands::filter() const
 {
-    return m_ws.settings.text(kCsvFile) + u" (*.csv)"_s;
+    return m_session.settings.text(kCsvFile) + u" (*.csv)"_s;
 }
 
 void ChannelCsvCommands::importChannels()
 {
     m_view.commitPendingEdits();
     const auto path = m_prompts.chooseFile(
-        {FileRequest::Kind::Open, filter(), QFileInfo(m_ws.document.path()).absolutePath()});
+        {FileRequest::Kind::Open, filter(), QFileInfo(m_session.document.path()).absolutePath()});
     if (!path)
         return;
     const SafeFile::ReadResult file = SafeFile::read(*path, CsvTable::kMaxBytes + 1);
     if (!file.ok()) {
-        m_prompts.ask({MessageTable::text(Message::FileError, m_ws.settings.language),
+        m_prompts.ask({MessageTable::text(Message::FileError, m_session.settings.language),
                        PromptButtons::Ok, PromptIcon::None, file.error->text()});
         return;
     }
@@ -67,7 +67,7 @@ void ChannelCsvCommands::importChannels()
 
 bool ChannelCsvCommands::importBytes(const QString &path, const QByteArray &bytes)
 {
-    const Configuration &data = m_ws.document.data();
+    const Configuration &data = m_session.document.data();
     ChannelCsv::Format format = ChannelCsv::Format::Qj;
     ChannelCsv::Selection selection;
     if (isChirpLayout(bytes)) {
@@ -76,14 +76,14 @@ bool ChannelCsvCommands::importBytes(const QString &path, const QByteArray &byte
         selection.band = band;
         selection.group = data.settings.CurrentGroup[std::size_t(band)];
     }
-    const Language language = m_ws.settings.language;
+    const Language language = m_session.settings.language;
     const ChannelCsv::ImportResult result =
         ChannelCsv::importChannels(data, bytes, format, selection, language);
     const QString name = QFileInfo(path).fileName();
     if (!result.ok) {
         qCInfo(lcApp) << "import refused:" << path << result.errors.size() << "errors";
-        m_prompts.ask({m_ws.settings.text(kRefused), PromptButtons::Ok, PromptIcon::Exclamation,
-                       name + u":\n"_s + result.errors.join(u'\n')});
+        m_prompts.ask({m_session.settings.text(kRefused), PromptButtons::Ok,
+                       PromptIcon::Exclamation, name + u":\n"_s + result.errors.join(u'\n')});
         return false;
     }
     QStringList details;
@@ -91,8 +91,8 @@ bool ChannelCsvCommands::importBytes(const QString &path, const QByteArray &byte
         details << ChannelCsv::tallyText(tally, language);
     details << result.notices << result.warnings;
     const bool changed = !(result.config == data);
-    m_ws.document.replace(result.config, ChannelCsv::importActionName());
-    m_prompts.ask({m_ws.settings.text(changed ? kImported : kUnchanged), PromptButtons::Ok,
+    m_session.document.replace(result.config, ChannelCsv::importActionName());
+    m_prompts.ask({m_session.settings.text(changed ? kImported : kUnchanged), PromptButtons::Ok,
                    PromptIcon::None, details.join(u'\n')});
     return changed;
 }
@@ -100,7 +100,7 @@ bool ChannelCsvCommands::importBytes(const QString &path, const QByteArray &byte
 void ChannelCsvCommands::exportChannels()
 {
     m_view.commitPendingEdits();
-    const QFileInfo data(m_ws.document.path());
+    const QFileInfo data(m_session.document.path());
     const QString proposed = data.absoluteDir().filePath(data.completeBaseName().isEmpty()
                                                              ? u"channels.csv"_s
                                                              : data.completeBaseName() + u".csv"_s);
@@ -109,7 +109,7 @@ void ChannelCsvCommands::exportChannels()
         return;
     if (!path->endsWith(u".csv"_s, Qt::CaseInsensitive))
         path->append(u".csv"_s);
-    const Language language = m_ws.settings.language;
+    const Language language = m_session.settings.language;
     const SafeFile::Output target = SafeFile::resolveOutput(*path);
     if (target.error) {
         m_prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
@@ -127,11 +127,11 @@ void ChannelCsvCommands::exportChannels()
             return;
     }
     const QByteArray bytes =
-        ChannelCsv::exportChannels(m_ws.document.data(), ChannelCsv::Format::Qj, {});
+        ChannelCsv::exportChannels(m_session.document.data(), ChannelCsv::Format::Qj, {});
     if (const auto failure = SafeFile::write(*path, bytes)) {
-        m_prompts.ask({MessageTable::text(Message::FileError, m_ws.settings.language),
+        m_prompts.ask({MessageTable::text(Message::FileError, m_session.settings.language),
                        PromptButtons::Ok, PromptIcon::None, failure->text()});
         return;
     }
-    m_prompts.ask({m_ws.settings.text(kExported), PromptButtons::Ok, PromptIcon::None, *path});
+    m_prompts.ask({m_session.settings.text(kExported), PromptButtons::Ok, PromptIcon::None, *path});
 }

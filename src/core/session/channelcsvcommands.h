@@ -26,7 +26,7 @@ public:
 private:
     QString filter() const;
 
-    Session &m_ws;
+    Session &m_session;
     PromptService &m_prompts;
     DocumentView &m_view;
 };

@@ -12,18 +12,18 @@
 using namespace Qt::StringLiterals;
 
 DocumentCommands::DocumentCommands(Session &workspace, PromptService &prompts, DocumentView &view)
-    : m_ws(workspace), m_prompts(prompts), m_view(view)
+    : m_session(workspace), m_prompts(prompts), m_view(view)
 {
 }
 
 QString DocumentCommands::fileFilter() const
 {
-    return MessageTable::text(Message::DataFile, m_ws.settings.language) + u" (*.dat)"_s;
+    return MessageTable::text(Message::DataFile, m_session.settings.language) + u" (*.dat)"_s;
 }
 
 void DocumentCommands::fileNew()
 {
-    const Prompt question{MessageTable::text(Message::AllDataCleared, m_ws.settings.language),
+    const Prompt question{MessageTable::text(Message::AllDataCleared, m_session.settings.language),
                           PromptButtons::OkCancel,
                           PromptIcon::Exclamation,
                           {}};
@@ -34,7 +34,7 @@ void DocumentCommands::fileNew()
 void DocumentCommands::LoadNewDocument(DefaultData::Recording recording)
 {
     m_view.CloseAllEditors();
-    m_ws.defaults().LoadDefaultData(DefaultData::Kind::New, recording);
+    m_session.defaults().LoadDefaultData(DefaultData::Kind::New, recording);
     m_view.CaptionWindow();
     m_view.openChannelWindow();
     m_view.Cascade();
@@ -50,9 +50,9 @@ void DocumentCommands::newDocument()
 bool DocumentCommands::settleUnsavedChanges()
 {
     m_view.commitPendingEdits();
-    if (!m_ws.dataFiles().HasUnsavedChanges())
+    if (!m_session.dataFiles().HasUnsavedChanges())
         return true;
-    const Prompt question{MessageTable::text(Message::UnsavedChanges, m_ws.settings.language),
+    const Prompt question{MessageTable::text(Message::UnsavedChanges, m_session.settings.language),
                           PromptButtons::YesNoCancel,
                           PromptIcon::Exclamation,
                           {}};
@@ -68,22 +68,22 @@ bool DocumentCommands::settleUnsavedChanges()
 
 bool DocumentCommands::saveBeforeLeaving()
 {
-    if (m_ws.document.isUntitled())
+    if (m_session.document.isUntitled())
         return fileSaveAs();
-    return m_ws.dataFiles().SaveDataFile(m_ws.document.path(), m_prompts);
+    return m_session.dataFiles().SaveDataFile(m_session.document.path(), m_prompts);
 }
 
 void DocumentCommands::fileOpen()
 {
     if (!settleUnsavedChanges())
         return;
-    const auto path = m_prompts.chooseFile(
-        {FileRequest::Kind::Open, fileFilter(), QFileInfo(m_ws.document.path()).absolutePath()});
+    const auto path = m_prompts.chooseFile({FileRequest::Kind::Open, fileFilter(),
+                                            QFileInfo(m_session.document.path()).absolutePath()});
     if (!path)
         return;
     // A failed open leaves the path (and so the title and Save) on the data held.
     m_view.CloseAllEditors();
-    const bool opened = m_ws.dataFiles().OpenDataFile(*path, m_prompts);
+    const bool opened = m_session.dataFiles().OpenDataFile(*path, m_prompts);
     if (!opened) {
         m_view.openChannelWindow();
         m_view.Cascade();
@@ -97,23 +97,24 @@ void DocumentCommands::fileOpen()
 
 bool DocumentCommands::fileSave()
 {
-    if (m_ws.document.isUntitled())
+    if (m_session.document.isUntitled())
         return fileSaveAs();
     m_view.commitPendingEdits();
-    const Prompt question{u'"' + m_ws.document.path() + u'"' +
-                              MessageTable::text(Message::FileOverwrite, m_ws.settings.language),
-                          PromptButtons::OkCancel,
-                          PromptIcon::Question,
-                          {}};
+    const Prompt question{
+        u'"' + m_session.document.path() + u'"' +
+            MessageTable::text(Message::FileOverwrite, m_session.settings.language),
+        PromptButtons::OkCancel,
+        PromptIcon::Question,
+        {}};
     if (m_prompts.ask(question) != PromptAnswer::Ok)
         return false;
-    return m_ws.dataFiles().SaveDataFile(m_ws.document.path(), m_prompts);
+    return m_session.dataFiles().SaveDataFile(m_session.document.path(), m_prompts);
 }
 
 bool DocumentCommands::fileSaveAs()
 {
     auto path = m_prompts.chooseFile({FileRequest::Kind::Save, fileFilter(),
-                                      QFileInfo(m_ws.document.path()).absoluteFilePath()});
+                                      QFileInfo(m_session.document.path()).absoluteFilePath()});
     if (!path)
         return false;
     // The channel file's name is derived from the last three characters, so a
@@ -121,7 +122,7 @@ bool DocumentCommands::fileSaveAs()
     if (!DataFiles::isDataFileName(*path))
         path->append(u".dat"_s);
     m_view.commitPendingEdits();
-    return m_ws.dataFiles().SaveDataFile(*path, m_prompts);
+    return m_session.dataFiles().SaveDataFile(*path, m_prompts);
 }
 
 void DocumentCommands::initialSetting()
@@ -129,7 +130,7 @@ void DocumentCommands::initialSetting()
     if (!settleUnsavedChanges())
         return;
     m_view.CloseAllEditors();
-    m_ws.defaults().LoadDefaultData(DefaultData::Kind::Initial);
+    m_session.defaults().LoadDefaultData(DefaultData::Kind::Initial);
     m_view.openChannelWindow();
     m_view.Cascade();
 }

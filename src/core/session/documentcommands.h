@@ -46,7 +46,7 @@ private:
     // Asks about unsaved changes; false when the command must stop.
     bool settleUnsavedChanges();
 
-    Session &m_ws;
+    Session &m_session;
     PromptService &m_prompts;
     DocumentView &m_view;
 };

@@ -11,22 +11,22 @@
 using namespace Qt::StringLiterals;
 
 SafetyCommands::SafetyCommands(Session &workspace, PromptService &prompts, DocumentView &view)
-    : m_ws(workspace), m_prompts(prompts), m_view(view)
+    : m_session(workspace), m_prompts(prompts), m_view(view)
 {
 }
 
 BackupStore SafetyCommands::store() const
 {
-    return BackupStore::forSetting(m_ws.settings.read(u"BackupCount"_s));
+    return BackupStore::forSetting(m_session.settings.read(u"BackupCount"_s));
 }
 
 bool SafetyCommands::openBackup(const QString &datPath)
 {
     m_view.CloseAllEditors();
-    if (!m_ws.dataFiles().OpenDataFile(datPath, m_prompts))
+    if (!m_session.dataFiles().OpenDataFile(datPath, m_prompts))
         return false;
     // A backup is kept as it is: saving it asks for a name of its own.
-    m_ws.document.setFile(u"new.dat"_s, true);
+    m_session.document.setFile(u"new.dat"_s, true);
     m_view.openChannelWindow();
     m_view.CaptionWindow();
     m_view.Recaption();
@@ -38,17 +38,17 @@ std::optional<SafetyCommands::Comparison> SafetyCommands::compareWith()
 {
     m_view.commitPendingEdits();
     const QString filter =
-        MessageTable::text(Message::DataFile, m_ws.settings.language) + u" (*.dat)"_s;
+        MessageTable::text(Message::DataFile, m_session.settings.language) + u" (*.dat)"_s;
     const auto path = m_prompts.chooseFile(
         {FileRequest::Kind::Open, filter,
          QDir(store().folder()).exists() ? store().folder() : QDir::homePath()});
     if (!path)
         return std::nullopt;
-    const DataFiles::PairContents other = DataFiles::readPair(*path, m_ws.settings.language);
+    const DataFiles::PairContents other = DataFiles::readPair(*path, m_session.settings.language);
     if (!other.error.isEmpty()) {
         m_prompts.ask({other.error, PromptButtons::Ok, PromptIcon::None, other.detail});
         return std::nullopt;
     }
-    return Comparison{*path, ConfigurationDiff::compare(m_ws.document.data(), other.config,
-                                                        m_ws.settings.language)};
+    return Comparison{*path, ConfigurationDiff::compare(m_session.document.data(), other.config,
+                                                        m_session.settings.language)};
 }

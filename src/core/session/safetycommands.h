@@ -33,7 +33,7 @@ public:
     std::optional<Comparison> compareWith();
 
 private:
-    Session &m_ws;
+    Session &m_session;
     PromptService &m_prompts;
     DocumentView &m_view;
 };

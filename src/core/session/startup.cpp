@@ -21,9 +21,9 @@ Language languageForLocale(const QLocale &locale)
 }
 
 // A 16-bit value of the settings ini; missing or unreadable keys keep the fallback.
-qint16 readInt16(const Session &ws, const QString &key, qint16 fallback)
+qint16 readInt16(const Session &session, const QString &key, qint16 fallback)
 {
-    const QString text = ws.settings.read(key);
+    const QString text = session.settings.read(key);
     const auto value = NumberText::toInt16(text);
     if (!value && !text.isEmpty())
         qCWarning(lcApp) << "ignoring setting" << key << "=" << text;
@@ -43,55 +43,57 @@ QString baseFolderOf(const QString &programFolder)
 
 std::unique_ptr<Session> startSession(const StartOptions &options)
 {
-    auto ws = std::make_unique<Session>();
-    ws->settings.folders.program = QDir::toNativeSeparators(options.programFolder);
-    ws->settings.folders.base = baseFolderOf(ws->settings.folders.program);
+    auto session = std::make_unique<Session>();
+    session->settings.folders.program = QDir::toNativeSeparators(options.programFolder);
+    session->settings.folders.base = baseFolderOf(session->settings.folders.program);
     // Settings and logs stay in the run tree when it can be written, else per user.
     const StateLocation state =
-        StateLocation::resolve(ws->settings.folders.base, ws->settings.folders.program);
+        StateLocation::resolve(session->settings.folders.base, session->settings.folders.program);
     state.prepare();
     qCInfo(lcApp).noquote() << state.description();
-    ws->settings.ini = IniFile(state.settingsPath());
-    ws->settings.folders.executableName = options.programFileName;
-    ws->link.dailyLog = DailyLog(state.logFolder(), options.clock);
+    session->settings.ini = IniFile(state.settingsPath());
+    session->settings.folders.executableName = options.programFileName;
+    session->link.dailyLog = DailyLog(state.logFolder(), options.clock);
 
-    ws->document.unrecorded().settings.DataVersion.set(
+    session->document.unrecorded().settings.DataVersion.set(
         VersionManager::softwareVersion().toLatin1());
-    ws->versions.load(QDir(ws->settings.folders.base).filePath(u"Version.ini"_s));
+    session->versions.load(QDir(session->settings.folders.base).filePath(u"Version.ini"_s));
 
-    ws->batchWriteVisible = false;
+    session->batchWriteVisible = false;
 
     // Every number-text conversion of the program is locale-independent, so the
     // user's decimal separator is left alone.
-    ws->link.ports.portNumber = 1;
+    session->link.ports.portNumber = 1;
 
-    ws->settings.systemLanguage = languageForLocale(options.systemLocale);
-    ws->settings.language = ws->settings.systemLanguage;
-    ws->settings.appliedLanguage = ws->settings.systemLanguage;
-    ws->link.notices.clear();
+    session->settings.systemLanguage = languageForLocale(options.systemLocale);
+    session->settings.language = session->settings.systemLanguage;
+    session->settings.appliedLanguage = session->settings.systemLanguage;
+    session->link.notices.clear();
 
-    ws->settings.firstRun = readInt16(*ws, u"IsFirstRun"_s, 0) != 0;
+    session->settings.firstRun = readInt16(*session, u"IsFirstRun"_s, 0) != 0;
 
-    ws->profile.modelName = u"QJ615"_s;
-    ws->document.unrecorded().settings.Band = 1;
-    ws->profile.bandText = FrequencyPlan::hfBandText();
+    session->profile.modelName = u"QJ615"_s;
+    session->document.unrecorded().settings.Band = 1;
+    session->profile.bandText = FrequencyPlan::hfBandText();
 
-    ws->link.ports.portNumber = readInt16(*ws, u"comPort"_s, ws->link.ports.portNumber);
-    ws->link.ports.handshaking = readInt16(*ws, u"Handshaking"_s, ws->link.ports.handshaking);
-    ws->link.ports.stopBits = readInt16(*ws, u"StopBit"_s, ws->link.ports.stopBits);
+    session->link.ports.portNumber =
+        readInt16(*session, u"comPort"_s, session->link.ports.portNumber);
+    session->link.ports.handshaking =
+        readInt16(*session, u"Handshaking"_s, session->link.ports.handshaking);
+    session->link.ports.stopBits = readInt16(*session, u"StopBit"_s, session->link.ports.stopBits);
 
     if (options.writeSettings) {
-        if (ws->settings.firstRun)
-            ws->settings.write(u"IsFirstRun"_s, u"0"_s);
-        ws->settings.write(u"comPort"_s, QString::number(ws->link.ports.portNumber));
-        ws->settings.write(u"CurrentLanguage"_s,
-                           QString::number(languageSlot(ws->settings.language)));
+        if (session->settings.firstRun)
+            session->settings.write(u"IsFirstRun"_s, u"0"_s);
+        session->settings.write(u"comPort"_s, QString::number(session->link.ports.portNumber));
+        session->settings.write(u"CurrentLanguage"_s,
+                                QString::number(languageSlot(session->settings.language)));
     }
 
-    ws->profile.setBandText(ws->profile.bandText);
+    session->profile.setBandText(session->profile.bandText);
 
-    ws->defaults().InitialiseAtStartup(options.clock().date());
+    session->defaults().InitialiseAtStartup(options.clock().date());
 
     // The two-language tables are constant data, ready before any window.
-    return ws;
+    return session;
 }

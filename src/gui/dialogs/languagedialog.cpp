@@ -15,15 +15,15 @@
 using namespace Qt::StringLiterals;
 
 LanguageDialog::LanguageDialog(Session &workspace, QWidget *parent)
-    : QDialog(parent), m_ws(workspace)
+    : QDialog(parent), m_session(workspace)
 {
     setObjectName(u"FrmSetLanguage"_s);
-    const Language language = m_ws.settings.language;
+    const Language language = m_session.settings.language;
     setWindowTitle(TextPair{u"Language Setup"_s, u"语言设置"_s}.text(language));
 
     m_list = new QComboBox(this);
     m_list->setObjectName(u"Combo1"_s);
-    m_list->addItems(LanguageNames::offered(m_ws.settings.systemLanguage, language));
+    m_list->addItems(LanguageNames::offered(m_session.settings.systemLanguage, language));
     m_list->setCurrentText(language == Language::Chinese ? u"中文"_s : u"English"_s);
     m_list->installEventFilter(this);
 
@@ -61,12 +61,13 @@ bool LanguageDialog::eventFilter(QObject *watched, QEvent *event)
 
 void LanguageDialog::accept()
 {
-    const Language chosen = LanguageNames::chosen(m_list->currentText(), m_ws.settings.language);
-    if (chosen != m_ws.settings.language && chosen != Language::None) {
-        m_ws.settings.appliedLanguage = m_ws.settings.language;
-        m_ws.settings.language = chosen;
+    const Language chosen =
+        LanguageNames::chosen(m_list->currentText(), m_session.settings.language);
+    if (chosen != m_session.settings.language && chosen != Language::None) {
+        m_session.settings.appliedLanguage = m_session.settings.language;
+        m_session.settings.language = chosen;
     }
-    m_ws.settings.write(u"CurrentLanguage"_s,
-                        QString::number(languageSlot(m_ws.settings.language)));
+    m_session.settings.write(u"CurrentLanguage"_s,
+                             QString::number(languageSlot(m_session.settings.language)));
     QDialog::accept();
 }

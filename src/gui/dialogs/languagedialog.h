@@ -21,6 +21,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Session &m_ws;
+    Session &m_session;
     QComboBox *m_list = nullptr;
 };

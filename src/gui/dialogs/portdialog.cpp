@@ -16,10 +16,10 @@
 
 using namespace Qt::StringLiterals;
 
-PortDialog::PortDialog(LinkSession &workspace, QWidget *parent) : QDialog(parent), m_ws(workspace)
+PortDialog::PortDialog(LinkSession &workspace, QWidget *parent) : QDialog(parent), m_link(workspace)
 {
     setObjectName(u"FrmComSet"_s);
-    const Language language = m_ws.settings.language;
+    const Language language = m_link.settings.language;
     setWindowTitle(TextPair{u"Communication Port"_s, u"通信端口"_s}.text(language));
 
     auto *label = new QLabel(TextPair{u"COM"_s, u"通信口"_s}.text(language), this);
@@ -57,9 +57,9 @@ PortDialog::PortDialog(LinkSession &workspace, QWidget *parent) : QDialog(parent
     layout->addWidget(m_note);
     layout->addWidget(buttons);
 
-    const PortList::Listing listing = PortList::ListSerialPorts(m_ws);
+    const PortList::Listing listing = PortList::ListSerialPorts(m_link);
     m_portId = listing.first;
-    showPort(listing, m_ws.ports.portNumber);
+    showPort(listing, m_link.ports.portNumber);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"ReShowComPortTimer"_s);
@@ -94,7 +94,7 @@ void PortDialog::showPort(const PortList::Listing &listing, int number)
 
 void PortDialog::refreshList()
 {
-    PortList::Listing listing = PortList::ListSerialPorts(m_ws);
+    PortList::Listing listing = PortList::ListSerialPorts(m_link);
     // An unchanged list is left alone: rebuilding it would drop the highlight
     // of the open list under the user's keys.
     if (listing == m_shown)
@@ -112,7 +112,7 @@ void PortDialog::showNote(int index)
     const QString help =
         index < 0 || size_t(index) >= m_shown.items.size()
             ? QString()
-            : PortList::permissionHelp(m_shown.items.at(size_t(index)), m_ws.settings.language);
+            : PortList::permissionHelp(m_shown.items.at(size_t(index)), m_link.settings.language);
     m_note->setText(help);
     m_note->setVisible(!help.isEmpty());
     if (isVisible())
@@ -123,10 +123,10 @@ void PortDialog::accept()
 {
     if (m_list->currentIndex() < 0) {
         // Nothing chosen: no port for the transfers, and the file is left alone.
-        m_ws.ports.portNumber = 0;
+        m_link.ports.portNumber = 0;
     } else if (const int number = m_list->currentData().toInt(); number > 0) {
-        m_ws.ports.portNumber = qint16(number);
-        m_ws.settings.write(u"comPort"_s, QString::number(number));
+        m_link.ports.portNumber = qint16(number);
+        m_link.settings.write(u"comPort"_s, QString::number(number));
     }
     QDialog::accept();
 }

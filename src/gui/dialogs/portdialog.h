@@ -39,7 +39,7 @@ private:
     // Shows the permission note of the entry at `index`, or hides it.
     void showNote(int index);
 
-    LinkSession &m_ws;
+    LinkSession &m_link;
     QComboBox *m_list = nullptr;
     QLabel *m_note = nullptr;
     QTimer *m_timer = nullptr;

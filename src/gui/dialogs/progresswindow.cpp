@@ -27,7 +27,7 @@ const TextPair kLabelText{u"Completion percentage:"_s, u"完成进度:"_s};
 
 ProgressWindow::ProgressWindow(const LinkSession &workspace, LinkEngine &engine, TransferKind kind,
                                QWidget *parent)
-    : QDialog(parent), m_ws(workspace), m_engine(engine), m_kind(kind)
+    : QDialog(parent), m_link(workspace), m_engine(engine), m_kind(kind)
 {
     setObjectName(u"FrmProgress"_s);
     setModal(true);
@@ -86,9 +86,9 @@ QString ProgressWindow::captionFor(TransferKind kind, Language language)
 
 void ProgressWindow::load()
 {
-    setWindowTitle(m_caption.isEmpty() ? captionFor(m_kind, m_ws.settings.language) : m_caption);
-    m_label1->setText(kLabelText.text(m_ws.settings.language));
-    m_cancel->setText(MessageTable::text(Message::CancelCaption, m_ws.settings.language));
+    setWindowTitle(m_caption.isEmpty() ? captionFor(m_kind, m_link.settings.language) : m_caption);
+    m_label1->setText(kLabelText.text(m_link.settings.language));
+    m_cancel->setText(MessageTable::text(Message::CancelCaption, m_link.settings.language));
     showPercentage(0);
     if (m_kind == TransferKind::Read || m_kind == TransferKind::Write)
         m_engine.StartLink();

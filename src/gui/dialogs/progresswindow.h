@@ -47,7 +47,7 @@ private:
     void showPercentage(int percentage);
     void placeLabels();
 
-    const LinkSession &m_ws;
+    const LinkSession &m_link;
     QString m_caption;
     LinkEngine &m_engine;
     TransferKind m_kind;

@@ -54,10 +54,10 @@ public:
 } // namespace
 
 ChannelListWindow::ChannelListWindow(Session &workspace, PromptService &prompts, QWidget *parent)
-    : QWidget(parent), m_ws(workspace), m_prompts(prompts)
+    : QWidget(parent), m_session(workspace), m_prompts(prompts)
 {
     setObjectName(u"channelListWindow"_s);
-    const Language language = m_ws.settings.language;
+    const Language language = m_session.settings.language;
     setWindowTitle(kTitle.text(language));
 
     m_filterLabel = new QLabel(ChannelListRows::heading(Column::Group, language), this);
@@ -69,7 +69,7 @@ ChannelListWindow::ChannelListWindow(Session &workspace, PromptService &prompts,
     filterRow->addWidget(m_groupFilter);
     filterRow->addStretch();
 
-    m_model = new ChannelListModel(m_ws.document, m_prompts, language, this);
+    m_model = new ChannelListModel(m_session.document, m_prompts, language, this);
     m_view = new ListView(this);
     m_view->setObjectName(u"channelList"_s);
     m_view->setModel(m_model);
@@ -117,7 +117,7 @@ void ChannelListWindow::fillGroupFilter()
     m_shownBand = m_model->band();
     const QSignalBlocker quiet(m_groupFilter);
     m_groupFilter->clear();
-    m_groupFilter->addItem(kAllGroups.text(m_ws.settings.language));
+    m_groupFilter->addItem(kAllGroups.text(m_session.settings.language));
     m_groupFilter->addItems(ChannelGroups::groupList(m_shownBand));
     m_groupFilter->setCurrentIndex(m_model->groupFilter());
 }
@@ -126,7 +126,7 @@ void ChannelListWindow::fitColumns()
 {
     // Wide enough for the heading and every entry the column can show, so
     // the widths stay put whatever the channels hold.
-    const Language language = m_ws.settings.language;
+    const Language language = m_session.settings.language;
     const QFontMetrics cells = m_view->fontMetrics();
     const QFontMetrics headings(m_view->horizontalHeader()->font());
     const int margin = 2 * m_view->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
@@ -135,7 +135,7 @@ void ChannelListWindow::fitColumns()
         const Column column = ChannelListRows::kColumns[std::size_t(c)];
         QStringList texts;
         if (const auto field = ChannelListRows::fieldOf(column))
-            texts = ChannelDetails::entries(*field, m_ws.document.data().settings, language);
+            texts = ChannelDetails::entries(*field, m_session.document.data().settings, language);
         else if (column == Column::Group)
             texts = ChannelGroups::groupList(m_model->band());
         else

@@ -35,7 +35,7 @@ private:
     void fitColumns();
     QList<int> selectedRows() const;
 
-    Session &m_ws;
+    Session &m_session;
     PromptService &m_prompts;
     int m_shownBand = -1;
 

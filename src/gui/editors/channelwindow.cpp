@@ -63,7 +63,7 @@ void placeAt(QWidget &widget, const QRect &twips)
 } // namespace
 
 ChannelWindow::ChannelWindow(Session &workspace, PromptService &prompts, QWidget *parent)
-    : QWidget(parent), m_ws(workspace), m_prompts(prompts)
+    : QWidget(parent), m_session(workspace), m_prompts(prompts)
 {
     setObjectName(u"channelWindow"_s);
     buildControls();
@@ -73,7 +73,7 @@ ChannelWindow::ChannelWindow(Session &workspace, PromptService &prompts, QWidget
     showCaptions();
     // Selecting the band fills the group list, selects the band's group and
     // fills the grid.
-    const int band = m_ws.document.data().settings.Band;
+    const int band = m_session.document.data().settings.Band;
     if (Model::isBand(band))
         m_bandSelector->setCurrentIndex(band);
     else
@@ -81,7 +81,7 @@ ChannelWindow::ChannelWindow(Session &workspace, PromptService &prompts, QWidget
     m_open = true;
     m_handlersEnabled = true;
 
-    connect(&m_ws.document, &ConfigurationDocument::changed, this,
+    connect(&m_session.document, &ConfigurationDocument::changed, this,
             &ChannelWindow::onDocumentChanged);
 }
 
@@ -100,8 +100,8 @@ void ChannelWindow::onDocumentChanged(const DocumentChange &change)
     switch (change.scope) {
     case DocumentChange::Scope::Everything:
     case DocumentChange::Scope::Band:
-        if (m_ws.document.data().settings.Band != b) {
-            const int band = m_ws.document.data().settings.Band;
+        if (m_session.document.data().settings.Band != b) {
+            const int band = m_session.document.data().settings.Band;
             if (Model::isBand(band))
                 m_bandSelector->setCurrentIndex(band);
             if (change.scope == DocumentChange::Scope::Band)
@@ -134,7 +134,7 @@ void ChannelWindow::refreshShownGroup()
     // An edit open in the grid belongs to data that is gone.
     if (m_editing)
         dropCellEditor();
-    const Configuration &config = m_ws.document.data();
+    const Configuration &config = m_session.document.data();
     const QScopedValueRollback quiet(m_handlersEnabled, false);
     ListSelector::selectText(*m_groupValidSelector,
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
@@ -143,7 +143,8 @@ void ChannelWindow::refreshShownGroup()
     fillWorkChannelList();
     showWorkChannel();
     m_model->setCells(ChannelGridFill::fill(config, b, g, m_model->rows(),
-                                            m_ws.frequencyRules(m_prompts), m_prompts, language())
+                                            m_session.frequencyRules(m_prompts), m_prompts,
+                                            language())
                           .cells);
     showDetailsOfCurrentRow();
 }
@@ -252,7 +253,7 @@ void ChannelWindow::placeLabels()
 
 Language ChannelWindow::language() const
 {
-    return m_ws.settings.language;
+    return m_session.settings.language;
 }
 
 int ChannelWindow::shownBand() const
@@ -324,7 +325,7 @@ void ChannelWindow::showCaptions()
     m_model->setHeadings(text(Entry::NumberHeading), text(Entry::FrequencyHeading));
     m_groupValidLabel->setText(text(Entry::GroupValid));
     m_workChannelLabel->setText(text(Entry::WorkChannel));
-    m_panel->setLanguage(lang, m_ws.document.data().settings);
+    m_panel->setLanguage(lang, m_session.document.data().settings);
     m_workGroupLabel->setText(text(Entry::WorkGroupLabel));
     ListSelector::refill(*m_groupValidSelector, ChannelDetails::onOffEntries(lang));
     placeLabels();
@@ -338,9 +339,9 @@ void ChannelWindow::onBandChanged(int position)
     const bool cb = position == Model::kCbBand;
     m_workGroupLabel->setVisible(cb);
     m_workGroupSelector->setVisible(cb);
-    const RadioSettings &settings = m_ws.document.data().settings;
+    const RadioSettings &settings = m_session.document.data().settings;
     if (position != settings.Band && m_handlersEnabled)
-        m_ws.showBand(position);
+        m_session.showBand(position);
     m_bandFrame->setTitle(m_bandSelector->itemText(position));
 
     const QStringList groups = ChannelGroups::groupList(position);
@@ -355,11 +356,11 @@ void ChannelWindow::onBandChanged(int position)
 
 void ChannelWindow::onGroupChanged(int position)
 {
-    m_model->setRows(ChannelGroups::rowsOf(m_ws.document.data().settings.Band, position));
+    m_model->setRows(ChannelGroups::rowsOf(m_session.document.data().settings.Band, position));
     const QString name = m_groupSelector->currentText();
     // The group shown is view state: it is kept in the data, but not as an edit.
     if (m_handlersEnabled)
-        m_ws.document.unrecorded().settings.CurrentGroup[std::size_t(shownBand())] =
+        m_session.document.unrecorded().settings.CurrentGroup[std::size_t(shownBand())] =
             qint16(Groups::GroupNumberOf(shownBand(), name));
     m_groupFrame->setTitle(m_groupLabel->text() + u" -- "_s + name);
     fillWorkChannelList();
@@ -373,7 +374,7 @@ void ChannelWindow::fillGrid()
     const int g = shownGroup();
     if (!Model::isBand(b) || !Model::isGroup(g))
         return;
-    const Configuration &config = m_ws.document.data();
+    const Configuration &config = m_session.document.data();
     ListSelector::selectText(*m_groupValidSelector,
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
                                                   config.settings.OptionFeatures.GroupValid(
@@ -381,7 +382,7 @@ void ChannelWindow::fillGrid()
     showWorkChannel();
 
     const ChannelGridFill fill = ChannelGridFill::fill(
-        config, b, g, m_model->rows(), m_ws.frequencyRules(m_prompts), m_prompts, language());
+        config, b, g, m_model->rows(), m_session.frequencyRules(m_prompts), m_prompts, language());
     m_model->setCells(fill.cells);
     if (fill.currentRow) {
         setCurrentRow(*fill.currentRow);
@@ -397,7 +398,7 @@ void ChannelWindow::refreshRow(int row)
     const int g = shownGroup();
     if (!Model::isBand(b) || !Model::isGroup(g))
         return;
-    const Configuration &config = m_ws.document.data();
+    const Configuration &config = m_session.document.data();
     ListSelector::selectText(*m_groupValidSelector,
                              ListText::ListTextAt(ListSelector::entries(*m_groupValidSelector),
                                                   config.settings.OptionFeatures.GroupValid(b, g)));
@@ -419,7 +420,8 @@ void ChannelWindow::showChannel(const ChannelEntry &entry, int row)
         m_prompts.tell(MessageTable::text(Message::ChannelBeyondRows, language()));
         return;
     }
-    m_model->setCell(row, m_ws.frequencyRules(m_prompts).StoredToDisplay(entry.Frequency.text()));
+    m_model->setCell(row,
+                     m_session.frequencyRules(m_prompts).StoredToDisplay(entry.Frequency.text()));
     if (row == currentRow())
         fillPanel(entry);
 }
@@ -428,7 +430,7 @@ void ChannelWindow::fillPanel(const ChannelEntry &entry)
 {
     m_panel->show();
     m_handlersEnabled = false;
-    m_panel->showEntry(entry, m_ws.document.data().settings, language());
+    m_panel->showEntry(entry, m_session.document.data().settings, language());
     m_handlersEnabled = true;
 }
 
@@ -439,7 +441,7 @@ void ChannelWindow::showDetailsOfCurrentRow()
         return;
     const int b = shownBand();
     const int g = shownGroup();
-    const Configuration &config = m_ws.document.data();
+    const Configuration &config = m_session.document.data();
     if (const int p = ChannelGroups::findPosition(config, b, g, row))
         fillPanel(config.channels.at(b, p, g));
     else
@@ -452,9 +454,9 @@ void ChannelWindow::fillWorkGroupList()
     if (!Model::isBand(b))
         return;
     // The work group follows the valid groups; correcting it is no edit of its own.
-    const QString shown = GroupSettings::rebuildWorkGroup(m_ws.document.unrecorded(), b);
+    const QString shown = GroupSettings::rebuildWorkGroup(m_session.document.unrecorded(), b);
     ListSelector::refill(*m_workGroupSelector,
-                         GroupSettings::workGroupNames(m_ws.document.data(), b));
+                         GroupSettings::workGroupNames(m_session.document.data(), b));
     ListSelector::selectText(*m_workGroupSelector, shown);
 }
 
@@ -462,7 +464,7 @@ void ChannelWindow::fillWorkChannelList()
 {
     ListSelector::refill(
         *m_workChannelSelector,
-        WorkChannels::channelNumberTexts(m_ws.document.data(), shownBand(), shownGroup()));
+        WorkChannels::channelNumberTexts(m_session.document.data(), shownBand(), shownGroup()));
 }
 
 void ChannelWindow::showWorkChannel()
@@ -471,7 +473,7 @@ void ChannelWindow::showWorkChannel()
     const int g = shownGroup();
     if (!Model::isBand(b) || !Model::isGroup(g))
         return;
-    const int work = m_ws.document.data().settings.OptionFeatures.WorkChannel(b, g);
+    const int work = m_session.document.data().settings.OptionFeatures.WorkChannel(b, g);
     ListSelector::selectText(*m_workChannelSelector,
                              ListText::FindListEntry(ListSelector::entries(*m_workChannelSelector),
                                                      ChannelGroups::channelText(work)));
@@ -485,11 +487,11 @@ void ChannelWindow::onWorkGroupChanged(int position)
         return;
     const auto group = qint16(Groups::GroupNumberOf(b, m_workGroupSelector->itemText(position)));
     // Refilling the list selects the stored group again: no edit to make.
-    if (m_ws.document.data().settings.OptionFeatures.WorkGroup(b) == group)
+    if (m_session.document.data().settings.OptionFeatures.WorkGroup(b) == group)
         return;
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.document.edit(ChannelCaptions::caption(Entry::WorkGroupLabel),
-                                   DocumentChange::groupSettings(b, group));
+    auto edit = m_session.document.edit(ChannelCaptions::caption(Entry::WorkGroupLabel),
+                                        DocumentChange::groupSettings(b, group));
     edit.config().settings.OptionFeatures.WorkGroup(b) = group;
 }
 
@@ -500,8 +502,8 @@ void ChannelWindow::onWorkChannelChanged(int position)
     if (!m_handlersEnabled || position < 0 || !Model::isBand(b) || !Model::isGroup(g))
         return;
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.document.edit(ChannelCaptions::caption(Entry::WorkChannel),
-                                   DocumentChange::groupSettings(b, g));
+    auto edit = m_session.document.edit(ChannelCaptions::caption(Entry::WorkChannel),
+                                        DocumentChange::groupSettings(b, g));
     edit.config().settings.OptionFeatures.WorkChannel(b, g) =
         qint16(ChannelGroups::channelNumberOf(m_workChannelSelector->itemText(position)));
 }
@@ -513,8 +515,8 @@ void ChannelWindow::onGroupValidChanged(int position)
     if (!m_handlersEnabled || position < 0 || !Model::isBand(b) || !Model::isGroup(g))
         return;
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.document.edit(ChannelCaptions::caption(Entry::GroupValid),
-                                   DocumentChange::channels(b, g));
+    auto edit = m_session.document.edit(ChannelCaptions::caption(Entry::GroupValid),
+                                        DocumentChange::channels(b, g));
     switch (GroupSettings::setGroupValid(edit.config(), b, g, position)) {
     case GroupValidChange::Refused:
         // Selecting ON again runs this handler once more and stores it.
@@ -539,8 +541,8 @@ void ChannelWindow::onDetailChanged(ChannelDetails::Field field, int position)
         return;
     const int row = currentRow();
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.document.edit(detailActionName(field, row),
-                                   DocumentChange::channels(shownBand(), shownGroup()));
+    auto edit = m_session.document.edit(detailActionName(field, row),
+                                        DocumentChange::channels(shownBand(), shownGroup()));
     if (!ChannelDetails::store(edit.config(), shownBand(), shownGroup(), row, field, position))
         return;
     if (field == ChannelDetails::Field::Public)
@@ -560,7 +562,7 @@ void ChannelWindow::refillRogerChoices()
 {
     // A set that stopped being usable has been cleared from the channels
     // already; the shown row is filled again from what is stored now.
-    m_panel->refillRoger(language(), m_ws.document.data().settings);
+    m_panel->refillRoger(language(), m_session.document.data().settings);
     if (!m_panel->isHidden())
         showDetailsOfCurrentRow();
 }
@@ -584,7 +586,7 @@ void ChannelWindow::openCellEditor()
     const int b = shownBand();
     const int groupPosition = m_groupSelector->currentIndex();
     if (Model::isBand(b) && groupPosition >= 0)
-        m_ws.document.unrecorded().settings.CurrentChannel(b, groupPosition + 1) =
+        m_session.document.unrecorded().settings.CurrentChannel(b, groupPosition + 1) =
             qint16(m_editRow);
     if (m_editCol != ChannelGridModel::kFrequencyColumn || !m_grid->openEditor(current))
         return;
@@ -643,7 +645,7 @@ void ChannelWindow::storeCellEdit()
     m_model->setCell(m_editRow, number ? NumberText::fixed(*number, 4) : typed);
     {
         const QScopedValueRollback storing(m_storing, true);
-        ChannelStore(m_ws.document, m_prompts, language())
+        ChannelStore(m_session.document, m_prompts, language())
             .storeCell(shownBand(), shownGroup(), m_editRow, typed);
     }
     if (m_open) {
@@ -675,7 +677,7 @@ void ChannelWindow::closeEvent(QCloseEvent *event)
     commitPendingEdit();
     if (m_open) {
         m_open = false;
-        disconnect(&m_ws.document, nullptr, this, nullptr);
+        disconnect(&m_session.document, nullptr, this, nullptr);
     }
     QWidget::closeEvent(event);
 }

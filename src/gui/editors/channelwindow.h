@@ -92,7 +92,7 @@ private:
     void setCurrentRow(int row);
     Language language() const;
 
-    Session &m_ws;
+    Session &m_session;
     PromptService &m_prompts;
 
     // Cleared while the window fills its own lists: change handlers then store nothing.

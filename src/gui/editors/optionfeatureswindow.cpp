@@ -34,7 +34,7 @@ constexpr int kInFrameColumn = 1320;
 } // namespace
 
 OptionFeaturesWindow::OptionFeaturesWindow(Session &workspace, QWidget *parent)
-    : QWidget(parent), m_ws(workspace)
+    : QWidget(parent), m_session(workspace)
 {
     setObjectName(u"optionFeaturesWindow"_s);
     buildControls();
@@ -44,7 +44,7 @@ OptionFeaturesWindow::OptionFeaturesWindow(Session &workspace, QWidget *parent)
     loadValues();
     m_loaded = true;
     resize(sizeHint());
-    connect(&m_ws.document, &ConfigurationDocument::changed, this,
+    connect(&m_session.document, &ConfigurationDocument::changed, this,
             [this](const DocumentChange &change) {
                 using Scope = DocumentChange::Scope;
                 if (change.scope == Scope::Tones) {
@@ -68,7 +68,7 @@ QSize OptionFeaturesWindow::sizeHint() const
 
 const RadioSettings &OptionFeaturesWindow::settings() const
 {
-    return m_ws.document.data().settings;
+    return m_session.document.data().settings;
 }
 
 void OptionFeaturesWindow::buildControls()
@@ -160,20 +160,21 @@ void OptionFeaturesWindow::fillLists()
     for (const auto &[control, list] : m_lists) {
         list->clear();
         list->addItems(
-            OptionFeatureRules::listEntries(control, m_ws.settings.language, settings()));
+            OptionFeatureRules::listEntries(control, m_session.settings.language, settings()));
     }
 }
 
 void OptionFeaturesWindow::showCaptions()
 {
-    setWindowTitle(m_ws.settings.text(OptionFeatureCaptions::title()));
+    setWindowTitle(m_session.settings.text(OptionFeatureCaptions::title()));
     for (const auto &[control, box] : m_checkBoxes)
-        box->setText(m_ws.settings.text(OptionFeatureCaptions::caption(control)));
+        box->setText(m_session.settings.text(OptionFeatureCaptions::caption(control)));
     for (const auto &[control, list] : m_lists)
-        m_labels.at(list)->setText(m_ws.settings.text(OptionFeatureCaptions::caption(control)));
-    m_publicFrame->setTitle(m_ws.settings.text(OptionFeatureCaptions::publicFrame()));
-    m_batteryFrame->setTitle(m_ws.settings.text(OptionFeatureCaptions::batteryFrame()));
-    m_close->setText(m_ws.settings.text(Vocabulary::closeCaption()));
+        m_labels.at(list)->setText(
+            m_session.settings.text(OptionFeatureCaptions::caption(control)));
+    m_publicFrame->setTitle(m_session.settings.text(OptionFeatureCaptions::publicFrame()));
+    m_batteryFrame->setTitle(m_session.settings.text(OptionFeatureCaptions::batteryFrame()));
+    m_close->setText(m_session.settings.text(Vocabulary::closeCaption()));
     for (const auto &[control, label] : m_labels)
         TwipsLayout::placeLeftOf(*label, *control);
 }
@@ -224,7 +225,7 @@ void OptionFeaturesWindow::storeControl(OptionControl control)
         return;
     const QScopedValueRollback storing(m_storing, true);
     auto edit =
-        m_ws.document.edit(OptionFeatureCaptions::caption(control), DocumentChange::options());
+        m_session.document.edit(OptionFeatureCaptions::caption(control), DocumentChange::options());
     OptionFeatureRules::store(edit.config().settings, int(control), value);
 }
 
@@ -233,7 +234,7 @@ void OptionFeaturesWindow::commitSwrMax()
     const EntryBoxRules::SwrEntry entry = EntryBoxRules::commitSwrMax(m_swrMax->text());
     m_swrMax->setText(entry.text);
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.document.edit({u"SWR Max"_s, u"SWR 最大值"_s}, DocumentChange::options());
+    auto edit = m_session.document.edit({u"SWR Max"_s, u"SWR 最大值"_s}, DocumentChange::options());
     edit.config().settings.OptionFeatures[OptionWord::SwrMax] = entry.SwrMax;
 }
 
@@ -245,7 +246,7 @@ void OptionFeaturesWindow::commitBattery(EntryBoxRules::BatteryBox edited)
     m_batteryMax->setText(entries.upper);
     const QScopedValueRollback storing(m_storing, true);
     auto edit =
-        m_ws.document.edit(OptionFeatureCaptions::batteryFrame(), DocumentChange::options());
+        m_session.document.edit(OptionFeatureCaptions::batteryFrame(), DocumentChange::options());
     edit.config().settings.OptionFeatures[OptionWord::BatteryMin] = entries.BatteryMin;
     edit.config().settings.OptionFeatures[OptionWord::BatteryMax] = entries.BatteryMax;
 }
@@ -266,8 +267,8 @@ void OptionFeaturesWindow::refillRogerChoices()
     // The public channel's roger list offers the usable sets; its stored set
     // is kept even when that set is no longer usable (it then shows OFF).
     QComboBox *roger = list(OptionControl::PublicRoger);
-    const QStringList entries = OptionFeatureRules::listEntries(OptionControl::PublicRoger,
-                                                                m_ws.settings.language, settings());
+    const QStringList entries = OptionFeatureRules::listEntries(
+        OptionControl::PublicRoger, m_session.settings.language, settings());
     QStringList shown;
     for (int i = 0; i < roger->count(); ++i)
         shown << roger->itemText(i);

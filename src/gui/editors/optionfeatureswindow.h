@@ -58,7 +58,7 @@ private:
     // Set while the window stores an edit of its own.
     bool m_storing = false;
 
-    Session &m_ws;
+    Session &m_session;
     bool m_loaded = false;
     std::map<OptionControl, QComboBox *> m_lists;
     std::map<OptionControl, QCheckBox *> m_checkBoxes;

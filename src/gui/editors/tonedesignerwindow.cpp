@@ -42,7 +42,7 @@ int toneIndex(int tone)
 } // namespace
 
 ToneDesignerWindow::ToneDesignerWindow(Session &workspace, TonePlayer &player, QWidget *parent)
-    : QWidget(parent), m_ws(workspace), m_player(player)
+    : QWidget(parent), m_session(workspace), m_player(player)
 {
     setObjectName(u"toneDesignerWindow"_s);
     buildControls();
@@ -56,7 +56,7 @@ ToneDesignerWindow::ToneDesignerWindow(Session &workspace, TonePlayer &player, Q
     });
     m_player.setFinishedHandler([this] { m_play->setEnabled(true); });
     resize(sizeHint());
-    connect(&m_ws.document, &ConfigurationDocument::changed, this,
+    connect(&m_session.document, &ConfigurationDocument::changed, this,
             [this](const DocumentChange &change) {
                 using Scope = DocumentChange::Scope;
                 if (change.scope == Scope::Everything ||
@@ -80,7 +80,7 @@ QSize ToneDesignerWindow::sizeHint() const
 
 const RadioSettings &ToneDesignerWindow::settings() const
 {
-    return m_ws.document.data().settings;
+    return m_session.document.data().settings;
 }
 
 const RogerToneSet &ToneDesignerWindow::shownSet() const
@@ -94,7 +94,7 @@ void ToneDesignerWindow::changeShownSet(const std::function<void(RogerToneSet &)
     const TextPair name{ToneTexts::text(ToneTexts::kTab, Language::English) + u' ' + set,
                         ToneTexts::text(ToneTexts::kTab, Language::Chinese) + u' ' + set};
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.document.edit(name, DocumentChange::tones());
+    auto edit = m_session.document.edit(name, DocumentChange::tones());
     change(edit.config().settings.toneSet(m_player.shownSet()));
     // Channels and the public channel keep only roger beeps that are still usable.
     RogerToneRules::clearUnusableReferences(edit.config());
@@ -172,7 +172,7 @@ QComboBox *ToneDesignerWindow::addList(QWidget &page, int left, int top, int wid
 
 void ToneDesignerWindow::showCaptions()
 {
-    const Language language = m_ws.settings.language;
+    const Language language = m_session.settings.language;
     const auto text = [language](int id) {
         return ToneTexts::text(id, language);
     };
@@ -194,7 +194,7 @@ void ToneDesignerWindow::showCaptions()
         m_toneLabels[std::size_t(i)]->setText(text(ToneTexts::kFirstTone + i));
     m_play->setText(text(ToneTexts::kPlay));
     m_stop->setText(text(ToneTexts::kStop));
-    m_close->setText(m_ws.settings.text(Vocabulary::closeCaption()));
+    m_close->setText(m_session.settings.text(Vocabulary::closeCaption()));
 
     TwipsLayout::placeLeftOf(*m_recycleLabel, *m_recycle);
     TwipsLayout::placeLeftOf(*m_interTimeLabel, *m_interTime);
@@ -204,7 +204,7 @@ void ToneDesignerWindow::showCaptions()
 
 void ToneDesignerWindow::fillLists()
 {
-    const Language language = m_ws.settings.language;
+    const Language language = m_session.settings.language;
     m_recycle->addItems(ToneLists::recycleEntries(language));
     m_interTime->addItems(ToneLists::interTimeEntries());
     const QStringList frequencies = ToneLists::frequencyEntries(language);

@@ -66,7 +66,7 @@ private:
     // Changes the shown tone set as one undo step; the views follow the document.
     void changeShownSet(const std::function<void(RogerToneSet &)> &change);
 
-    Session &m_ws;
+    Session &m_session;
     TonePlayer &m_player;
     // While the page shows a set, the lists' change handlers store nothing.
     bool m_showing = true;

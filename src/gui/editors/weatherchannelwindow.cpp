@@ -30,7 +30,7 @@ constexpr int kHeadingTwips = 510;
 } // namespace
 
 WeatherChannelWindow::WeatherChannelWindow(Session &workspace, QWidget *parent)
-    : QWidget(parent), m_ws(workspace)
+    : QWidget(parent), m_session(workspace)
 {
     setObjectName(u"weatherChannelWindow"_s);
     buildControls();
@@ -42,7 +42,7 @@ WeatherChannelWindow::WeatherChannelWindow(Session &workspace, QWidget *parent)
         drawRow(channel);
     m_loaded = true;
     resize(sizeHint());
-    connect(&m_ws.document, &ConfigurationDocument::changed, this,
+    connect(&m_session.document, &ConfigurationDocument::changed, this,
             [this](const DocumentChange &change) {
                 using Scope = DocumentChange::Scope;
                 if (change.scope == Scope::Everything ||
@@ -76,7 +76,7 @@ QSize WeatherChannelWindow::sizeHint() const
 
 const RadioSettings &WeatherChannelWindow::settings() const
 {
-    return m_ws.document.data().settings;
+    return m_session.document.data().settings;
 }
 
 void WeatherChannelWindow::buildControls()
@@ -139,18 +139,18 @@ void WeatherChannelWindow::buildControls()
 
 void WeatherChannelWindow::showCaptions()
 {
-    setWindowTitle(m_ws.settings.text(WeatherCaptions::title()));
-    m_currentLabel->setText(m_ws.settings.text(WeatherCaptions::currentChannelLabel()));
+    setWindowTitle(m_session.settings.text(WeatherCaptions::title()));
+    m_currentLabel->setText(m_session.settings.text(WeatherCaptions::currentChannelLabel()));
     TwipsLayout::placeLeftOf(*m_currentLabel, *m_current);
     using ChannelCaptions::Entry;
-    const Language language = m_ws.settings.language;
+    const Language language = m_session.settings.language;
     m_grid->setHorizontalHeaderLabels({ChannelCaptions::text(Entry::NumberHeading, language),
                                        ChannelCaptions::text(Entry::FrequencyHeading, language),
                                        QString(),
                                        ChannelCaptions::text(Entry::BandwidthHeading, language)});
-    m_bandwidthList->addItems({m_ws.settings.text(WeatherCaptions::bandwidthName(0)),
-                               m_ws.settings.text(WeatherCaptions::bandwidthName(1))});
-    m_close->setText(m_ws.settings.text(Vocabulary::closeCaption()));
+    m_bandwidthList->addItems({m_session.settings.text(WeatherCaptions::bandwidthName(0)),
+                               m_session.settings.text(WeatherCaptions::bandwidthName(1))});
+    m_close->setText(m_session.settings.text(Vocabulary::closeCaption()));
 }
 
 void WeatherChannelWindow::drawRow(int channel)
@@ -158,7 +158,7 @@ void WeatherChannelWindow::drawRow(int channel)
     const WeatherChannel &w = settings().weather(channel);
     m_grid->item(channel - 1, FrequencyColumn)->setText(WeatherRules::frequencyCellText(w));
     m_grid->item(channel - 1, BandwidthColumn)
-        ->setText(WeatherRules::bandwidthCellText(w, m_ws.settings.language));
+        ->setText(WeatherRules::bandwidthCellText(w, m_session.settings.language));
 }
 
 void WeatherChannelWindow::editCell(int channel, int column)
@@ -198,8 +198,8 @@ void WeatherChannelWindow::commitCellEdit()
     // The current-channel list rebuilt after a frequency joins the same undo step.
     const QString number = QString::number(channel);
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_ws.document.edit({u"Weather Channel "_s + number, u"天气信道 "_s + number},
-                                   DocumentChange::options());
+    auto edit = m_session.document.edit({u"Weather Channel "_s + number, u"天气信道 "_s + number},
+                                        DocumentChange::options());
     if (m_editColumn == FrequencyColumn && !m_frequencyBox->isHidden()) {
         WeatherRules::storeFrequency(edit.config().settings, channel, m_frequencyBox->text());
         drawRow(channel);
@@ -233,7 +233,7 @@ void WeatherChannelWindow::chooseCurrent()
         return;
     const QScopedValueRollback storing(m_storing, true);
     auto edit =
-        m_ws.document.edit(WeatherCaptions::currentChannelLabel(), DocumentChange::options());
+        m_session.document.edit(WeatherCaptions::currentChannelLabel(), DocumentChange::options());
     WeatherRules::storeCurrentChannel(edit.config().settings, m_current->currentText());
 }
 

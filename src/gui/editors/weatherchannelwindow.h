@@ -62,7 +62,7 @@ private:
     // Set while the window stores an edit of its own.
     bool m_storing = false;
 
-    Session &m_ws;
+    Session &m_session;
     // False while the window fills itself: the lists' handlers store nothing.
     bool m_loaded = false;
     int m_editRow = 0;

@@ -53,7 +53,7 @@ constexpr int kEditorRole = Qt::UserRole + 1;
 } // namespace
 
 MainWindow::MainWindow(Session &workspace, PromptService &prompts, QWidget *parent)
-    : QMainWindow(parent), m_ws(workspace), m_prompts(prompts),
+    : QMainWindow(parent), m_session(workspace), m_prompts(prompts),
       m_documents(workspace, prompts, *this), m_safety(workspace, prompts, *this),
       m_channelCsv(workspace, prompts, *this)
 {
@@ -75,9 +75,9 @@ MainWindow::MainWindow(Session &workspace, PromptService &prompts, QWidget *pare
     m_editors = new EditorRegistry(*m_mdi, this);
     // The serial port, its reply timer and the write deferral timer live as
     // long as the window.
-    m_link = new RadioLink(m_ws.link, m_prompts, this);
-    m_transfers =
-        new TransferCommands(m_ws.link, m_ws.document, m_prompts, m_link->engine(), *this, this);
+    m_link = new RadioLink(m_session.link, m_prompts, this);
+    m_transfers = new TransferCommands(m_session.link, m_session.document, m_prompts,
+                                       m_link->engine(), *this, this);
     // A backup that could not be written is said once; the transfers go on.
     connect(m_transfers, &TransferCommands::backupFailed, this, [this](const QString &text) {
         qCWarning(lcApp).noquote() << text;
@@ -86,33 +86,34 @@ MainWindow::MainWindow(Session &workspace, PromptService &prompts, QWidget *pare
         m_backupWarned = true;
     });
     installReleaseHooks();
-    m_reports = std::make_unique<ReportCommands>(m_ws, m_prompts, *this);
+    m_reports = std::make_unique<ReportCommands>(m_session, m_prompts, *this);
 
     buildMenus();
     buildToolBar();
     buildStatusBar();
-    registerEditors(*m_editors, m_ws, m_prompts);
+    registerEditors(*m_editors, m_session, m_prompts);
 
     restoreGeometryFromSettings();
-    QtTranslations::apply(m_ws.settings.language);
+    QtTranslations::apply(m_session.settings.language);
     // Writing to a group of radios is not offered.
-    m_toolBar->button(ToolButton::GroupWrite)->setVisible(m_ws.batchWriteVisible);
+    m_toolBar->button(ToolButton::GroupWrite)->setVisible(m_session.batchWriteVisible);
     CaptionWindow();
     buildTree();
-    connect(&m_ws, &Session::titleChanged, this, [this] {
-        setWindowTitle(m_ws.mainTitle());
-        m_statusPanels[1]->setText(m_ws.modelName() + u'[' + m_ws.profile.bandText + u']');
+    connect(&m_session, &Session::titleChanged, this, [this] {
+        setWindowTitle(m_session.mainTitle());
+        m_statusPanels[1]->setText(m_session.modelName() + u'[' + m_session.profile.bandText +
+                                   u']');
     });
     // The window opens on the default data; there is nothing to undo yet.
     m_documents.LoadNewDocument(DefaultData::Recording::NewHistory);
-    connect(&m_ws.document, &ConfigurationDocument::historyChanged, this,
+    connect(&m_session.document, &ConfigurationDocument::historyChanged, this,
             &MainWindow::showUndoState);
     showUndoState();
 }
 
 MainWindow::~MainWindow()
 {
-    VersionManager::Hooks &hooks = m_ws.versions.hooks();
+    VersionManager::Hooks &hooks = m_session.versions.hooks();
     hooks.confirmLeave = std::move(m_previousLeaveHooks.confirmLeave);
     hooks.exitProcess = std::move(m_previousLeaveHooks.exitProcess);
 }
@@ -121,11 +122,11 @@ void MainWindow::installReleaseHooks()
 {
     // Another release takes over only after the unsaved-changes question, never
     // during a transfer, and this program then ends as if closed by the user.
-    VersionManager::Hooks &hooks = m_ws.versions.hooks();
+    VersionManager::Hooks &hooks = m_session.versions.hooks();
     m_previousLeaveHooks.confirmLeave = hooks.confirmLeave;
     m_previousLeaveHooks.exitProcess = hooks.exitProcess;
     hooks.confirmLeave = [this] {
-        if (m_ws.link.transfer != TransferKind::Idle)
+        if (m_session.link.transfer != TransferKind::Idle)
             return false;
         return m_documents.confirmLeave();
     };
@@ -185,11 +186,11 @@ void MainWindow::buildMenus()
     // An edit still open in a window becomes a step first, so Undo takes it back.
     add(edit, Entry::Undo, [this] {
         commitPendingEdits();
-        m_ws.document.undo();
+        m_session.document.undo();
     })->setShortcuts(QKeySequence::Undo);
     add(edit, Entry::Redo, [this] {
         commitPendingEdits();
-        m_ws.document.redo();
+        m_session.document.redo();
     })->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
     edit->addSeparator();
     add(edit, Entry::ChannelInformation, [this] { openEditor(Editor::ChannelWindow); });
@@ -255,7 +256,7 @@ void MainWindow::buildMenus()
 
 void MainWindow::buildToolBar()
 {
-    m_toolBar = new MainToolBar(m_ws.settings.folders.program, this);
+    m_toolBar = new MainToolBar(m_session.settings.folders.program, this);
     addToolBar(m_toolBar);
     connect(m_toolBar, &MainToolBar::buttonTriggered, this, &MainWindow::runToolButton);
     // The tool bar's own right-click menu can hide it too: the View menu's
@@ -325,7 +326,8 @@ void MainWindow::buildTree()
     auto *root = new QTreeWidgetItem(m_tree, {u"QJ6150"_s});
     const auto child = [this, root](Editor editor, Entry caption) {
         auto *item = new QTreeWidgetItem(
-            root, {MainCaptions::plainText(MainCaptions::text(caption, m_ws.settings.language))});
+            root,
+            {MainCaptions::plainText(MainCaptions::text(caption, m_session.settings.language))});
         item->setData(0, kEditorRole, int(editor));
     };
     child(Editor::ChannelWindow, Entry::ChannelInformation);
@@ -337,12 +339,12 @@ void MainWindow::buildTree()
 
 void MainWindow::CaptionWindow()
 {
-    const Language language = m_ws.settings.language;
+    const Language language = m_session.settings.language;
     m_statusPanels[2]->setText(MainCaptions::text(Entry::PortCaption, language) +
-                               QString::number(m_ws.link.ports.portNumber));
-    m_statusPanels[1]->setText(m_ws.modelName() + u'[' + m_ws.profile.bandText + u']');
+                               QString::number(m_session.link.ports.portNumber));
+    m_statusPanels[1]->setText(m_session.modelName() + u'[' + m_session.profile.bandText + u']');
     applyBackground();
-    setWindowTitle(m_ws.mainTitle());
+    setWindowTitle(m_session.mainTitle());
     for (const auto &[entry, menu] : m_menus)
         menu->setTitle(MainCaptions::text(entry, language));
     for (const auto &[entry, action] : m_actions)
@@ -353,8 +355,8 @@ void MainWindow::CaptionWindow()
 
 void MainWindow::showUndoState()
 {
-    const Language language = m_ws.settings.language;
-    const ConfigurationDocument &document = m_ws.document;
+    const Language language = m_session.settings.language;
+    const ConfigurationDocument &document = m_session.document;
     QAction *undo = m_actions.at(Entry::Undo);
     undo->setEnabled(document.canUndo());
     undo->setText(MainCaptions::withActionName(Entry::Undo, document.undoName(), language));
@@ -372,8 +374,8 @@ void MainWindow::Recaption()
 void MainWindow::applyBackground()
 {
     const QString path =
-        QDir(m_ws.settings.folders.program)
-            .filePath(u"PIC/BK_"_s + QString::number(languageSlot(m_ws.settings.language)) +
+        QDir(m_session.settings.folders.program)
+            .filePath(u"PIC/BK_"_s + QString::number(languageSlot(m_session.settings.language)) +
                       u".jpg"_s);
     // The picture's outermost pixels are left out so the tiles join without
     // seams; the reader decodes only the inner part.
@@ -436,9 +438,9 @@ void MainWindow::commitPendingEdits()
 void MainWindow::runProgressWindow(TransferKind kind, bool readBack)
 {
     stopTonePlayback();
-    ProgressWindow window(m_ws.link, m_link->engine(), kind, this);
+    ProgressWindow window(m_session.link, m_link->engine(), kind, this);
     if (readBack)
-        window.setCaption(TransferSafety::verifyingText(m_ws.settings.language));
+        window.setCaption(TransferSafety::verifyingText(m_session.settings.language));
     window.load();
     // A transfer that ended while the window loaded (no port, no answer and
     // Cancel) has closed it already.
@@ -487,32 +489,32 @@ void MainWindow::activateTreeItem(QTreeWidgetItem *item)
 
 void MainWindow::showPortDialog()
 {
-    PortDialog dialog(m_ws.link, this);
+    PortDialog dialog(m_session.link, this);
     dialog.exec();
     // The status bar shows the port the next transfer will use.
-    m_statusPanels[2]->setText(MainCaptions::text(Entry::PortCaption, m_ws.settings.language) +
-                               QString::number(m_ws.link.ports.portNumber));
+    m_statusPanels[2]->setText(MainCaptions::text(Entry::PortCaption, m_session.settings.language) +
+                               QString::number(m_session.link.ports.portNumber));
 }
 
 void MainWindow::showLanguageDialog()
 {
-    LanguageDialog dialog(m_ws, this);
+    LanguageDialog dialog(m_session, this);
     dialog.exec();
     applyLanguageChangeIfNeeded();
 }
 
 void MainWindow::showAbout()
 {
-    AboutDialog dialog(m_ws, m_prompts, this);
+    AboutDialog dialog(m_session, m_prompts, this);
     dialog.exec();
 }
 
 void MainWindow::applyLanguageChangeIfNeeded()
 {
-    if (m_ws.settings.language == m_ws.settings.appliedLanguage)
+    if (m_session.settings.language == m_session.settings.appliedLanguage)
         return;
-    m_ws.settings.appliedLanguage = m_ws.settings.language;
-    QtTranslations::apply(m_ws.settings.language);
+    m_session.settings.appliedLanguage = m_session.settings.language;
+    QtTranslations::apply(m_session.settings.language);
     Recaption();
     CloseAllEditors();
     openChannelWindow();
@@ -583,7 +585,7 @@ void MainWindow::saveGeometryToSettings()
 
 void MainWindow::openBackup()
 {
-    auto *dialog = new BackupDialog(m_safety.store().list(), m_ws.settings.language, this);
+    auto *dialog = new BackupDialog(m_safety.store().list(), m_session.settings.language, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const QString path = dialog->chosenPath();
@@ -606,7 +608,8 @@ void MainWindow::compareWith()
         window->setWindowFlag(Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    window->showDifferences(comparison->differences, comparison->otherFile, m_ws.settings.language);
+    window->showDifferences(comparison->differences, comparison->otherFile,
+                            m_session.settings.language);
     window->show();
     window->raise();
 }

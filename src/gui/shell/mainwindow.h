@@ -104,7 +104,7 @@ private:
     void stopTonePlayback();
     bool m_backupWarned = false;
 
-    Session &m_ws;
+    Session &m_session;
     PromptService &m_prompts;
     DocumentCommands m_documents;
     SafetyCommands m_safety;

@@ -34,9 +34,10 @@ const TextPair &pdfFilter()
 
 } // namespace
 
-ReportCommands::ReportCommands(Session &ws, PromptService &prompts, QWidget &window,
+ReportCommands::ReportCommands(Session &session, PromptService &prompts, QWidget &window,
                                QString moduleFolder)
-    : m_ws(ws), m_prompts(prompts), m_window(window), m_moduleFolder(std::move(moduleFolder))
+    : m_session(session), m_prompts(prompts), m_window(window),
+      m_moduleFolder(std::move(moduleFolder))
 {
 }
 
@@ -63,12 +64,13 @@ ReportOutput *ReportCommands::output()
 
 QString ReportCommands::html() const
 {
-    return ReportContent::html(m_ws.document.data(), m_ws.reportHeading(), m_ws.settings.language);
+    return ReportContent::html(m_session.document.data(), m_session.reportHeading(),
+                               m_session.settings.language);
 }
 
 QString ReportCommands::title() const
 {
-    return ReportContent::title(m_ws.settings.language);
+    return ReportContent::title(m_session.settings.language);
 }
 
 void ReportCommands::print()
@@ -76,7 +78,7 @@ void ReportCommands::print()
     if (ReportOutput *out = output())
         out->print(&m_window, html(), title());
     else
-        m_prompts.tell(m_ws.settings.text(noPrinting()));
+        m_prompts.tell(m_session.settings.text(noPrinting()));
 }
 
 void ReportCommands::preview()
@@ -84,29 +86,29 @@ void ReportCommands::preview()
     if (ReportOutput *out = output())
         out->preview(&m_window, html(), title());
     else
-        m_prompts.tell(m_ws.settings.text(noPrinting()));
+        m_prompts.tell(m_session.settings.text(noPrinting()));
 }
 
 void ReportCommands::exportPdf()
 {
     ReportOutput *out = output();
     if (!out) {
-        m_prompts.tell(m_ws.settings.text(noPrinting()));
+        m_prompts.tell(m_session.settings.text(noPrinting()));
         return;
     }
-    const QFileInfo data(m_ws.document.path());
-    const QString proposed = m_ws.document.isUntitled()
+    const QFileInfo data(m_session.document.path());
+    const QString proposed = m_session.document.isUntitled()
                                  ? QString()
                                  : data.absolutePath() + u'/' + data.completeBaseName() + u".pdf"_s;
-    auto path =
-        m_prompts.chooseFile({FileRequest::Kind::Save, m_ws.settings.text(pdfFilter()), proposed});
+    auto path = m_prompts.chooseFile(
+        {FileRequest::Kind::Save, m_session.settings.text(pdfFilter()), proposed});
     if (!path)
         return;
     if (QFileInfo(*path).suffix().isEmpty())
         *path += u".pdf"_s;
     // Refused before anything is made, by the rule the writer applies.
     const SafeFile::Output target = SafeFile::resolveOutput(*path);
-    const QString fileError = MessageTable::text(Message::FileError, m_ws.settings.language);
+    const QString fileError = MessageTable::text(Message::FileError, m_session.settings.language);
     if (target.error) {
         m_prompts.ask({fileError, PromptButtons::Ok, PromptIcon::None, target.error->text()});
         return;
@@ -114,7 +116,7 @@ void ReportCommands::exportPdf()
     if (target.exists) {
         const Prompt question{
             u'"' + *path + u'"' +
-                MessageTable::text(Message::FileOverwrite, m_ws.settings.language),
+                MessageTable::text(Message::FileOverwrite, m_session.settings.language),
             PromptButtons::OkCancel,
             PromptIcon::Question,
             {}};

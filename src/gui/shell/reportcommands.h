@@ -15,7 +15,8 @@ class ReportCommands
 {
 public:
     // `moduleFolder` holds the print module; empty for the program's folder.
-    ReportCommands(Session &ws, PromptService &prompts, QWidget &window, QString moduleFolder = {});
+    ReportCommands(Session &session, PromptService &prompts, QWidget &window,
+                   QString moduleFolder = {});
     ~ReportCommands();
 
     // Where the module is looked for; only before the first command.
@@ -33,7 +34,7 @@ private:
     QString html() const;
     QString title() const;
 
-    Session &m_ws;
+    Session &m_session;
     PromptService &m_prompts;
     QWidget &m_window;
     QString m_moduleFolder;

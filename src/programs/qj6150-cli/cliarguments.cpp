@@ -49,7 +49,7 @@ QString dataFileProblem(const QStringList &paths)
 bool writeOutput(CliContext &context, const QString &path, const QByteArray &bytes)
 {
     const QString fileError =
-        MessageTable::text(Message::FileError, context.ws().settings.language);
+        MessageTable::text(Message::FileError, context.session().settings.language);
     if (isStandardOutput(path)) {
         const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
         if (written == size_t(bytes.size()) && std::fflush(stdout) == 0)

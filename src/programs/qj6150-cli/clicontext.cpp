@@ -14,14 +14,14 @@ CliContext::CliContext(bool writeSettings)
     options.writeSettings = writeSettings;
     options.programFolder = QCoreApplication::applicationDirPath();
     options.programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    m_ws = startSession(options);
+    m_session = startSession(options);
 }
 
 CliContext::~CliContext() = default;
 
 void CliContext::enterSession()
 {
-    m_ws->defaults().LoadDefaultData(DefaultData::Kind::New);
+    m_session->defaults().LoadDefaultData(DefaultData::Kind::New);
 }
 
 void CliContext::error(const QString &text)

@@ -15,7 +15,7 @@ public:
     explicit CliContext(bool writeSettings = true);
     ~CliContext();
 
-    Session &ws() { return *m_ws; }
+    Session &session() { return *m_session; }
     ConsolePrompts &prompts() { return m_prompts; }
 
     // As the main window's load does: all twelve groups, and the band's default file.
@@ -25,7 +25,7 @@ public:
     static void error(const QString &text);
 
 private:
-    std::unique_ptr<Session> m_ws;
+    std::unique_ptr<Session> m_session;
     ConsolePrompts m_prompts;
 };
 

@@ -108,8 +108,8 @@ int runExport(CliContext &context, const QStringList &arguments)
     context.enterSession();
     if (!openDataFile(context, parser.positionalArguments().front()))
         return kFailure;
-    const QByteArray csv =
-        ChannelCsv::exportChannels(context.ws().document.data(), choice.format, choice.selection);
+    const QByteArray csv = ChannelCsv::exportChannels(context.session().document.data(),
+                                                      choice.format, choice.selection);
     return CliArguments::writeOutput(context, parser.value(options.output), csv) ? kSuccess
                                                                                  : kFailure;
 }
@@ -145,16 +145,17 @@ int runImport(CliContext &context, const QStringList &arguments)
     context.enterSession();
     if (!openDataFile(context, dataPath))
         return kFailure;
-    Session &ws = context.ws();
+    Session &session = context.session();
     const ChannelCsv::ImportResult result = ChannelCsv::importChannels(
-        ws.document.data(), file.bytes, choice.format, choice.selection, Language::English);
+        session.document.data(), file.bytes, choice.format, choice.selection, Language::English);
     for (const QString &line : result.warnings + result.notices + result.errors)
         CliContext::error(csvPath + u": "_s + line);
     if (!result.ok)
         return kFailure;
 
-    ws.document.replace(result.config, ChannelCsv::importActionName());
-    if (!ws.dataFiles().SaveDataFile(QFileInfo(outputPath).absoluteFilePath(), context.prompts()))
+    session.document.replace(result.config, ChannelCsv::importActionName());
+    if (!session.dataFiles().SaveDataFile(QFileInfo(outputPath).absoluteFilePath(),
+                                          context.prompts()))
         return kFailure;
     QTextStream out(stdout);
     for (const ChannelCsv::GroupTally &tally : result.tallies)

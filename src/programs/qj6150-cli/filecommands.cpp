@@ -24,11 +24,11 @@ int runDump(CliContext &context, const QStringList &arguments)
         !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
     context.enterSession();
-    Session &ws = context.ws();
-    if (!ws.dataFiles().OpenDataFile(
+    Session &session = context.session();
+    if (!session.dataFiles().OpenDataFile(
             QFileInfo(parser.positionalArguments().front()).absoluteFilePath(), context.prompts()))
         return kFailure;
-    const QByteArray json = QJsonDocument(configurationToJson(ws.document.data())).toJson();
+    const QByteArray json = QJsonDocument(configurationToJson(session.document.data())).toJson();
     return CliArguments::writeOutput(context, u"-"_s, json) ? kSuccess : kFailure;
 }
 
@@ -48,13 +48,13 @@ int runNew(CliContext &context, const QStringList &arguments)
         !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
     context.enterSession();
-    Session &ws = context.ws();
+    Session &session = context.session();
     if (parser.isSet(band) && bandText == u"0"_s) {
-        ws.profile.setBandFromNumber(0);
-        ws.defaults().LoadDefaultData(DefaultData::Kind::New);
+        session.profile.setBandFromNumber(0);
+        session.defaults().LoadDefaultData(DefaultData::Kind::New);
     }
-    return ws.dataFiles().SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
-                                       context.prompts())
+    return session.dataFiles().SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
+                                            context.prompts())
                ? kSuccess
                : kFailure;
 }

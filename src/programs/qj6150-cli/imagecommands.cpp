@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 
 bool openDataFile(CliContext &context, const QString &path)
 {
-    Session &ws = context.ws();
-    return ws.dataFiles().OpenDataFile(QFileInfo(path).absoluteFilePath(), context.prompts());
+    Session &session = context.session();
+    return session.dataFiles().OpenDataFile(QFileInfo(path).absoluteFilePath(), context.prompts());
 }
 
 bool writeImageFile(CliContext &context, const QString &path, const LinkImage &image)
@@ -43,7 +43,7 @@ int runPack(CliContext &context, const QStringList &arguments)
         return kFailure;
     LinkImage image;
     MemoryImage::PrepareImage(image);
-    MemoryImage::Pack(context.ws().document.data(), image);
+    MemoryImage::Pack(context.session().document.data(), image);
     return writeImageFile(context, parser.value(output), image) ? kSuccess : kFailure;
 }
 
@@ -65,8 +65,9 @@ int runUnpack(CliContext &context, const QStringList &arguments)
     const QString imagePath = parser.positionalArguments().front();
     const SafeFile::ReadResult file = SafeFile::read(imagePath, LinkImage::kSize);
     const auto fileError = [&](const QString &detail) {
-        CliContext::error(MessageTable::text(Message::FileError, context.ws().settings.language) +
-                          u'\n' + detail);
+        CliContext::error(
+            MessageTable::text(Message::FileError, context.session().settings.language) + u'\n' +
+            detail);
         return kFailure;
     };
     if (!file.ok())
@@ -80,10 +81,10 @@ int runUnpack(CliContext &context, const QStringList &arguments)
     context.enterSession();
     if (parser.isSet(base) && !openDataFile(context, parser.value(base)))
         return kFailure;
-    Session &ws = context.ws();
-    ReadCompletion::ApplyReadImage(ws.document, ws.profile, *image);
-    return ws.dataFiles().SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
-                                       context.prompts())
+    Session &session = context.session();
+    ReadCompletion::ApplyReadImage(session.document, session.profile, *image);
+    return session.dataFiles().SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
+                                            context.prompts())
                ? kSuccess
                : kFailure;
 }

@@ -63,19 +63,22 @@ class Transfers
 {
 public:
     Transfers(CliContext &context, const QCommandLineParser &parser)
-        : m_parser(parser), m_demo(context.ws().link), m_link(context.ws().link, context.prompts()),
-          m_workflow(m_link.engine(), context.ws().document, context.ws().profile,
+        : m_parser(parser), m_demo(context.session().link),
+          m_link(context.session().link, context.prompts()),
+          m_workflow(m_link.engine(), context.session().document, context.session().profile,
                      [this](TransferKind, bool) { waitForEnd(); })
     {
-        Session &ws = context.ws();
+        Session &session = context.session();
         if (parser.isSet(kDevice))
             m_link.port().setDeviceOverride(parser.value(kDevice));
         else
-            ws.link.ports.portNumber = qint16(parser.isSet(kPort) ? *portNumber(parser.value(kPort))
-                                                                  : ComPorts::kDemoRadioNumber);
+            session.link.ports.portNumber =
+                qint16(parser.isSet(kPort) ? *portNumber(parser.value(kPort))
+                                           : ComPorts::kDemoRadioNumber);
         if (!parser.isSet(kNoBackup))
             m_workflow.setBackups(TransferWorkflow::Backups{
-                BackupStore::forSetting(ws.settings.read(u"BackupCount"_s)), ws.profile.modelName});
+                BackupStore::forSetting(session.settings.read(u"BackupCount"_s)),
+                session.profile.modelName});
         QObject::connect(
             &m_workflow, &TransferWorkflow::backupFailed, &m_workflow,
             [](const QString &reason) { CliContext::error(u"backup not written: "_s + reason); });
@@ -146,14 +149,14 @@ int runRead(CliContext &context, const QStringList &arguments)
         }
     }
     context.enterSession();
-    Session &ws = context.ws();
+    Session &session = context.session();
     Transfers transfers(context, parser);
     if (!transfers.startDemo() || !transfers.read())
         return kFailure;
     if (parser.isSet(image) && !writeImageFile(context, parser.value(image), transfers.image()))
         return kFailure;
-    return ws.dataFiles().SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
-                                       context.prompts())
+    return session.dataFiles().SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
+                                            context.prompts())
                ? kSuccess
                : kFailure;
 }
@@ -176,7 +179,7 @@ int runWrite(CliContext &context, const QStringList &arguments)
     Transfers transfers(context, parser);
     if (!transfers.startDemo())
         return kFailure;
-    const Language language = context.ws().settings.language;
+    const Language language = context.session().settings.language;
     const auto outcome = transfers.write(parser.isSet(verify), language);
     using Verification = TransferWorkflow::Verification;
     switch (outcome.verification) {

@@ -36,11 +36,12 @@ int runReport(CliContext &context, const QStringList &arguments)
         !problem.isEmpty())
         return CliArguments::usageError(problem, kUsageText);
     context.enterSession();
-    Session &ws = context.ws();
-    if (!ws.dataFiles().OpenDataFile(
+    Session &session = context.session();
+    if (!session.dataFiles().OpenDataFile(
             QFileInfo(parser.positionalArguments().front()).absoluteFilePath(), context.prompts()))
         return kFailure;
-    const QByteArray html =
-        ReportContent::html(ws.document.data(), ws.reportHeading(), ws.settings.language).toUtf8();
+    const QByteArray html = ReportContent::html(session.document.data(), session.reportHeading(),
+                                                session.settings.language)
+                                .toUtf8();
     return CliArguments::writeOutput(context, target, html) ? kSuccess : kFailure;
 }

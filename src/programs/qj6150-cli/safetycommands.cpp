@@ -25,15 +25,15 @@ int runDiff(CliContext &context, const QStringList &arguments)
         return CliArguments::usageError(problem, usage);
 
     context.enterSession();
-    Session &ws = context.ws();
+    Session &session = context.session();
     // Each side is opened as File Open does, in the same session.
     if (!openDataFile(context, files.at(0)))
         return kUsage;
-    const Configuration mine = ws.document.data();
+    const Configuration mine = session.document.data();
     if (!openDataFile(context, files.at(1)))
         return kUsage;
     const auto differences = ConfigurationDiff::compare(
-        mine, ws.document.data(), Language::English,
+        mine, session.document.data(), Language::English,
         parser.isSet(all) ? ConfigurationDiff::Scope::All : ConfigurationDiff::Scope::Radio);
     QTextStream out(stdout);
     for (const QString &line : ConfigurationDiff::lines(differences, Language::English))

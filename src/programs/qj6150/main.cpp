@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
             QTextStream(stderr) << "The demo radio cannot start: " << error << '\n';
     }
 
-    MessageBoxPrompts prompts([&ws = *workspace] { return ws.settings.language; });
+    MessageBoxPrompts prompts([&session = *workspace] { return session.settings.language; });
     MainWindow window(*workspace, prompts);
     prompts.setParentWidget(&window);
     window.show();
