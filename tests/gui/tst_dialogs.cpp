@@ -174,30 +174,30 @@ private Q_SLOTS:
         GuiSession s(QLocale(QLocale::Chinese, QLocale::China));
         PortDialog dialog(s.ws->link);
         QCOMPARE(dialog.windowTitle(), u"通信端口"_s);
-        QCOMPARE(dialog.findChild<QLabel *>(u"Label1"_s)->text(), u"通信口"_s);
-        QCOMPARE(dialog.findChild<QPushButton *>(u"CommandOK"_s)->text(), u"确定(&O)"_s);
-        QCOMPARE(dialog.findChild<QPushButton *>(u"CommandCancel"_s)->text(), u"取消(&C)"_s);
+        QCOMPARE(dialog.findChild<QLabel *>(u"portLabel"_s)->text(), u"通信口"_s);
+        QCOMPARE(dialog.findChild<QPushButton *>(u"okButton"_s)->text(), u"确定(&O)"_s);
+        QCOMPARE(dialog.findChild<QPushButton *>(u"cancelButton"_s)->text(), u"取消(&C)"_s);
     }
 
     void englishAbout()
     {
         GuiSession s;
         AboutDialog about(*s.ws, s.prompts);
-        QCOMPARE(about.findChild<QLabel *>(u"lblVersion"_s)->text(), u"Version 1.0.0"_s);
-        QCOMPARE(about.findChild<QLabel *>(u"lblTitle"_s)->text(), u"QJ6150"_s);
-        QCOMPARE(about.findChild<QLabel *>(u"lblDescription"_s)->text(),
+        QCOMPARE(about.findChild<QLabel *>(u"versionLabel"_s)->text(), u"Version 1.0.0"_s);
+        QCOMPARE(about.findChild<QLabel *>(u"titleLabel"_s)->text(), u"QJ6150"_s);
+        QCOMPARE(about.findChild<QLabel *>(u"descriptionLabel"_s)->text(),
                  u"QJ_6150 RADIO PROGRAMMING SOFTWARE"_s);
-        QVERIFY(!about.findChild<QPushButton *>(u"cmdSysInfo"_s));
-        QCOMPARE(about.findChild<QPushButton *>(u"cmdOK"_s)->text(), u"&OK"_s);
+        QVERIFY(!about.findChild<QPushButton *>(u"systemInfoButton"_s));
+        QCOMPARE(about.findChild<QPushButton *>(u"okButton"_s)->text(), u"&OK"_s);
     }
 
     void chineseAboutWithoutASystemInformationTool()
     {
         GuiSession s(QLocale(QLocale::Chinese, QLocale::China));
         AboutDialog about(*s.ws, s.prompts);
-        QCOMPARE(about.findChild<QLabel *>(u"lblVersion"_s)->text(), u"版本 1.0.0"_s);
-        QCOMPARE(about.findChild<QPushButton *>(u"cmdOK"_s)->text(), u"确定(&O)"_s);
-        QPushButton *info = about.findChild<QPushButton *>(u"cmdSysInfo"_s);
+        QCOMPARE(about.findChild<QLabel *>(u"versionLabel"_s)->text(), u"版本 1.0.0"_s);
+        QCOMPARE(about.findChild<QPushButton *>(u"okButton"_s)->text(), u"确定(&O)"_s);
+        QPushButton *info = about.findChild<QPushButton *>(u"systemInfoButton"_s);
         QVERIFY(info);
         QCOMPARE(info->text(), u"系统信息(&S)..."_s);
         info->click();

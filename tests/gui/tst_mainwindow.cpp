@@ -62,7 +62,7 @@ private Q_SLOTS:
         MainWindow &w = *s.window;
         // The window opens on the default data with nothing to undo.
         QVERIFY(!s.ws->document.canUndo());
-        QCOMPARE(w.objectName(), u"frmMain"_s);
+        QCOMPARE(w.objectName(), u"mainWindow"_s);
         QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
         QCOMPARE(w.statusPanelText(2), u"QJ615[25.6150 - 28.3050 MHz]"_s);
         QCOMPARE(w.statusPanelText(3), u"COM1"_s);
@@ -465,7 +465,7 @@ private Q_SLOTS:
         w.action(Entry::Toolbar)->trigger();
 
         // The tool bar's right-click menu hides it with its own action.
-        auto *bar = w.findChild<QToolBar *>(u"Toolbar1"_s);
+        auto *bar = w.findChild<QToolBar *>(u"toolBar"_s);
         bar->toggleViewAction()->trigger();
         QVERIFY(bar->isHidden());
         QVERIFY(!w.action(Entry::Toolbar)->isChecked());
@@ -526,7 +526,7 @@ private Q_SLOTS:
         s.ws->document.unrecorded().settings.VoxLevel = 6;
         s.prompts.queueFile(s.tree.path(u"saved.dat"_s));
         s.window->action(MainCaptions::Entry::CompareWith)->trigger();
-        auto *compare = s.window->findChild<CompareWindow *>(u"FrmCompare"_s);
+        auto *compare = s.window->findChild<CompareWindow *>(u"compareWindow"_s);
         QVERIFY(compare && compare->isVisible());
         QVERIFY2(compare->text().contains(u"Option Features: Vox Level: 6 | "_s),
                  qPrintable(compare->text()));

@@ -4,5 +4,5 @@ using namespace Qt::StringLiterals;
 
 TonePlaybackService::TonePlaybackService(QObject *parent) : QObject(parent)
 {
-    setObjectName(u"TonePlayback"_s);
+    setObjectName(u"tonePlayback"_s);
 }

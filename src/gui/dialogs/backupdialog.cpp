@@ -40,7 +40,7 @@ BackupDialog::BackupDialog(const std::vector<BackupStore::Entry> &entries, Langu
                            QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(u"FrmOpenBackup"_s);
+    setObjectName(u"backupDialog"_s);
     setWindowTitle(kTitle.text(language));
     auto *layout = new QVBoxLayout(this);
     m_list = new QTreeWidget(this);

@@ -24,7 +24,7 @@ const TextPair kOther{u"Other file"_s, u"另一文件"_s};
 
 CompareWindow::CompareWindow(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(u"FrmCompare"_s);
+    setObjectName(u"compareWindow"_s);
     auto *layout = new QVBoxLayout(this);
     m_header = new QLabel(this);
     m_header->setWordWrap(true);

@@ -17,12 +17,12 @@ using namespace Qt::StringLiterals;
 LanguageDialog::LanguageDialog(Session &workspace, QWidget *parent)
     : QDialog(parent), m_session(workspace)
 {
-    setObjectName(u"FrmSetLanguage"_s);
+    setObjectName(u"languageDialog"_s);
     const Language language = m_session.settings.language;
     setWindowTitle(TextPair{u"Language Setup"_s, u"语言设置"_s}.text(language));
 
     m_list = new QComboBox(this);
-    m_list->setObjectName(u"Combo1"_s);
+    m_list->setObjectName(u"languageList"_s);
     m_list->addItems(LanguageNames::offered(m_session.settings.systemLanguage, language));
     m_list->setCurrentText(language == Language::Chinese ? u"中文"_s : u"English"_s);
     m_list->installEventFilter(this);
@@ -30,16 +30,16 @@ LanguageDialog::LanguageDialog(Session &workspace, QWidget *parent)
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(MessageTable::text(Message::OkCaption, language),
                                          QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"Command1"_s);
+    ok->setObjectName(u"okButton"_s);
     QPushButton *cancel = buttons->addButton(MessageTable::text(Message::CancelCaption, language),
                                              QDialogButtonBox::RejectRole);
-    cancel->setObjectName(u"Command2"_s);
+    cancel->setObjectName(u"cancelButton"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &LanguageDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *form = new QFormLayout;
     auto *label = new QLabel(TextPair{u"Language Mode"_s, u"语言模式"_s}.text(language), this);
-    label->setObjectName(u"Label1"_s);
+    label->setObjectName(u"languageLabel"_s);
     form->addRow(label, m_list);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

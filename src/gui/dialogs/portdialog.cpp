@@ -18,30 +18,30 @@ using namespace Qt::StringLiterals;
 
 PortDialog::PortDialog(LinkSession &workspace, QWidget *parent) : QDialog(parent), m_link(workspace)
 {
-    setObjectName(u"FrmComSet"_s);
+    setObjectName(u"portDialog"_s);
     const Language language = m_link.settings.language;
     setWindowTitle(TextPair{u"Communication Port"_s, u"通信端口"_s}.text(language));
 
     auto *label = new QLabel(TextPair{u"COM"_s, u"通信口"_s}.text(language), this);
-    label->setObjectName(u"Label1"_s);
+    label->setObjectName(u"portLabel"_s);
     m_list = new QComboBox(this);
-    m_list->setObjectName(u"Combo1"_s);
+    m_list->setObjectName(u"portList"_s);
     m_list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_list, &QComboBox::activated, this, &PortDialog::onPicked);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(MessageTable::text(Message::OkCaption, language),
                                          QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"CommandOK"_s);
+    ok->setObjectName(u"okButton"_s);
     ok->setDefault(true);
     QPushButton *cancel = buttons->addButton(MessageTable::text(Message::CancelCaption, language),
                                              QDialogButtonBox::RejectRole);
-    cancel->setObjectName(u"CommandCancel"_s);
+    cancel->setObjectName(u"cancelButton"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &PortDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_note = new QLabel(this);
-    m_note->setObjectName(u"PermissionNote"_s);
+    m_note->setObjectName(u"permissionNote"_s);
     m_note->setWordWrap(true);
     m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_note->hide();
@@ -62,7 +62,7 @@ PortDialog::PortDialog(LinkSession &workspace, QWidget *parent) : QDialog(parent
     showPort(listing, m_link.ports.portNumber);
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(u"ReShowComPortTimer"_s);
+    m_timer->setObjectName(u"portListRefresh"_s);
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &PortDialog::refreshList);
     m_timer->start();

@@ -17,29 +17,29 @@ namespace {
 constexpr int kClientWidth = 4860;
 constexpr int kClientHeight = 1410;
 const QRect kBar(120, 240, 4695, 495);
-constexpr int kLabel2Left = 2880;
+constexpr int kPercentLeft = 2880;
 constexpr int kLabelTop = 960;
 constexpr int kLabelGap = 10;
 const QRect kCancelButton(120, 900, 1095, 375);
 
-const TextPair kLabelText{u"Completion percentage:"_s, u"完成进度:"_s};
+const TextPair kCaption{u"Completion percentage:"_s, u"完成进度:"_s};
 } // namespace
 
 ProgressWindow::ProgressWindow(const LinkSession &workspace, LinkEngine &engine, TransferKind kind,
                                QWidget *parent)
     : QDialog(parent), m_link(workspace), m_engine(engine), m_kind(kind)
 {
-    setObjectName(u"FrmProgress"_s);
+    setObjectName(u"progressWindow"_s);
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_bar = new QProgressBar(this);
-    m_bar->setObjectName(u"ProgressBar1"_s);
+    m_bar->setObjectName(u"progressBar"_s);
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName(u"Label1"_s);
-    m_label2 = new QLabel(this);
-    m_label2->setObjectName(u"Label2"_s);
+    m_captionLabel = new QLabel(this);
+    m_captionLabel->setObjectName(u"captionLabel"_s);
+    m_percentLabel = new QLabel(this);
+    m_percentLabel->setObjectName(u"percentLabel"_s);
     m_cancel = new QPushButton(this);
     m_cancel->setObjectName(u"cancelButton"_s);
     m_cancel->setAutoDefault(false);
@@ -57,7 +57,7 @@ ProgressWindow::ProgressWindow(const LinkSession &workspace, LinkEngine &engine,
         // A window the user closed is no longer updated; the transfer goes on.
         if (!isVisible())
             return;
-        m_label2->setText(QString::number(percentage) + u'%');
+        m_percentLabel->setText(QString::number(percentage) + u'%');
         placeLabels();
         // A progress bar paints at once when its value changes; that waits until
         // the next request is on its way, so the line never waits for a paint.
@@ -87,7 +87,7 @@ QString ProgressWindow::captionFor(TransferKind kind, Language language)
 void ProgressWindow::load()
 {
     setWindowTitle(m_caption.isEmpty() ? captionFor(m_kind, m_link.settings.language) : m_caption);
-    m_label1->setText(kLabelText.text(m_link.settings.language));
+    m_captionLabel->setText(kCaption.text(m_link.settings.language));
     m_cancel->setText(MessageTable::text(Message::CancelCaption, m_link.settings.language));
     showPercentage(0);
     if (m_kind == TransferKind::Read || m_kind == TransferKind::Write)
@@ -102,18 +102,19 @@ void ProgressWindow::SetProgressValue(int percentage)
 void ProgressWindow::showPercentage(int percentage)
 {
     SetProgressValue(percentage);
-    m_label2->setText(QString::number(percentage) + u'%');
+    m_percentLabel->setText(QString::number(percentage) + u'%');
     placeLabels();
 }
 
 void ProgressWindow::placeLabels()
 {
     // The percentage keeps its place; its caption ends just left of it.
-    m_label2->adjustSize();
-    m_label2->move(Twips::toPixelsX(kLabel2Left, *this), Twips::toPixelsY(kLabelTop, *this));
-    m_label1->adjustSize();
-    m_label1->move(m_label2->x() - m_label1->width() - Twips::toPixelsX(kLabelGap, *this),
-                   m_label2->y());
+    m_percentLabel->adjustSize();
+    m_percentLabel->move(Twips::toPixelsX(kPercentLeft, *this), Twips::toPixelsY(kLabelTop, *this));
+    m_captionLabel->adjustSize();
+    m_captionLabel->move(m_percentLabel->x() - m_captionLabel->width() -
+                             Twips::toPixelsX(kLabelGap, *this),
+                         m_percentLabel->y());
 }
 
 void ProgressWindow::closeEvent(QCloseEvent *event)

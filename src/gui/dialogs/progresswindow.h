@@ -33,8 +33,8 @@ public:
     void setCaption(const QString &caption) { m_caption = caption; }
 
     QProgressBar *bar() const { return m_bar; }
-    QLabel *percentageLabel() const { return m_label2; }
-    QLabel *captionLabel() const { return m_label1; }
+    QLabel *percentageLabel() const { return m_percentLabel; }
+    QLabel *captionLabel() const { return m_captionLabel; }
     QPushButton *cancelButton() const { return m_cancel; }
 
     static QString captionFor(TransferKind kind, Language language);
@@ -52,8 +52,8 @@ private:
     LinkEngine &m_engine;
     TransferKind m_kind;
     QProgressBar *m_bar = nullptr;
-    QLabel *m_label1 = nullptr;
-    QLabel *m_label2 = nullptr;
+    QLabel *m_captionLabel = nullptr;
+    QLabel *m_percentLabel = nullptr;
     QPushButton *m_cancel = nullptr;
     bool m_closeRequested = false;
 };

@@ -45,7 +45,7 @@ const std::vector<ButtonSpec> &buttonSpecs()
 
 MainToolBar::MainToolBar(const QString &programFolder, QWidget *parent) : QToolBar(parent)
 {
-    setObjectName(u"Toolbar1"_s);
+    setObjectName(u"toolBar"_s);
     setMovable(false);
     for (const ButtonSpec &spec : buttonSpecs()) {
         if (!spec.picture) {

@@ -57,7 +57,7 @@ MainWindow::MainWindow(Session &workspace, PromptService &prompts, QWidget *pare
       m_documents(workspace, prompts, *this), m_safety(workspace, prompts, *this),
       m_channelCsv(workspace, prompts, *this)
 {
-    setObjectName(u"frmMain"_s);
+    setObjectName(u"mainWindow"_s);
 
     m_mdi = new QMdiArea(this);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -268,7 +268,7 @@ void MainWindow::buildToolBar()
 void MainWindow::buildTreePanel()
 {
     m_panel = new QWidget(this);
-    m_panel->setObjectName(u"PicTree"_s);
+    m_panel->setObjectName(u"treePanel"_s);
     auto *layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -315,7 +315,7 @@ void MainWindow::buildStatusBar()
 {
     for (int i = 0; i < 3; ++i) {
         m_statusPanels[i] = new QLabel(this);
-        m_statusPanels[i]->setObjectName(u"StatusPanel"_s + QString::number(i + 1));
+        m_statusPanels[i]->setObjectName(u"statusPanel"_s + QString::number(i + 1));
         statusBar()->addPermanentWidget(m_statusPanels[i], i == 0 ? 1 : 0);
     }
 }
