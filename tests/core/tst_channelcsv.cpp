@@ -2,10 +2,8 @@
 #include "core/data/tonecodes.h"
 #include "core/exchange/channelcsv.h"
 #include "core/exchange/csvtable.h"
-#include "core/radio/demoradio.h"
 #include "core/rules/channels/channeldetails.h"
 #include "core/rules/channels/channelgroups.h"
-#include "core/session/session.h"
 #include "support/testtree.h"
 
 #include <QTest>
@@ -21,8 +19,7 @@ const Configuration &factory()
     static const Configuration config = [] {
         TestTree tree;
         tree.installReleaseData();
-        const auto ws = tree.startSession();
-        return DemoRadio::factoryConfiguration(ws->settings.folders, ws->profile.bandText);
+        return tree.demoRadioConfiguration();
     }();
     return config;
 }

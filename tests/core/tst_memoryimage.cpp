@@ -1,4 +1,6 @@
 #include "core/data/configuration.h"
+#include "core/data/configurationdocument.h"
+#include "core/data/dataprofile.h"
 #include "core/data/defaultdata.h"
 #include "core/data/frequencyplan.h"
 #include "core/data/radiogroups.h"
@@ -6,7 +8,6 @@
 #include "core/radio/linkimage.h"
 #include "core/radio/memoryimage.h"
 #include "core/radio/readcompletion.h"
-#include "core/session/session.h"
 #include "core/support/scriptedprompts.h"
 
 #include <QTest>
@@ -591,21 +592,22 @@ private Q_SLOTS:
     // carried ones filled, and the band text following the band read.
     void applyReadImageClearsAllGroups()
     {
-        Session ws;
+        ConfigurationDocument document;
+        DataProfile profile;
         for (int b = 0; b < Model::kBands; ++b) {
             for (int g = 1; g <= Model::kGroups; ++g)
-                addChannel(ws.document.unrecorded(), b, g, 1, "28015000");
+                addChannel(document.unrecorded(), b, g, 1, "28015000");
         }
         Configuration radio;
         radio.settings.Band = 0;
         addChannel(radio, 0, 6, 61, "27125000");
-        ReadCompletion::ApplyReadImage(ws.document, ws.profile, packed(radio));
+        ReadCompletion::ApplyReadImage(document, profile, packed(radio));
         for (int b = 0; b < Model::kBands; ++b) {
             for (int g = 1; g <= Model::kGroups; ++g)
-                QCOMPARE(ws.document.data().channelCount(b, g), b == 0 && g == 6 ? 1 : 0);
+                QCOMPARE(document.data().channelCount(b, g), b == 0 && g == 6 ? 1 : 0);
         }
-        QCOMPARE(ws.document.data().settings.Band, 0);
-        QCOMPARE(ws.profile.bandText, u"26.9650 - 27.4050 MHz"_s);
+        QCOMPARE(document.data().settings.Band, 0);
+        QCOMPARE(profile.bandText, u"26.9650 - 27.4050 MHz"_s);
     }
 };
 

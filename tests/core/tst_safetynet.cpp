@@ -1,7 +1,6 @@
 #include "core/data/datafiles.h"
 #include "core/safety/backupstore.h"
 #include "core/safety/configurationdiff.h"
-#include "core/session/session.h"
 #include "support/testtree.h"
 
 #include <QDir>
@@ -17,7 +16,7 @@ Configuration factory()
 {
     TestTree tree;
     tree.installReleaseData();
-    return tree.startSession()->document.data();
+    return tree.shippedDefaults();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/testtree.h"
 
 #include "core/data/defaultdata.h"
+#include "core/radio/demoradio.h"
 #include "core/session/session.h"
 
 #include <QDir>
@@ -84,4 +85,15 @@ std::unique_ptr<Session> TestTree::startSession(const QLocale &locale) const
     auto ws = start(locale);
     ws->defaults().LoadDefaultData(DefaultData::Kind::New);
     return ws;
+}
+
+Configuration TestTree::shippedDefaults() const
+{
+    return startSession()->document.data();
+}
+
+Configuration TestTree::demoRadioConfiguration() const
+{
+    const auto session = startSession();
+    return DemoRadio::factoryConfiguration(session->settings.folders, session->profile.bandText);
 }

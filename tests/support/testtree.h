@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+struct Configuration;
 class Session;
 
 // A throw-away run tree: <base>/Version.ini, <base>/language/mysetup.ini and the
@@ -33,6 +34,11 @@ public:
     // band's default file loaded again.
     std::unique_ptr<Session>
     startSession(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom)) const;
+
+    // What a started session holds (the band's shipped defaults), and what the
+    // demo radio starts with; both need installReleaseData() first.
+    Configuration shippedDefaults() const;
+    Configuration demoRadioConfiguration() const;
 
 private:
     QTemporaryDir m_dir;
