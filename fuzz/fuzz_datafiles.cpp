@@ -34,9 +34,7 @@ struct Fixture
         StartOptions options;
         options.programFolder = dir.filePath(QStringLiteral("Z100"));
         ws = startSession(options);
-        ws->versions.setHooks({[](const QString &) { return false; }, [] {},
-                               [] {
-                               }});
+        ws->versions.setHooks({[](const QString &) { return false; }, [] {}, [] {}, {}});
         baseline = ws->document.data();
         dat = dir.filePath(QStringLiteral("fuzz.dat"));
         saved = dir.filePath(QStringLiteral("saved.dat"));

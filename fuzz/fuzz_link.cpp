@@ -196,10 +196,8 @@ struct TransferFixture
         options.programFolder = dir.filePath(QStringLiteral("Z100"));
         ws = startSession(options);
         ws->link.dailyLog = DailyLog(); // no files: the log is not what is fuzzed
-        ws->versions.setHooks({[](const QString &) { return false; }, [] {},
-                               [] {
-                                   std::abort();
-                               }});
+        ws->versions.setHooks(
+            {[](const QString &) { return false; }, [] {}, [] { std::abort(); }, {}});
     }
 };
 
