@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ws.document.fileImage() = fixture.baseline;
     ws.document.setFile(fixture.dat, true);
     ScriptedPrompts prompts;
-    DataFiles files(ws.document, ws);
+    DataFiles files = ws.dataFiles();
     bool applied = true;
     if (flags & 1) {
         if (files.ReadDefaultFile(fixture.dat))

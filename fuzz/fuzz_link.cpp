@@ -208,7 +208,7 @@ void transfer(Input &in)
     RadioSimulator radio;
     FuzzLine line(radio);
     FuzzPrompts prompts(in);
-    LinkEngine engine(ws, line, prompts);
+    LinkEngine engine(ws.link, line, prompts);
     for (int ops = 0; !in.atEnd() && ops < 4000; ++ops) {
         if (!engine.isActive()) {
             radio.reset();
