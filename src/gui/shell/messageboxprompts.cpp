@@ -23,13 +23,13 @@ QMessageBox::Icon iconOf(PromptIcon icon)
     return QMessageBox::NoIcon;
 }
 
-struct ButtonSpec
+struct AnswerButton
 {
     QMessageBox::StandardButton button;
     PromptAnswer answer;
 };
 
-QList<ButtonSpec> buttonsOf(PromptButtons buttons)
+QList<AnswerButton> buttonsOf(PromptButtons buttons)
 {
     switch (buttons) {
     case PromptButtons::Ok:
@@ -79,9 +79,9 @@ PromptAnswer MessageBoxPrompts::ask(const Prompt &prompt)
     box.setText(QString(prompt.text).replace(u"\r\n"_s, u"\n"_s));
     if (!prompt.informativeText.isEmpty())
         box.setInformativeText(prompt.informativeText);
-    const QList<ButtonSpec> specs = buttonsOf(prompt.buttons);
+    const QList<AnswerButton> specs = buttonsOf(prompt.buttons);
     const bool chinese = m_language && m_language() == Language::Chinese;
-    for (const ButtonSpec &spec : specs) {
+    for (const AnswerButton &spec : specs) {
         QPushButton *button = box.addButton(spec.button);
         if (chinese)
             button->setText(chineseCaption(spec.button));
@@ -90,7 +90,7 @@ PromptAnswer MessageBoxPrompts::ask(const Prompt &prompt)
     box.setEscapeButton(box.button(specs.back().button));
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
-    for (const ButtonSpec &spec : specs) {
+    for (const AnswerButton &spec : specs) {
         if (spec.button == clicked)
             return spec.answer;
     }
