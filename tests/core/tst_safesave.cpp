@@ -3,6 +3,7 @@
 #include "core/session/session.h"
 #include "core/support/inifile.h"
 #include "core/support/pairedfilewriter.h"
+#include "core/support/pairlock.h"
 #include "core/support/safefile.h"
 #include "core/support/scriptedprompts.h"
 #include "support/testtree.h"
@@ -94,7 +95,7 @@ struct PairScene
         w.settings.ChannelCount(1, 1) = 3;
         w.channels.at(1, 2, 1).Frequency.set("28123450");
         newConfig = w;
-        newJson = jsonAfterSaving();
+        newJson = jsonAfterSaving(newConfig);
     }
 
     // Restores the old pair and removes everything else in the folder.
@@ -107,9 +108,10 @@ struct PairScene
         tree.writeFile(u"pair/radio.fre"_s, oldFre);
     }
 
-    bool save() const
+    bool save() const { return save(newConfig); }
+    bool save(const Configuration &config) const
     {
-        ws->document.unrecorded() = newConfig;
+        ws->document.unrecorded() = config;
         ws->document.setFile(dat, ws->document.isUntitled());
         ScriptedPrompts prompts;
         return ws->dataFiles().SaveDataFile(prompts);
@@ -131,10 +133,11 @@ struct PairScene
         return QDir(tree.path(u"pair"_s)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
-private:
-    QByteArray jsonAfterSaving()
+    // What an open of `config` saved gives back.
+    QByteArray jsonAfterSaving(const Configuration &config)
     {
         const QString scratch = tree.path(u"scratch.dat"_s);
+        ws->document.unrecorded() = config;
         ws->document.setFile(scratch, ws->document.isUntitled());
         ScriptedPrompts prompts;
         if (!ws->dataFiles().SaveDataFile(prompts))
@@ -143,6 +146,31 @@ private:
         other->document.setFile(scratch, other->document.isUntitled());
         other->dataFiles().OpenDataFile(prompts);
         return jsonOf(other->document.data());
+    }
+};
+
+// Runs `work` in a child process once the parent says go; the child's exit
+// status is work's result (0 for true).
+struct Racer
+{
+    pid_t pid = -1;
+
+    template <typename Work> Racer(const int (&goPipe)[2], Work work)
+    {
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(goPipe[1]);
+            char go = 0;
+            const bool started = ::read(goPipe[0], &go, 1) >= 0;
+            ::_exit(started && work() ? 0 : 1);
+        }
+    }
+    int exitStatus() const
+    {
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+            return -1;
+        return WEXITSTATUS(status);
     }
 };
 
@@ -209,6 +237,109 @@ private Q_SLOTS:
             QCOMPARE(scene.folderEntries(), (QStringList{u"radio.dat"_s, u"radio.fre"_s}));
         }
         QVERIFY(sawOld > 0 && sawNew > 0);
+    }
+
+    // Two programs save the same pair at once while a third opens it (which
+    // settles interrupted saves): every open sees one whole configuration,
+    // and the pair left is one a program that said "saved" wrote.
+    void twoProgramsSavingOnePairLeaveOneWholePair()
+    {
+        PairScene scene;
+        Configuration other = scene.newConfig;
+        other.settings.VoxLevel = 3;
+        other.channels.at(1, 1, 1).Frequency.set("28555550");
+        const QByteArray otherJson = scene.jsonAfterSaving(other);
+        const QList<QByteArray> whole{scene.oldJson, scene.newJson, otherJson};
+        for (int round = 0; round < 30; ++round) {
+            scene.resetFolder();
+            int go[2];
+            QVERIFY(::pipe(go) == 0);
+            const Racer first(go, [&] { return scene.save(scene.newConfig); });
+            const Racer second(go, [&] { return scene.save(other); });
+            const Racer reader(go, [&] {
+                for (int i = 0; i < 5; ++i) {
+                    const auto [json, messages] = scene.opened();
+                    if (!whole.contains(json) || !messages.isEmpty())
+                        return false;
+                }
+                return true;
+            });
+            ::close(go[1]); // go
+            ::close(go[0]);
+            const int firstStatus = first.exitStatus();
+            const int secondStatus = second.exitStatus();
+            const QString when = u"round "_s + QString::number(round);
+            QVERIFY2(reader.exitStatus() == 0, qPrintable(when + u": an open saw a mixed pair"_s));
+            const QByteArray left = scene.opened().first;
+            QVERIFY2(left == scene.newJson || left == otherJson, qPrintable(when));
+            QCOMPARE(left == scene.newJson ? firstStatus : secondStatus, 0);
+            QCOMPARE(scene.folderEntries(), (QStringList{u"radio.dat"_s, u"radio.fre"_s}));
+        }
+    }
+
+    // A pair another program holds is neither saved over nor settled: the
+    // writer gives up after its wait with a message that says why.
+    void aPairBeingSavedElsewhereIsLeftAlone()
+    {
+        PairScene scene;
+        scene.resetFolder();
+        const PairLock held(scene.dat);
+        QVERIFY(held.held());
+        // A save of another program stopped half-way must not be settled.
+        scene.tree.writeFile(u"pair/radio.dat.saving~"_s, QByteArray());
+        PairedFileWriter writer(scene.dat, scene.fre, std::chrono::milliseconds(0));
+        for (const auto &failure : {writer.write("new", "pair"), writer.recover()}) {
+            QVERIFY(failure);
+            QCOMPARE(failure->kind, FileError::Kind::Busy);
+            QVERIFY2(failure->text().startsWith(scene.dat + u": "_s), qPrintable(failure->text()));
+            QVERIFY(failure->text().contains(u"being saved by another program"_s));
+        }
+        QCOMPARE(bytesOf(scene.dat), scene.oldDat);
+        QCOMPARE(bytesOf(scene.fre), scene.oldFre);
+        QVERIFY(scene.folderEntries().contains(u"radio.dat.saving~"_s));
+    }
+
+    // The kernel drops the lock of a program that dies holding it.
+    void aLockLeftByAProgramThatDiedDoesNotBlock()
+    {
+        PairScene scene;
+        scene.resetFolder();
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            auto *held = new PairLock(scene.dat); // never let go
+            ::_exit(held->held() ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(scene.folderEntries().contains(u"radio.dat.lock~"_s));
+        QVERIFY(!PairedFileWriter(scene.dat, scene.fre, std::chrono::milliseconds(0))
+                     .write(scene.oldDat, scene.oldFre));
+        QCOMPARE(scene.folderEntries(), (QStringList{u"radio.dat"_s, u"radio.fre"_s}));
+    }
+
+    // A pair replaced or changed by another program since it was opened or
+    // saved here is noticed; a save here is not.
+    void aPairChangedBehindTheDocumentIsNoticed()
+    {
+        PairScene scene;
+        scene.resetFolder();
+        auto mine = scene.tree.startSession();
+        mine->document.setFile(scene.dat, mine->document.isUntitled());
+        ScriptedPrompts prompts;
+        QVERIFY(mine->dataFiles().OpenDataFile(prompts));
+        DataFiles files = mine->dataFiles();
+        QVERIFY(!files.pairChangedOnDisk());
+        QVERIFY(scene.save()); // another program's save
+        QVERIFY(files.pairChangedOnDisk());
+        QVERIFY(files.SaveDataFile(prompts));
+        QVERIFY(!files.pairChangedOnDisk());
+        QFile fre(scene.fre);
+        QVERIFY(fre.open(QIODevice::Append));
+        fre.write("x");
+        fre.close();
+        QVERIFY(files.pairChangedOnDisk());
     }
 
     // Every call failing in turn (as on a full disk): the save says so, with

@@ -314,6 +314,32 @@ private Q_SLOTS:
         QVERIFY(!s.ws->dataFiles().HasUnsavedChanges());
     }
 
+    // Another program saved the pair since this window did: Save asks once
+    // more, and No leaves the other program's pair on disk.
+    void saveAsksAgainWhenAnotherProgramChangedThePair()
+    {
+        GuiSession s;
+        const QString path = s.tree.path(u"radio.dat"_s);
+        s.prompts.queueFile(path);
+        s.window->action(Entry::Save)->trigger();
+        s.tree.writeFile(u"radio.fre"_s, QByteArray("another program's channels"));
+        editSomething(*s.ws);
+        s.prompts.clear();
+        s.prompts.queueAnswer(PromptAnswer::Ok);
+        s.prompts.queueAnswer(PromptAnswer::No);
+        s.window->action(Entry::Save)->trigger();
+        QCOMPARE(s.prompts.texts().size(), 2);
+        QVERIFY(s.prompts.texts().at(1).startsWith(u'"' + path +
+                                                   u"\" was changed by another program"_s));
+        QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::YesNo);
+        QCOMPARE(s.tree.readFile(u"radio.fre"_s), QByteArray("another program's channels"));
+        s.prompts.queueAnswer(PromptAnswer::Ok);
+        s.prompts.queueAnswer(PromptAnswer::Yes);
+        s.window->action(Entry::Save)->trigger();
+        QVERIFY(!s.ws->dataFiles().HasUnsavedChanges());
+        QVERIFY(s.tree.readFile(u"radio.fre"_s).size() > 1000);
+    }
+
     void initialSettingLoadsTheOtherDefaults()
     {
         GuiSession s;

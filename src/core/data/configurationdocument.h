@@ -4,10 +4,12 @@
 #include "core/data/configuration.h"
 #include "core/data/documentchange.h"
 #include "core/i18n/textpair.h"
+#include "core/support/safefile.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The configuration being edited, its file staging copy, the data file it
@@ -36,6 +38,18 @@ public:
     QString path() const { return m_path; }
     bool isUntitled() const { return m_untitled; }
     void setFile(const QString &path, bool untitled);
+
+    // The pair on disk as it was when last opened or saved here, to notice
+    // another program's save (see DataFiles::pairChangedOnDisk).
+    struct DiskStamp
+    {
+        QString datPath;
+        SafeFile::Stamp dat;
+        SafeFile::Stamp fre;
+        bool operator==(const DiskStamp &) const = default;
+    };
+    const std::optional<DiskStamp> &diskStamp() const { return m_diskStamp; }
+    void setDiskStamp(DiskStamp stamp) { m_diskStamp = std::move(stamp); }
 
     // One user action. Changes made through config() while the Edit lives
     // become one undo step named `name` ("Frequency of CH 12"); an Edit opened
@@ -97,6 +111,7 @@ private:
 
     Configuration m_working;
     Configuration m_fileImage;
+    std::optional<DiskStamp> m_diskStamp;
     QString m_path = QStringLiteral("new.dat");
     bool m_untitled = true;
 

@@ -5,6 +5,7 @@
 #include "core/i18n/messagetable.h"
 #include "core/support/logging.h"
 #include "core/support/pairedfilewriter.h"
+#include "core/support/pairlock.h"
 #include "core/support/promptservice.h"
 #include "core/support/safefile.h"
 
@@ -231,7 +232,14 @@ DataFiles::SettingsFile DataFiles::readSettingsFile(const QString &datPath, Lang
     if (dat.exists) {
         const SafeFile::Output fre = SafeFile::resolveOutput(companionPathOf(datPath));
         if (!fre.error) {
-            if (const auto failure = PairedFileWriter(dat.path, fre.path).recover())
+            auto lock = std::make_shared<const PairLock>(dat.path);
+            if (lock->error() && lock->error()->kind == FileError::Kind::Busy)
+                return fileError(lock->error()->text());
+            // Without the lock the folder is read-only to us: nobody saves
+            // there through this program, and we read as it is.
+            if (lock->held())
+                result.lock = std::move(lock);
+            if (const auto failure = PairedFileWriter(dat.path, fre.path).recoverLocked())
                 return fileError(failure->text());
         }
     }
@@ -264,6 +272,8 @@ bool DataFiles::OpenDataFile(const QString &path, PromptService &prompts)
     const Language language = m_context.settings.language;
     VersionManager &versions = m_context.versions;
     SettingsFile file = readSettingsFile(path, language, &versions);
+    if (!file.otherRelease.isEmpty() || !file.error.isEmpty())
+        file.lock.reset(); // no other program waits while the user reads a message
     if (!file.otherRelease.isEmpty()) {
         const QString question =
             versions.VersionQuestion(VersionManager::softwareVersion(), file.otherRelease,
@@ -286,6 +296,8 @@ bool DataFiles::OpenDataFile(const QString &path, PromptService &prompts)
     const Configuration opened = Apply();
     m_doc.setFile(path, false);
     m_doc.reset(opened);
+    takeDiskStamp(path);
+    file.lock.reset();
     if (!channelsComplete) {
         // Opened as before, but the user learns that channels were not in the file.
         prompts.ask({kChannelFileIncomplete.text(language), PromptButtons::Ok,
@@ -329,7 +341,24 @@ bool DataFiles::SaveDataFile(const QString &path, PromptService &prompts)
     if (const auto failure = PairedFileWriter(dat.path, fre.path).write(settings, channels))
         return refuse(failure->text());
     m_doc.setFile(datPath, false);
+    takeDiskStamp(datPath);
     return true;
+}
+
+void DataFiles::takeDiskStamp(const QString &datPath)
+{
+    m_doc.setDiskStamp(
+        {datPath, SafeFile::stampOf(datPath), SafeFile::stampOf(companionPathOf(datPath))});
+}
+
+bool DataFiles::pairChangedOnDisk() const
+{
+    const auto &stamp = m_doc.diskStamp();
+    if (!stamp || stamp->datPath != m_doc.path() || m_doc.isUntitled())
+        return false;
+    const ConfigurationDocument::DiskStamp now{stamp->datPath, SafeFile::stampOf(stamp->datPath),
+                                               SafeFile::stampOf(companionPathOf(stamp->datPath))};
+    return now != *stamp;
 }
 
 DataFiles::PairContents DataFiles::readPair(const QString &datPath, Language language)

@@ -6,9 +6,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class ConfigurationDocument;
+class PairLock;
 class PromptService;
 class VersionManager;
 struct RadioSettings;
@@ -92,6 +94,10 @@ public:
     // state aside (see comparedImage in the source).
     bool HasUnsavedChanges() const;
 
+    // Whether another program replaced or changed the document's pair since
+    // it was opened or saved here (false when it was neither).
+    bool pairChangedOnDisk() const;
+
 private:
     // What the checks of a settings file found.
     struct SettingsFile
@@ -100,6 +106,8 @@ private:
         QString error;        // the message when the file cannot be used; "" otherwise
         QString detail;       // the file and the reason
         QString otherRelease; // the file's data version when it needs another release
+        // Held until the pair is read whole, so no save of it runs meanwhile.
+        std::shared_ptr<const PairLock> lock;
     };
     // The checks an open and a comparison share: the pair's name, a save of the
     // pair that was interrupted finished or undone, the settings file's version
@@ -109,6 +117,8 @@ private:
                                          const VersionManager *releases);
 
     void copyChannels(const Configuration &from, Configuration &to) const;
+
+    void takeDiskStamp(const QString &datPath);
 
     ConfigurationDocument &m_doc;
     DataContext m_context;

@@ -11,6 +11,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const TextPair kChangedOnDisk{
+    u"was changed by another program since it was opened or saved here.\r\nOverwrite it with "
+    u"the data shown?"_s,
+    u"在本程序打开或保存之后已被其他程序修改。\r\n用当前显示的数据覆盖它吗？"_s};
+
+} // namespace
+
 DocumentCommands::DocumentCommands(Session &workspace, PromptService &prompts, DocumentView &view)
     : m_session(workspace), m_prompts(prompts), m_view(view)
 {
@@ -70,7 +79,21 @@ bool DocumentCommands::saveBeforeLeaving()
 {
     if (m_session.document.isUntitled())
         return fileSaveAs();
+    if (!overwriteChangedPair())
+        return false;
     return m_session.dataFiles().SaveDataFile(m_session.document.path(), m_prompts);
+}
+
+bool DocumentCommands::overwriteChangedPair()
+{
+    if (!m_session.dataFiles().pairChangedOnDisk())
+        return true;
+    const Prompt question{u'"' + m_session.document.path() + u"\" "_s +
+                              kChangedOnDisk.text(m_session.settings.language),
+                          PromptButtons::YesNo,
+                          PromptIcon::Exclamation,
+                          {}};
+    return m_prompts.ask(question) == PromptAnswer::Yes;
 }
 
 void DocumentCommands::fileOpen()
@@ -106,7 +129,7 @@ bool DocumentCommands::fileSave()
         PromptButtons::OkCancel,
         PromptIcon::Question,
         {}};
-    if (m_prompts.ask(question) != PromptAnswer::Ok)
+    if (m_prompts.ask(question) != PromptAnswer::Ok || !overwriteChangedPair())
         return false;
     return m_session.dataFiles().SaveDataFile(m_session.document.path(), m_prompts);
 }

@@ -43,6 +43,8 @@ private:
     // Saves for the "save it now?" question: an untitled configuration gets a
     // name first.
     bool saveBeforeLeaving();
+    // Asks before a save replaces a pair another program changed meanwhile.
+    bool overwriteChangedPair();
     // Asks about unsaved changes; false when the command must stop.
     bool settleUnsavedChanges();
 

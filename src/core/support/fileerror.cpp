@@ -9,6 +9,8 @@ QString FileError::reason() const
         return QStringLiteral("not a regular file");
     case Kind::LinkNowhere:
         return QStringLiteral("a link to a file that does not exist");
+    case Kind::Busy:
+        return QStringLiteral("the file is being saved by another program; try again");
     case Kind::System:
         break;
     }

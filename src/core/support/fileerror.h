@@ -7,9 +7,10 @@
 struct FileError
 {
     enum class Kind {
-        System,     // errno holds the system's reason
-        NotRegular, // a device node, FIFO, folder or socket where a file was expected
-        LinkNowhere // a symbolic link whose target does not exist
+        System,      // errno holds the system's reason
+        NotRegular,  // a device node, FIFO, folder or socket where a file was expected
+        LinkNowhere, // a symbolic link whose target does not exist
+        Busy         // another program is saving the file
     };
 
     QString path;

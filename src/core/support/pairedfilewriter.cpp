@@ -3,8 +3,9 @@
 #include "core/support/logging.h"
 #include "core/support/safefile.h"
 
-PairedFileWriter::PairedFileWriter(QString firstPath, QString secondPath)
-    : m_first(std::move(firstPath)), m_second(std::move(secondPath))
+PairedFileWriter::PairedFileWriter(QString firstPath, QString secondPath,
+                                   std::chrono::milliseconds wait)
+    : m_first(std::move(firstPath)), m_second(std::move(secondPath)), m_wait(wait)
 {
 }
 
@@ -37,6 +38,14 @@ std::optional<FileError> PairedFileWriter::rollBack()
 
 std::optional<FileError> PairedFileWriter::recover()
 {
+    const PairLock lock(m_first, m_wait);
+    if (lock.error())
+        return lock.error();
+    return recoverLocked();
+}
+
+std::optional<FileError> PairedFileWriter::recoverLocked()
+{
     const QString marker = markerPathOf(m_first);
     if (!SafeFile::exists(marker)) {
         // Leftovers of a save that was stopped before it replaced anything.
@@ -59,7 +68,10 @@ std::optional<FileError> PairedFileWriter::recover()
 
 std::optional<FileError> PairedFileWriter::write(const QByteArray &first, const QByteArray &second)
 {
-    if (auto failure = recover())
+    const PairLock lock(m_first, m_wait);
+    if (lock.error())
+        return lock.error();
+    if (auto failure = recoverLocked())
         return failure;
     const bool firstExists = SafeFile::exists(m_first);
     const bool secondExists = SafeFile::exists(m_second);

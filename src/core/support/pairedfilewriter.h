@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/support/fileerror.h"
+#include "core/support/pairlock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,13 +30,21 @@
 // is complete and only the leftovers are removed. Without the marker, any
 // ".new~" or ".old~" file is a leftover of a save that never began replacing
 // and is removed.
+//
+// A save and a settle hold the pair's lock (PairLock) throughout, so a second
+// program never settles a save that is still running; it waits `wait`, then
+// fails with a Busy error and changes nothing.
 class PairedFileWriter
 {
 public:
-    PairedFileWriter(QString firstPath, QString secondPath);
+    PairedFileWriter(QString firstPath, QString secondPath,
+                     std::chrono::milliseconds wait = PairLock::kDefaultWait);
 
     std::optional<FileError> write(const QByteArray &first, const QByteArray &second);
     std::optional<FileError> recover();
+    // For a caller that already holds the pair's lock, or could not create it
+    // because the folder is read-only to it.
+    std::optional<FileError> recoverLocked();
 
     static QString markerPathOf(const QString &firstPath)
     {
@@ -52,4 +61,5 @@ private:
 
     QString m_first;
     QString m_second;
+    std::chrono::milliseconds m_wait;
 };

@@ -177,6 +177,22 @@ int SafeFile::modeOf(const QString &path)
     return int(info.st_mode & 07777);
 }
 
+SafeFile::Stamp SafeFile::stampOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    Stamp stamp;
+    if (::stat(nativePath(path).constData(), &info) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = quint64(info.st_dev);
+    stamp.inode = quint64(info.st_ino);
+    stamp.size = qint64(info.st_size);
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
 bool SafeFile::exists(const QString &path)
 {
     struct stat info

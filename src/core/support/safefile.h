@@ -61,6 +61,20 @@ public:
     // Permission bits of an existing file, or -1.
     static int modeOf(const QString &path);
 
+    // What tells whether a file changed since it was last looked at: a save
+    // here puts a new file in place (another inode), a write by another
+    // program changes its time or size.
+    struct Stamp
+    {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        bool operator==(const Stamp &) const = default;
+    };
+    static Stamp stampOf(const QString &path);
+
     // Test seam: called before every system call that changes the disk with
     // the call's name ("open", "write", "fsync", "close", "rename", "link",
     // "unlink", "fsyncdir") and the path; a non-zero result is taken as that

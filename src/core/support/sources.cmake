@@ -6,6 +6,7 @@ target_sources(qj6150core PRIVATE
     core/support/logging.cpp core/support/logging.h
     core/support/numbertext.cpp core/support/numbertext.h
     core/support/pairedfilewriter.cpp core/support/pairedfilewriter.h
+    core/support/pairlock.cpp core/support/pairlock.h
     core/support/promptservice.cpp core/support/promptservice.h
     core/support/safefile.cpp core/support/safefile.h
     core/support/scriptedprompts.cpp core/support/scriptedprompts.h
