@@ -4,13 +4,30 @@
 #include "support/testtree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using Diff = ConfigurationDiff;
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A backup set whose three files all carry `mark`.
+BackupStore::Saved saveMarked(const BackupStore &store, char mark, const QDateTime &when)
+{
+    return store.save(BackupStore::Kind::Write, QByteArray(9477, mark), QByteArray(1238, mark),
+                      QByteArray(16, mark), when);
+}
 
 Configuration factory()
 {
@@ -130,6 +147,113 @@ private Q_SLOTS:
         QCOMPARE(read.band, 1);
         QCOMPARE(read.channelsInUse, 560); // both bands: CB 6 x 40 + 80, HF 6 x 40
         QVERIFY(read.imagePath.endsWith(u".bin"_s));
+    }
+
+    // Two programs making backups in the same second: every set is whole,
+    // of one program, under a name of its own.
+    void twoTransfersInOneSecondGetTwoWholeSets()
+    {
+        QTemporaryDir dir;
+        const BackupStore store(dir.filePath(u"backups"_s), 0);
+        const QDateTime when(QDate(2026, 12, 13), QTime(14, 15, 2));
+        constexpr int kEach = 15;
+        pid_t children[2];
+        for (int c = 0; c < 2; ++c) {
+            children[c] = ::fork();
+            QVERIFY(children[c] >= 0);
+            if (children[c] == 0) {
+                for (int i = 0; i < kEach; ++i) {
+                    if (saveMarked(store, c == 0 ? 'a' : 'b', when).error)
+                        ::_exit(1);
+                }
+                ::_exit(0);
+            }
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        const auto entries = store.list();
+        QCOMPARE(int(entries.size()), 2 * kEach);
+        for (const BackupStore::Entry &entry : entries) {
+            const QByteArray dat = bytesOf(entry.datPath);
+            QCOMPARE(dat.size(), 1238);
+            QCOMPARE(bytesOf(entry.imagePath), QByteArray(9477, dat.at(0)));
+            QCOMPARE(bytesOf(DataFiles::companionPathOf(entry.datPath)), QByteArray(16, dat.at(0)));
+        }
+        QCOMPARE(QDir(store.folder()).entryList(QDir::Files | QDir::Hidden).size(), 6 * kEach);
+    }
+
+    // Rotation keeps the set just written and any set dated after it (a clock
+    // that was once ahead); a count below 1 keeps every set.
+    void rotationNeverRemovesNewSets_data()
+    {
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<QStringList>("left");
+        const QStringList future{u"20991231-235959-write-2.dat"_s, u"20991231-235959-write.dat"_s};
+        QTest::newRow("keep 2") << 2
+                                << future + QStringList{u"20261213-141702-write.dat"_s,
+                                                        u"20261213-141602-write.dat"_s};
+        QTest::newRow("keep 1") << 1 << future + QStringList{u"20261213-141702-write.dat"_s};
+        const QStringList all =
+            future + QStringList{u"20261213-141702-write.dat"_s, u"20261213-141602-write.dat"_s,
+                                 u"20261213-141502-write.dat"_s};
+        QTest::newRow("keep 0: all") << 0 << all;
+        QTest::newRow("keep -1: all") << -1 << all;
+    }
+    void rotationNeverRemovesNewSets()
+    {
+        QFETCH(int, keep);
+        QFETCH(QStringList, left);
+        QTemporaryDir dir;
+        const BackupStore store(dir.filePath(u"backups"_s), keep);
+        const QDateTime future(QDate(2099, 12, 31), QTime(23, 59, 59));
+        QVERIFY(!saveMarked(BackupStore(store.folder(), 0), 'f', future).error);
+        QVERIFY(!saveMarked(BackupStore(store.folder(), 0), 'f', future).error);
+        const QDateTime now(QDate(2026, 12, 13), QTime(14, 15, 2));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!saveMarked(store, 'n', now.addSecs(60 * i)).error);
+        QStringList names;
+        for (const BackupStore::Entry &entry : store.list())
+            names << QFileInfo(entry.datPath).fileName();
+        QCOMPARE(names, left);
+    }
+
+    // A backups folder that cannot be made or read says why, for the part of
+    // its path that is in the way.
+    void backupFolderFaultsGiveTheRealReason_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file") << u"file"_s << QString() << u"Not a directory"_s;
+        QTest::newRow("inside a file") << u"file"_s << u"/backups"_s << u"Not a directory"_s;
+        QTest::newRow("a link to a device") << u"device"_s << QString() << u"Not a directory"_s;
+        QTest::newRow("a dangling link")
+            << u"dangling"_s << QString() << u"a link to a file that does not exist"_s;
+    }
+    void backupFolderFaultsGiveTheRealReason()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, under);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"in-the-way"_s);
+        if (blocker == u"file")
+            QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+        else
+            QVERIFY(
+                QFile::link(blocker == u"device" ? u"/dev/null"_s : dir.filePath(u"gone"_s), path));
+        const BackupStore store(path + under);
+        const auto saved = saveMarked(store, 'x', QDateTime::currentDateTime());
+        QVERIFY(saved.error);
+        QCOMPARE(saved.error->path, path);
+        QCOMPARE(saved.error->reason(), reason);
+        if (under.isEmpty()) {
+            QVERIFY(store.readError());
+            QCOMPARE(store.readError()->reason(), reason);
+        }
     }
 
     void anUnwritableBackupFolderIsAnError()

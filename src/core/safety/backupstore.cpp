@@ -9,14 +9,23 @@
 #include "core/support/safefile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kStampFormat = u"yyyyMMdd-HHmmss"_s;
+// Beside a set's name while the set is being written.
+const QString kClaimSuffix = u".claim~"_s;
 
 // "<stamp>-<kind>[-n].dat"
 const QRegularExpression &namePattern()
@@ -48,6 +57,7 @@ BackupStore::BackupStore(QString folder, int keep) : m_folder(std::move(folder))
 
 BackupStore BackupStore::forSetting(const QString &backupCount)
 {
+    // Below 1 keeps every set.
     return BackupStore(defaultFolder(), NumberText::toInt16(backupCount).value_or(kDefaultKeep));
 }
 
@@ -70,48 +80,128 @@ QString BackupStore::kindName(Kind kind)
     return {};
 }
 
+std::optional<FileError> BackupStore::makeFolder() const
+{
+    // Made part by part, so a failure names the part in the way and the
+    // system's reason for it.
+    QStringList missing;
+    QString path = QDir::cleanPath(m_folder);
+    while (!QFileInfo::exists(path) && QFileInfo(path).path() != path) {
+        missing.prepend(path);
+        path = QFileInfo(path).path();
+    }
+    if (!QFileInfo(path).isDir())
+        return FileError{path, FileError::Kind::System, ENOTDIR};
+    for (const QString &part : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(part).constData(), 0755) == 0 || errno == EEXIST) {
+            if (QFileInfo(part).isDir())
+                continue;
+            if (QFileInfo(part).isSymLink())
+                return FileError{part, FileError::Kind::LinkNowhere, 0};
+            return FileError{part, FileError::Kind::System, ENOTDIR};
+        }
+        return FileError{part, FileError::Kind::System, errno};
+    }
+    return std::nullopt;
+}
+
+BackupStore::Claim BackupStore::claimName(const QString &stem) const
+{
+    const QDir folder(m_folder);
+    // Another program may claim the same second: the claim file is created
+    // exclusively, and a set finished meanwhile keeps its name.
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = n == 1 ? stem : stem + u'-' + QString::number(n);
+        const QString dat = folder.filePath(name + u".dat"_s);
+        const QString claim = folder.filePath(name + kClaimSuffix);
+        if (SafeFile::exists(dat) || SafeFile::exists(imagePathOf(dat)))
+            continue;
+        const int fd = ::open(QFile::encodeName(claim).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return {{}, {}, FileError{claim, FileError::Kind::System, errno}};
+        }
+        ::close(fd);
+        if (SafeFile::exists(dat) || SafeFile::exists(imagePathOf(dat))) {
+            SafeFile::remove(claim);
+            continue;
+        }
+        return {dat, claim, std::nullopt};
+    }
+    return {{}, {}, FileError{folder.filePath(stem + u".dat"_s), FileError::Kind::System, EEXIST}};
+}
+
 BackupStore::Saved BackupStore::save(Kind kind, const QByteArray &image, const QByteArray &settings,
                                      const QByteArray &channels, const QDateTime &when) const
 {
     Saved saved;
-    if (!QDir().mkpath(m_folder)) {
-        saved.error = FileError{m_folder, FileError::Kind::System, EACCES};
-        return saved;
-    }
-    const QDir folder(m_folder);
-    const QString stem = when.toString(kStampFormat) + u'-' + kindName(kind);
-    QString dat = folder.filePath(stem + u".dat"_s);
-    // Two transfers within one second get numbered names.
-    for (int n = 2; SafeFile::exists(dat) && n < 10000; ++n)
-        dat = folder.filePath(stem + u'-' + QString::number(n) + u".dat"_s);
-    if (const auto failure = SafeFile::write(imagePathOf(dat), image)) {
+    if (auto failure = makeFolder()) {
         saved.error = failure;
         return saved;
     }
-    if (const auto failure =
-            PairedFileWriter(dat, DataFiles::companionPathOf(dat)).write(settings, channels)) {
-        SafeFile::remove(imagePathOf(dat));
-        saved.error = failure;
+    const Claim claim = claimName(when.toString(kStampFormat) + u'-' + kindName(kind));
+    if (claim.error) {
+        saved.error = claim.error;
         return saved;
     }
-    saved.datPath = dat;
-    rotate(kind);
-    return saved;
-}
-
-void BackupStore::rotate(Kind kind) const
-{
-    std::vector<Entry> ofKind;
-    for (Entry &entry : list()) {
-        if (entry.kind == kind)
-            ofKind.push_back(std::move(entry));
-    }
-    for (size_t i = size_t(std::max(m_keep, 1)); i < ofKind.size(); ++i) {
-        const QString &dat = ofKind[i].datPath;
+    const QString &dat = claim.datPath;
+    // The name is ours alone, so a failure removes what this save wrote and
+    // nothing of anyone else's.
+    const auto abandon = [&](const FileError &failure) {
         SafeFile::remove(imagePathOf(dat));
         SafeFile::remove(DataFiles::companionPathOf(dat));
         SafeFile::remove(dat);
+        SafeFile::remove(claim.claimPath);
+        saved.error = failure;
+        return saved;
+    };
+    if (const auto failure = SafeFile::write(imagePathOf(dat), image))
+        return abandon(*failure);
+    if (const auto failure =
+            PairedFileWriter(dat, DataFiles::companionPathOf(dat)).write(settings, channels))
+        return abandon(*failure);
+    SafeFile::remove(claim.claimPath);
+    saved.datPath = dat;
+    rotate(kind, dat, when);
+    return saved;
+}
+
+void BackupStore::rotate(Kind kind, const QString &justWritten, const QDateTime &now) const
+{
+    if (m_keep < 1)
+        return; // keep all
+    // Newest first; the set just written counts first, and sets dated after
+    // it (a clock that was once ahead, sets from another machine) are kept
+    // rather than taken for the newest.
+    int kept = 1;
+    for (const Entry &entry : list()) {
+        if (entry.kind != kind || entry.datPath == justWritten || entry.when > now)
+            continue;
+        if (kept < m_keep) {
+            ++kept;
+            continue;
+        }
+        SafeFile::remove(imagePathOf(entry.datPath));
+        SafeFile::remove(DataFiles::companionPathOf(entry.datPath));
+        SafeFile::remove(entry.datPath);
     }
+}
+
+std::optional<FileError> BackupStore::readError() const
+{
+    const QFileInfo info(m_folder);
+    if (info.isSymLink() && !info.exists())
+        return FileError{m_folder, FileError::Kind::LinkNowhere, 0};
+    if (!info.exists())
+        return std::nullopt; // no backup made yet
+    if (!info.isDir())
+        return FileError{m_folder, FileError::Kind::System, ENOTDIR};
+    const QByteArray path = QFile::encodeName(m_folder);
+    if (::access(path.constData(), R_OK | X_OK) != 0)
+        return FileError{m_folder, FileError::Kind::System, errno};
+    return std::nullopt;
 }
 
 std::vector<BackupStore::Entry> BackupStore::list() const
@@ -122,6 +212,9 @@ std::vector<BackupStore::Entry> BackupStore::list() const
     for (const QString &name : names) {
         const auto match = namePattern().match(name);
         if (!match.hasMatch())
+            continue;
+        // A set still being written (or left by a killed save) is not listed.
+        if (SafeFile::exists(folder.filePath(name.chopped(4) + kClaimSuffix)))
             continue;
         Entry entry;
         entry.datPath = folder.filePath(name);

@@ -11,8 +11,9 @@
 // The automatic backups of every transfer: the image as it went over the line
 // (<stamp>-<kind>.bin) and the configuration it stands for (<stamp>-<kind>.dat
 // and .fre), named by local date and time, e.g. 20261213-141502-read.dat.
-// Each kind keeps its newest `keep` backups; older ones are removed only after
-// a new one is safely written.
+// Each kind keeps its newest `keep` backups (every one when keep < 1); older
+// ones are removed only after a new one is safely written. A set's name is
+// claimed across processes, so two transfers in one second get two whole sets.
 class BackupStore
 {
 public:
@@ -53,11 +54,22 @@ public:
 
     // Newest first.
     std::vector<Entry> list() const;
+    // Why the folder cannot be listed, or nothing (a folder not made yet is
+    // simply empty).
+    std::optional<FileError> readError() const;
 
     static QString kindName(Kind kind);
 
 private:
-    void rotate(Kind kind) const;
+    struct Claim
+    {
+        QString datPath;
+        QString claimPath;
+        std::optional<FileError> error;
+    };
+    std::optional<FileError> makeFolder() const;
+    Claim claimName(const QString &stem) const;
+    void rotate(Kind kind, const QString &justWritten, const QDateTime &now) const;
 
     QString m_folder;
     int m_keep;

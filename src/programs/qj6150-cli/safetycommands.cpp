@@ -49,6 +49,10 @@ int runBackups(CliContext &context, const QStringList &arguments)
     (void)context;
     QTextStream out(stdout);
     const BackupStore store(BackupStore::defaultFolder());
+    if (const auto failure = store.readError()) {
+        QTextStream(stderr) << "cannot read the backups folder " << failure->text() << '\n';
+        return kFailure;
+    }
     for (const BackupStore::Entry &entry : store.list()) {
         out << entry.datPath << '\t' << entry.when.toString(u"yyyy-MM-dd HH:mm:ss"_s) << '\t'
             << BackupStore::kindName(entry.kind) << '\t' << (entry.band == 0 ? "CB" : "HF") << '\t'
