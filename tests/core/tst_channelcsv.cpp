@@ -202,6 +202,44 @@ private Q_SLOTS:
         }
     }
 
+    // A cell a spreadsheet would evaluate is written behind an apostrophe and
+    // read back as it was; numbers and lone signs are data and stay bare.
+    void formulaCellsAreWrittenAsText_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QByteArray>("written"); // with ',' as the separator
+        QTest::newRow("=") << u"=1+1"_s << QByteArray("'=1+1");
+        QTest::newRow("+") << u"+1+1"_s << QByteArray("'+1+1");
+        QTest::newRow("-") << u"-1+1"_s << QByteArray("'-1+1");
+        QTest::newRow("@") << u"@SUM(A1)"_s << QByteArray("'@SUM(A1)");
+        QTest::newRow("tab") << u"\t-1+1"_s << QByteArray("'\t-1+1");
+        QTest::newRow("CR") << u"\r=1"_s << QByteArray("\"'\r=1\"");
+        QTest::newRow("quoted for its comma") << u"=A1,B1"_s << QByteArray("\"'=A1,B1\"");
+        QTest::newRow("an apostrophe already there") << u"'=1"_s << QByteArray("''=1");
+        QTest::newRow("two already there") << u"''-x"_s << QByteArray("'''-x");
+        QTest::newRow("negative number") << u"-12.5"_s << QByteArray("-12.5");
+        QTest::newRow("signed whole number") << u"+3"_s << QByteArray("+3");
+        QTest::newRow("lone plus") << u"+"_s << QByteArray("+");
+        QTest::newRow("lone minus") << u"-"_s << QByteArray("-");
+        QTest::newRow("not quite a number") << u"-1.2.3"_s << QByteArray("'-1.2.3");
+        QTest::newRow("apostrophe before text") << u"'abc"_s << QByteArray("'abc");
+        QTest::newRow("= inside") << u"a=b"_s << QByteArray("a=b");
+        QTest::newRow("empty") << QString() << QByteArray();
+    }
+    void formulaCellsAreWrittenAsText()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QByteArray, written);
+        const std::vector<QStringList> records{{u"x"_s, cell, u"y"_s}};
+        QCOMPARE(CsvTable::write(records, u','), "x," + written + ",y\r\n");
+        for (const QChar separator : {QChar(u','), QChar(u';'), QChar(u'\t')}) {
+            const CsvTable::Table table = CsvTable::read(CsvTable::write(records, separator));
+            QVERIFY(!table.problem);
+            QCOMPARE(table.records.size(), std::size_t(1));
+            QCOMPARE(table.records.front().fields, records.front());
+        }
+    }
+
     // ---- export and import ----
 
     void exportThenImportIsTheIdentity_data()
@@ -235,6 +273,34 @@ private Q_SLOTS:
                 QVERIFY(back.config.settings == config.settings);
             }
         }
+    }
+
+    // The channel file holds text, which another program can make a formula.
+    // Both layouts write it as text and our repeater shifts as they are, and
+    // an import reads back the stored text, not the guard.
+    void exportedFormulasStayText()
+    {
+        Configuration config = factory();
+        setFrequency(config.channels.at(0, 1, 1), "=1+1");
+        setFrequency(config.channels.at(0, 2, 1), "\t-1+1");
+        config.channels.at(0, 3, 1).Rep = 1;
+        config.channels.at(0, 4, 1).Rep = 2;
+        const QList<QByteArray> qj =
+            ChannelCsv::exportChannels(config, Format::Qj, {0, 1}).split('\n');
+        QVERIFY(qj.value(1).startsWith("CB,EU,1,'=1+1,"));
+        QVERIFY(qj.value(2).startsWith("CB,EU,2,'\t-1+1,"));
+        QCOMPARE(qj.value(3).split(',').value(7), "+");
+        QCOMPARE(qj.value(4).split(',').value(7), "-");
+        const QList<QByteArray> chirp =
+            ChannelCsv::exportChannels(config, Format::Chirp, {0, 1}).split('\n');
+        QVERIFY(chirp.value(1).startsWith("1,,'=1+1,"));
+        QVERIFY(chirp.value(2).startsWith("2,,'\t-1+1,"));
+        QCOMPARE(chirp.value(3).split(',').value(3), "+");
+        QCOMPARE(chirp.value(4).split(',').value(3), "-");
+
+        const auto back = importQj(config, ChannelCsv::exportChannels(config, Format::Qj, {0, 1}));
+        QVERIFY(!back.ok);
+        QCOMPARE(back.errors.value(0), u"line 2, column 4: \"=1+1\" is not a frequency in MHz"_s);
     }
 
     // Imported into a configuration that lacks them, the rows make the same

@@ -11,8 +11,33 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How an output names a file the command reads.
+enum class Spelling { SamePath, OtherPath, SymbolicLink, HardLink };
+
+// The files of a folder with their contents; links show as what they reach.
+QMap<QString, QByteArray> contents(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::System | QDir::Dirs |
+                                             QDir::NoDotAndDotDot | QDir::Hidden))
+        files.insert(name, readAll(dir.filePath(name)));
+    return files;
+}
+
+} // namespace
 
 // The command-line companion, run from the build's run tree.
 class TstCli : public QObject
@@ -20,6 +45,17 @@ class TstCli : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A pair, its image and its channel list, for the commands to read.
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_inputs = QDir(m_dir.path());
+        const QString dat = m_inputs.filePath(u"p.dat"_s);
+        QCOMPARE(runCli({u"new"_s, u"-o"_s, dat}).status, 0);
+        QCOMPARE(runCli({u"pack"_s, dat, u"-o"_s, m_inputs.filePath(u"p.bin"_s)}).status, 0);
+        QCOMPARE(runCli({u"export"_s, dat, u"-o"_s, m_inputs.filePath(u"p.csv"_s)}).status, 0);
+    }
+
     void newThenDumpIsTheStartUpConfiguration_data()
     {
         QTest::addColumn<QStringList>("bandOption");
@@ -169,6 +205,213 @@ private Q_SLOTS:
         QVERIFY(based.err.contains(u"not a regular file"_s));
     }
 
+    // No command writes over a file it reads, whatever name the output gives
+    // it: the run is a usage error and the folder is left exactly as it was.
+    // "IN" stands for the pair read (IN.dat, IN.fre), "BIN" and "CSV" for the
+    // other inputs, "OUT" for the output under test.
+    void noCommandWritesOntoItsInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("target");  // the input the output reaches
+        QTest::addColumn<QString>("outName"); // the output's name, made to reach it
+        QTest::addColumn<int>("spelling");
+        QTest::addColumn<QString>("linkName"); // the link made to the target, if any
+        struct Command
+        {
+            const char *name;
+            QStringList arguments;
+            QStringList targets;
+            bool pairOutput; // OUT names a pair: its .dat or its .fre may be the input
+            QString suffix;  // the output's name must end so; "" for any
+        };
+        const QString dat = u"p.dat"_s;
+        const QList<Command> commands{
+            {"export",
+             {u"export"_s, dat, u"-o"_s, u"OUT"_s},
+             {u"p.dat"_s, u"p.fre"_s},
+             false,
+             u"csv"_s},
+            {"report",
+             {u"report"_s, dat, u"-o"_s, u"OUT"_s},
+             {u"p.dat"_s, u"p.fre"_s},
+             false,
+             u"html"_s},
+            {"pack", {u"pack"_s, dat, u"-o"_s, u"OUT"_s}, {u"p.dat"_s, u"p.fre"_s}, false, {}},
+            {"read --image",
+             {u"read"_s, u"--demo-radio"_s, u"--no-backup"_s, u"-o"_s, dat, u"--image"_s, u"OUT"_s},
+             {u"p.dat"_s, u"p.fre"_s},
+             false,
+             {}},
+            {"unpack", {u"unpack"_s, u"p.bin"_s, u"-o"_s, u"OUT"_s}, {u"p.bin"_s}, true, {}},
+            {"unpack --base",
+             {u"unpack"_s, u"p.bin"_s, u"-o"_s, u"OUT"_s, u"--base"_s, dat},
+             {u"p.dat"_s, u"p.fre"_s},
+             true,
+             {}},
+            {"import",
+             {u"import"_s, dat, u"p.csv"_s, u"-o"_s, u"OUT"_s},
+             {u"p.dat"_s, u"p.fre"_s, u"p.csv"_s},
+             true,
+             {}},
+        };
+        const QList<std::pair<Spelling, const char *>> spellings{
+            {Spelling::SamePath, "same path"},
+            {Spelling::OtherPath, "./sub/../ path"},
+            {Spelling::SymbolicLink, "symbolic link"},
+            {Spelling::HardLink, "hard link"},
+        };
+        for (const Command &command : commands) {
+            for (const QString &target : command.targets) {
+                const QString targetSuffix = QFileInfo(target).suffix();
+                const bool pairFile = targetSuffix == u"dat"_s || targetSuffix == u"fre"_s;
+                // The name that reaches the target: for a pair output its .dat
+                // or .fre, for another output one with the output's suffix.
+                const QString aliasSuffix =
+                    command.pairOutput ? (pairFile ? targetSuffix : u"dat"_s)
+                                       : (command.suffix.isEmpty() ? targetSuffix : command.suffix);
+                for (const auto &[spelling, spellingName] : spellings) {
+                    const bool byName =
+                        spelling == Spelling::SamePath || spelling == Spelling::OtherPath;
+                    // A name of the target itself has the target's suffix; one
+                    // the command cannot take is a case for the name checks.
+                    if (byName && aliasSuffix != targetSuffix)
+                        continue;
+                    QString alias = byName ? target : u"alias."_s + aliasSuffix;
+                    if (spelling == Spelling::OtherPath)
+                        alias = u"./sub/../"_s + alias;
+                    const QString out = command.pairOutput ? alias.chopped(3) + u"dat"_s : alias;
+                    QTest::addRow("%s onto %s, %s", command.name, qPrintable(target), spellingName)
+                        << command.arguments << target << out << int(spelling)
+                        << (byName ? QString() : alias);
+                }
+            }
+        }
+    }
+    void noCommandWritesOntoItsInput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, target);
+        QFETCH(QString, outName);
+        QFETCH(int, spelling);
+        QFETCH(QString, linkName);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        for (const QString &name : {u"p.dat"_s, u"p.fre"_s, u"p.bin"_s, u"p.csv"_s})
+            QVERIFY(QFile::copy(m_inputs.filePath(name), folder.filePath(name)));
+        QVERIFY(folder.mkdir(u"sub"_s));
+        const QByteArray targetPath = QFile::encodeName(folder.filePath(target));
+        const QByteArray linkPath = QFile::encodeName(folder.filePath(linkName));
+        if (spelling == int(Spelling::SymbolicLink))
+            QVERIFY(::symlink(targetPath.constData(), linkPath.constData()) == 0);
+        if (spelling == int(Spelling::HardLink))
+            QVERIFY(::link(targetPath.constData(), linkPath.constData()) == 0);
+        const QMap<QString, QByteArray> before = contents(dir.path());
+
+        arguments.replace(arguments.indexOf(u"OUT"_s), outName);
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const CliRun run = runCli(arguments);
+        QDir::setCurrent(current);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(u"would write over"_s), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(contents(dir.path()), before);
+    }
+
+    // export writes CSV files only, as report writes HTML only.
+    void exportWritesOnlyCsvFiles_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("status");
+        QTest::newRow("its own .dat") << u"p.dat"_s << 2;
+        QTest::newRow("its own .fre") << u"p.fre"_s << 2;
+        QTest::newRow("another .dat") << u"q.dat"_s << 2;
+        QTest::newRow("no suffix") << u"channels"_s << 2;
+        QTest::newRow(".txt") << u"channels.txt"_s << 2;
+        QTest::newRow(".csv") << u"channels.csv"_s << 0;
+        QTest::newRow(".CSV") << u"CHANNELS.CSV"_s << 0;
+    }
+    void exportWritesOnlyCsvFiles()
+    {
+        QFETCH(QString, output);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        for (const QString &name : {u"p.dat"_s, u"p.fre"_s})
+            QVERIFY(QFile::copy(m_inputs.filePath(name), folder.filePath(name)));
+        const QMap<QString, QByteArray> before = contents(dir.path());
+        const CliRun run =
+            runCli({u"export"_s, folder.filePath(u"p.dat"_s), u"-o"_s, folder.filePath(output)});
+        QCOMPARE(run.status, status);
+        QMap<QString, QByteArray> after = contents(dir.path());
+        if (status == 0) {
+            QVERIFY(after.take(output).startsWith("Band,Group,Channel,"));
+        } else {
+            QVERIFY(run.err.contains(u"usage: qj6150-cli export"_s));
+            QVERIFY(run.err.contains(u".csv"_s));
+        }
+        QCOMPARE(after, before);
+    }
+
+    // A pair whose channel file cannot give all its channels is not compared
+    // (it would be compared with the defaults' channels in their place), nor
+    // sent to the radio unless the user says so. Nothing blocks on a FIFO.
+    void diffAndWriteNeedWholePairs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << u"missing"_s << u"No such file or directory"_s;
+        QTest::newRow("empty") << u"empty"_s << u"0 bytes, the channels"_s;
+        QTest::newRow("short") << u"short"_s << u"30 bytes, the channels"_s;
+        QTest::newRow("FIFO") << u"fifo"_s << u"not a regular file"_s;
+        QTest::newRow("link to /dev/zero") << u"device"_s << u"not a regular file"_s;
+        QTest::newRow("folder") << u"folder"_s << u"not a regular file"_s;
+    }
+    void diffAndWriteNeedWholePairs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString whole = folder.filePath(u"p.dat"_s);
+        const QString broken = folder.filePath(u"b.dat"_s);
+        const QString brokenFre = folder.filePath(u"b.fre"_s);
+        for (const QString &name : {u"p.dat"_s, u"p.fre"_s})
+            QVERIFY(QFile::copy(m_inputs.filePath(name), folder.filePath(name)));
+        QVERIFY(QFile::copy(whole, broken));
+        const QByteArray fre = QFile::encodeName(brokenFre);
+        if (kind == u"empty"_s || kind == u"short"_s) {
+            QFile file(brokenFre);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(readAll(folder.filePath(u"p.fre"_s)).left(kind == u"short"_s ? 30 : 0));
+        } else if (kind == u"fifo"_s) {
+            QVERIFY(::mkfifo(fre.constData(), 0600) == 0);
+        } else if (kind == u"device"_s) {
+            QVERIFY(::symlink("/dev/zero", fre.constData()) == 0);
+        } else if (kind == u"folder"_s) {
+            QVERIFY(folder.mkdir(u"b.fre"_s));
+        }
+
+        for (const QStringList &files : {QStringList{whole, broken}, QStringList{broken, whole}}) {
+            const CliRun diff = runCli(QStringList{u"diff"_s} + files);
+            QCOMPARE(diff.status, 2);
+            QVERIFY(diff.out.isEmpty());
+            QVERIFY2(diff.err.contains(brokenFre + u": "_s + reason), qPrintable(diff.err));
+        }
+
+        const QStringList write{u"write"_s, u"--demo-radio"_s, u"--no-backup"_s, broken};
+        const CliRun refused = runCli(write);
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains(brokenFre + u": "_s + reason), qPrintable(refused.err));
+        QVERIFY(refused.err.contains(u"--allow-missing-channels"_s));
+        QVERIFY(!refused.err.contains(u"Write Data Completed"_s));
+        const CliRun allowed = runCli(write + QStringList{u"--allow-missing-channels"_s});
+        QVERIFY2(allowed.status == 0, qPrintable(allowed.err));
+        // Whole pairs still compare and write as before.
+        QCOMPARE(runCli({u"diff"_s, whole, whole}).status, 0);
+        QCOMPARE(runCli({u"write"_s, u"--demo-radio"_s, u"--no-backup"_s, whole}).status, 0);
+    }
+
     void packWritesToStandardOutput()
     {
         QTemporaryDir dir;
@@ -246,6 +489,10 @@ private Q_SLOTS:
         QCOMPARE(missing.status, 1);
         QVERIFY(missing.out.isEmpty());
     }
+
+private:
+    QTemporaryDir m_dir;
+    QDir m_inputs;
 };
 
 QTEST_GUILESS_MAIN(TstCli)

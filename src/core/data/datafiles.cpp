@@ -178,14 +178,24 @@ bool DataFiles::ReadChannelFile(const QString &datPath)
     return readChannels(m_doc.fileImage(), datPath, ConfigurationDocument::kGroupCount);
 }
 
-bool DataFiles::readChannels(Configuration &config, const QString &datPath, int groupCount)
+namespace {
+
+// Bytes of the channel file that the counts of `config` need.
+qint64 channelBytesNeeded(const Configuration &config, int groupCount)
 {
     qint64 needed = 0;
     for (int b = 0; b < Model::kBands; ++b) {
         for (int g = 1; g <= groupCount; ++g)
             needed += config.channelCount(b, g);
     }
-    needed *= ChannelEntry::kFileSize;
+    return needed * ChannelEntry::kFileSize;
+}
+
+} // namespace
+
+bool DataFiles::readChannels(Configuration &config, const QString &datPath, int groupCount)
+{
+    const qint64 needed = channelBytesNeeded(config, groupCount);
     // Only what the counts need is read, however large the file is.
     const SafeFile::ReadResult file = SafeFile::read(companionPathOf(datPath), needed);
     if (!file.ok()) {
@@ -208,6 +218,24 @@ bool DataFiles::readChannels(Configuration &config, const QString &datPath, int 
         }
     }
     return true;
+}
+
+QString DataFiles::channelFileProblem(const Configuration &config, const QString &datPath,
+                                      int groupCount)
+{
+    const QString path = companionPathOf(datPath);
+    // A save always writes the channel file, even an empty one: a pair without
+    // it is not whole, whatever the counts.
+    const SafeFile::ReadResult file = SafeFile::read(path, 0);
+    if (!file.ok())
+        return file.error->text();
+    const qint64 needed = channelBytesNeeded(config, groupCount);
+    if (file.size < needed) {
+        return u"%1: %2 bytes, the channels its settings file counts need %3"_s.arg(path)
+            .arg(file.size)
+            .arg(needed);
+    }
+    return {};
 }
 
 DataFiles::SettingsFile DataFiles::readSettingsFile(const QString &datPath, Language language,
@@ -373,6 +401,7 @@ DataFiles::PairContents DataFiles::readPair(const QString &datPath, Language lan
     }
     pair.config.settings = file.settings;
     pair.channelsComplete = readChannels(pair.config, datPath, Model::kGroups);
+    pair.channelProblem = channelFileProblem(pair.config, datPath, Model::kGroups);
     return pair;
 }
 

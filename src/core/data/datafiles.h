@@ -56,6 +56,12 @@ public:
     bool ReadChannelFile(const QString &datPath);
     // The same for any configuration, over groups 1..groupCount.
     static bool readChannels(Configuration &config, const QString &datPath, int groupCount);
+    // Why the channel file of `datPath` cannot give every channel the counts of
+    // `config` name (groups 1..groupCount): it is missing, not a regular file
+    // or too short. "" when it can. The file is looked at, never opened, unless
+    // it is a regular file.
+    static QString channelFileProblem(const Configuration &config, const QString &datPath,
+                                      int groupCount);
 
     // Loads `path` with its version, length and content checks and makes it the
     // document's file, with a new history; every refusal is told to the user
@@ -81,6 +87,7 @@ public:
         QString error;
         QString detail;
         bool channelsComplete = true;
+        QString channelProblem; // see channelFileProblem
     };
     static PairContents readPair(const QString &datPath, Language language);
 

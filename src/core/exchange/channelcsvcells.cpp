@@ -175,7 +175,14 @@ QString wordOf(const QStringList &list, int value)
 QString frequencyCell(const ChannelEntry &entry, int minDecimals)
 {
     const auto hertz = storedHertz(entry.Frequency);
-    return hertz ? mhzText(*hertz, minDecimals) : entry.Frequency.cleaned().trimmed();
+    if (hertz)
+        return mhzText(*hertz, minDecimals);
+    // Any other text is shown as stored, from its first character on: a
+    // leading tab taken off could leave a formula behind.
+    QString text = entry.Frequency.cleaned();
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
 }
 
 } // namespace ChannelCsv

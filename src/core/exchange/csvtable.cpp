@@ -1,6 +1,7 @@
 #include "core/exchange/csvtable.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +43,57 @@ int firstBadLine(QByteArrayView bytes)
     return 1;
 }
 
+bool startsFormula(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+// "-12", "+0.5", "3.25", "+", "-": values a spreadsheet shows as they are.
+bool isPlainNumber(QStringView text)
+{
+    if (text.startsWith(u'+') || text.startsWith(u'-'))
+        text = text.sliced(1);
+    if (text.isEmpty())
+        return true; // a lone sign
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView whole = point < 0 ? text : text.left(point);
+    const QStringView fraction = point < 0 ? QStringView() : text.sliced(point + 1);
+    const auto digits = [](QStringView s) {
+        return !s.isEmpty() &&
+               std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    return digits(whole) && (point < 0 || digits(fraction));
+}
+
+// The text after the apostrophes leading `field`.
+QStringView afterApostrophes(QStringView field)
+{
+    qsizetype k = 0;
+    while (k < field.size() && field[k] == u'\'')
+        ++k;
+    return field.sliced(k);
+}
+
 } // namespace
+
+QString guarded(const QString &field)
+{
+    const QStringView rest = afterApostrophes(field);
+    if (!startsFormula(rest) || (rest.size() == field.size() && isPlainNumber(field)))
+        return field;
+    return u'\'' + field;
+}
+
+QString unguarded(const QString &field)
+{
+    const QStringView rest = afterApostrophes(field);
+    if (rest.size() == field.size() || !startsFormula(rest))
+        return field;
+    return field.sliced(1);
+}
 
 QChar detectSeparator(QStringView firstLine)
 {
@@ -94,7 +145,7 @@ Table parse(QStringView text, QChar separator)
     qsizetype i = 0;
     // Ends the current field; false when the record has too many.
     const auto endField = [&]() {
-        record.fields << field;
+        record.fields << unguarded(field);
         field.clear();
         return record.fields.size() <= kMaxFields;
     };
@@ -194,7 +245,7 @@ QByteArray write(const std::vector<QStringList> &records, QChar separator, QStri
         for (qsizetype k = 0; k < record.size(); ++k) {
             if (k > 0)
                 text += separator;
-            text += quoted(record.at(k), separator);
+            text += quoted(guarded(record.at(k)), separator);
         }
         text += lineEnd;
     }

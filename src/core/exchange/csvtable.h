@@ -53,14 +53,26 @@ QChar detectSeparator(QStringView firstLine);
 // detected from the first line unless one is given.
 Table read(QByteArrayView bytes, std::optional<QChar> separator = std::nullopt);
 
-// Text already decoded (the clipboard's), with a known separator.
+// Text already decoded (the clipboard's), with a known separator. Every field
+// is unguarded.
 Table parse(QStringView text, QChar separator);
+
+// A cell a spreadsheet would evaluate (one beginning with "=", "+", "-", "@",
+// a tab or a CR) as written: behind an apostrophe, which makes it text. A
+// plain number ("-12.5") or a lone sign ("+") is data and stays as it is.
+// Apostrophes already leading such a cell count as part of it, so that
+// unguarded() takes off exactly the one that guarded() put on.
+QString guarded(const QString &field);
+// A cell as read: one leading apostrophe off a guarded cell.
+QString unguarded(const QString &field);
 
 // A field as written: quoted when it holds the separator, a quote, a line
 // break, or blanks at either end.
 QString quoted(const QString &field, QChar separator);
 
-// Records as UTF-8 text without a byte-order mark, each ended by `lineEnd`.
+// Records as UTF-8 text without a byte-order mark, each ended by `lineEnd`;
+// every field guarded, then quoted where it needs to be. Reading gives the
+// same fields back.
 QByteArray write(const std::vector<QStringList> &records, QChar separator,
                  QStringView lineEnd = u"\r\n");
 

@@ -9,6 +9,7 @@ target_sources(qj6150core PRIVATE
     core/support/pairlock.cpp core/support/pairlock.h
     core/support/promptservice.cpp core/support/promptservice.h
     core/support/safefile.cpp core/support/safefile.h
+    core/support/samefile.cpp core/support/samefile.h
     core/support/scriptedprompts.cpp core/support/scriptedprompts.h
     core/support/statelocation.cpp core/support/statelocation.h
 )

@@ -4,6 +4,7 @@
 #include "core/i18n/messagetable.h"
 #include "core/session/session.h"
 #include "core/support/safefile.h"
+#include "core/support/samefile.h"
 #include "programs/qj6150-cli/clicontext.h"
 
 #include <QCommandLineParser>
@@ -42,6 +43,23 @@ QString dataFileProblem(const QStringList &paths)
     for (const QString &path : paths) {
         if (!isDataFile(path))
             return u"%1: a data file's name must end in .dat"_s.arg(path);
+    }
+    return {};
+}
+
+QStringList pairOf(const QString &datPath)
+{
+    return {datPath, DataFiles::companionPathOf(datPath)};
+}
+
+QString ownInputProblem(const QStringList &outputs, const QStringList &inputs)
+{
+    for (const QString &output : outputs) {
+        if (isStandardOutput(output))
+            continue;
+        if (const QString input = SameFile::inputAt(output, inputs); !input.isEmpty()) {
+            return u"%1 would write over %2: choose another output"_s.arg(output, input);
+        }
     }
     return {};
 }

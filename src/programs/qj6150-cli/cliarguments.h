@@ -25,6 +25,13 @@ bool isDataFile(const QString &path);
 // when all are.
 QString dataFileProblem(const QStringList &paths);
 
+// A data file and its channel file.
+QStringList pairOf(const QString &datPath);
+
+// The usage problem when any of `outputs` is one of `inputs` (through links or
+// another spelling of the path as well); empty when none is. "-" is no file.
+QString ownInputProblem(const QStringList &outputs, const QStringList &inputs);
+
 // Writes a whole output file (or standard output for "-"); a failure is said
 // on stderr as "file error." with the file and the reason.
 bool writeOutput(CliContext &context, const QString &path, const QByteArray &bytes);

@@ -102,16 +102,26 @@ int runExport(CliContext &context, const QStringList &arguments)
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
         !problem.isEmpty())
         return CliArguments::usageError(problem, kExportUsage);
+    const QString dataPath = parser.positionalArguments().front();
+    const QString outputPath = parser.value(options.output);
+    // Only CSV is written, and never onto the pair it comes from.
+    if (!CliArguments::isStandardOutput(outputPath) &&
+        QFileInfo(outputPath).suffix().compare(u"csv"_s, Qt::CaseInsensitive) != 0)
+        return CliArguments::usageError(u"%1: the output's name must end in .csv"_s.arg(outputPath),
+                                        kExportUsage);
+    if (const QString problem =
+            CliArguments::ownInputProblem({outputPath}, CliArguments::pairOf(dataPath));
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, kExportUsage);
     const Choice choice = choose(parser, options);
     if (!choice.problem.isEmpty())
         return CliArguments::usageError(choice.problem, kExportUsage);
     context.enterSession();
-    if (!openDataFile(context, parser.positionalArguments().front()))
+    if (!openDataFile(context, dataPath))
         return kFailure;
     const QByteArray csv = ChannelCsv::exportChannels(context.session().document.data(),
                                                       choice.format, choice.selection);
-    return CliArguments::writeOutput(context, parser.value(options.output), csv) ? kSuccess
-                                                                                 : kFailure;
+    return CliArguments::writeOutput(context, outputPath, csv) ? kSuccess : kFailure;
 }
 
 int runImport(CliContext &context, const QStringList &arguments)
@@ -126,6 +136,10 @@ int runImport(CliContext &context, const QStringList &arguments)
     const QString csvPath = parser.positionalArguments().at(1);
     const QString outputPath = parser.value(options.output);
     if (const QString problem = CliArguments::dataFileProblem({dataPath, outputPath});
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, kImportUsage);
+    if (const QString problem = CliArguments::ownInputProblem(
+            CliArguments::pairOf(outputPath), CliArguments::pairOf(dataPath) << csvPath);
         !problem.isEmpty())
         return CliArguments::usageError(problem, kImportUsage);
     const Choice choice = choose(parser, options);

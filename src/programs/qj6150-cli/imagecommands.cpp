@@ -21,6 +21,13 @@ bool openDataFile(CliContext &context, const QString &path)
     return session.dataFiles().OpenDataFile(QFileInfo(path).absoluteFilePath(), context.prompts());
 }
 
+QString missingChannelsProblem(const QString &path)
+{
+    const DataFiles::PairContents pair =
+        DataFiles::readPair(QFileInfo(path).absoluteFilePath(), Language::English);
+    return pair.error.isEmpty() ? pair.channelProblem : QString();
+}
+
 bool writeImageFile(CliContext &context, const QString &path, const LinkImage &image)
 {
     return CliArguments::writeOutput(context, path, image.bytes());
@@ -36,6 +43,10 @@ int runPack(CliContext &context, const QStringList &arguments)
         parser.positionalArguments().size() != 1)
         return CliArguments::usageError(parser, usage);
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
+    if (const QString problem = CliArguments::ownInputProblem(
+            {parser.value(output)}, CliArguments::pairOf(parser.positionalArguments().front()));
         !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
     context.enterSession();
@@ -63,6 +74,13 @@ int runUnpack(CliContext &context, const QStringList &arguments)
     if (const QString problem = CliArguments::dataFileProblem(dataFiles); !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
     const QString imagePath = parser.positionalArguments().front();
+    QStringList inputs{imagePath};
+    if (parser.isSet(base))
+        inputs << CliArguments::pairOf(parser.value(base));
+    if (const QString problem =
+            CliArguments::ownInputProblem(CliArguments::pairOf(parser.value(output)), inputs);
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
     const SafeFile::ReadResult file = SafeFile::read(imagePath, LinkImage::kSize);
     const auto fileError = [&](const QString &detail) {
         CliContext::error(

@@ -18,3 +18,8 @@ bool writeImageFile(CliContext &context, const QString &path, const LinkImage &i
 
 // Opens a data file as File Open does (its checks and messages included).
 bool openDataFile(CliContext &context, const QString &path);
+
+// Why the channel file of a data file cannot give all its channels (missing,
+// short, not a regular file); empty when it can, or when the data file itself
+// cannot be read (opening it says why).
+QString missingChannelsProblem(const QString &path);

@@ -140,6 +140,13 @@ int runRead(CliContext &context, const QStringList &arguments)
     if (const QString problem = CliArguments::dataFileProblem({parser.value(output)});
         !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
+    // The image is kept beside the data file, never in its place.
+    if (parser.isSet(image)) {
+        if (const QString problem = CliArguments::ownInputProblem(
+                {parser.value(image)}, CliArguments::pairOf(parser.value(output)));
+            !problem.isEmpty())
+            return CliArguments::usageError(problem, usage);
+    }
     // A read whose result could not be kept is not started.
     for (const QString &path :
          {parser.value(output), DataFiles::companionPathOf(parser.value(output))}) {
@@ -165,16 +172,29 @@ int runWrite(CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption verify(u"verify"_s, u"read the radio back and compare"_s);
-    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify});
+    const QCommandLineOption allowMissing(u"allow-missing-channels"_s,
+                                          u"write a pair whose channel file is missing or short"_s);
+    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify, allowMissing});
     const QString usage = u"usage: qj6150-cli write (--port COMn | --device PATH | --demo-radio) "
-                          "FILE.dat [--verify] [--no-backup]"_s;
+                          "FILE.dat [--verify] [--no-backup] [--allow-missing-channels]"_s;
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 || !portChosen(parser))
         return CliArguments::usageError(parser, usage);
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
         !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
+    const QString dataPath = parser.positionalArguments().front();
+    // The channels a pair lacks would go to the radio as the defaults' ones.
+    if (!parser.isSet(allowMissing)) {
+        if (const QString problem = missingChannelsProblem(dataPath); !problem.isEmpty()) {
+            CliContext::error(
+                u"not written: the channel file of %1 is not whole\n"_s.arg(dataPath) + problem +
+                u"\n--allow-missing-channels writes it with the channels it lacks "
+                "taken from the defaults"_s);
+            return kFailure;
+        }
+    }
     context.enterSession();
-    if (!openDataFile(context, parser.positionalArguments().front()))
+    if (!openDataFile(context, dataPath))
         return kFailure;
     Transfers transfers(context, parser);
     if (!transfers.startDemo())

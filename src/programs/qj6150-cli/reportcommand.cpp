@@ -35,6 +35,10 @@ int runReport(CliContext &context, const QStringList &arguments)
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
         !problem.isEmpty())
         return CliArguments::usageError(problem, kUsageText);
+    if (const QString problem = CliArguments::ownInputProblem(
+            {target}, CliArguments::pairOf(parser.positionalArguments().front()));
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, kUsageText);
     context.enterSession();
     Session &session = context.session();
     if (!session.dataFiles().OpenDataFile(

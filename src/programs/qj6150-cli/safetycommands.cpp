@@ -24,6 +24,16 @@ int runDiff(CliContext &context, const QStringList &arguments)
     if (const QString problem = CliArguments::dataFileProblem(files); !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
 
+    // A pair without all its channels would be compared with the defaults in
+    // their place, and could be called identical to a whole one.
+    for (const QString &file : files) {
+        if (const QString problem = missingChannelsProblem(file); !problem.isEmpty()) {
+            CliContext::error(u"cannot compare %1: its channel file is not whole\n"_s.arg(file) +
+                              problem);
+            return kUsage;
+        }
+    }
+
     context.enterSession();
     Session &session = context.session();
     // Each side is opened as File Open does, in the same session.
