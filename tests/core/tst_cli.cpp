@@ -56,6 +56,48 @@ private Q_SLOTS:
         QCOMPARE(runCli({u"export"_s, dat, u"-o"_s, m_inputs.filePath(u"p.csv"_s)}).status, 0);
     }
 
+    // Two commands saving one pair at once, round after round: the pair left
+    // is always one of the two whole configurations, and the command that
+    // wrote it said so.
+    void twoCommandsSavingOnePairLeaveOneWholePair()
+    {
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        QStringList images;
+        QList<QByteArray> expected;
+        for (const QString &band : {u"0"_s, u"1"_s}) {
+            const QString dat = d.filePath(u"band"_s + band + u".dat"_s);
+            const QString image = d.filePath(u"band"_s + band + u".bin"_s);
+            QCOMPARE(runCli({u"new"_s, u"-o"_s, dat, u"--band"_s, band}).status, 0);
+            QCOMPARE(runCli({u"pack"_s, dat, u"-o"_s, image}).status, 0);
+            images << image;
+        }
+        const QString base = d.filePath(u"band0.dat"_s);
+        for (const QString &image : std::as_const(images)) {
+            const QString reference = image + u".dat"_s;
+            QCOMPARE(runCli({u"unpack"_s, image, u"-o"_s, reference, u"--base"_s, base}).status, 0);
+            expected << runCli({u"dump"_s, reference}).out;
+        }
+        QVERIFY(expected.at(0) != expected.at(1));
+        const QString out = d.filePath(u"out.dat"_s);
+        for (int round = 0; round < 12; ++round) {
+            QCOMPARE(runCli({u"new"_s, u"-o"_s, out}).status, 0); // an existing pair
+            QProcess first;
+            QProcess second;
+            const QString cli =
+                QDir(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR")).filePath(u"qj6150-cli"_s);
+            first.start(cli, {u"unpack"_s, images.at(0), u"-o"_s, out, u"--base"_s, base});
+            second.start(cli, {u"unpack"_s, images.at(1), u"-o"_s, out, u"--base"_s, base});
+            QVERIFY(first.waitForFinished(60'000) && second.waitForFinished(60'000));
+            const QByteArray left = runCli({u"dump"_s, out}).out;
+            const int winner = int(expected.indexOf(left));
+            QVERIFY2(winner >= 0, qPrintable(u"round "_s + QString::number(round)));
+            QCOMPARE((winner == 0 ? first : second).exitCode(), 0);
+            QCOMPARE(d.entryList({u"out.*"_s}, QDir::Files | QDir::Hidden),
+                     (QStringList{u"out.dat"_s, u"out.fre"_s}));
+        }
+    }
+
     void newThenDumpIsTheStartUpConfiguration_data()
     {
         QTest::addColumn<QStringList>("bandOption");
