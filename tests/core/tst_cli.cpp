@@ -58,8 +58,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown version")
             << QByteArray("X100") + QByteArray(1234, '\0') << u"Unknown version Of DataFile!"_s;
-        QTest::newRow("short") << QByteArray("Z100") + QByteArray(1000, '\0')
-                               << u"Fail to start the software. This version does not exist."_s;
+        QTest::newRow("short")
+            << QByteArray("Z100") + QByteArray(96, '\0')
+            << u"Not a data file: it holds 100 bytes, a data file holds 1238 bytes."_s;
     }
     void dumpRefusals()
     {
