@@ -214,6 +214,23 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(ini).exists() && !QFileInfo(ini).isFile());
     }
 
+    // A file of another release: the window asks whether to start that
+    // release; the command line asks nothing and says so, with the versions.
+    void anotherReleasesFileIsNotAsked()
+    {
+        QTemporaryDir dir;
+        const QString dat = dir.filePath(u"v.dat"_s);
+        QCOMPARE(runCli({u"new"_s, u"-o"_s, dat}).status, 0);
+        QFile file(dat);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write("V102");
+        file.close();
+        const CliRun run = runCli({u"write"_s, u"--demo-radio"_s, dat});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, u"Incompatible version: the command line does not start another "
+                          "release.\nDataFile version is V1.02\nprogramming software is V1.00\n"_s);
+    }
+
     // With nowhere to keep settings and logs (an installed or read-only run
     // tree, and no usable home) a command says so once, in one line naming
     // where it tried, and does its work; the run tree stays as it was.
