@@ -296,7 +296,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(dat));
         const QStringList lines = made.err.split(u'\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.size() == 1, qPrintable(made.err));
-        QVERIFY2(lines.front().startsWith(u"note: settings and logs are not kept (tried "_s +
+        QVERIFY2(lines.front().startsWith(u"note: settings and logs are not kept (the run tree "_s +
                                           tree.baseFolder()),
                  qPrintable(made.err));
         const QString reason = emptyHome ? u"/.config/QJ6150/QJ6150: Permission denied"_s

@@ -118,8 +118,9 @@ private Q_SLOTS:
         StateLocation state = f.readOnly();
         QVERIFY(!state.prepare());
         const QString said = state.notice();
-        QVERIFY2(said.startsWith(notice + u" (tried "_s + f.base + u": cannot be written; "_s),
-                 qPrintable(said));
+        QVERIFY2(
+            said.startsWith(notice + u" (the run tree "_s + f.base + u" cannot be written; "_s),
+            qPrintable(said));
         QVERIFY2(said.contains(u": Not a directory"_s) && said.contains(f.dir.filePath(blocked)),
                  qPrintable(said));
         QVERIFY(!said.contains(u'\n'));
@@ -141,8 +142,8 @@ private Q_SLOTS:
         QVERIFY(state.settingsPath().isEmpty());
         QVERIFY(!state.settingsWritable());
         QVERIFY(state.logFolder().isEmpty());
-        QCOMPARE(state.notice(), u"settings and logs are not kept (tried "_s + f.base +
-                                     u": cannot be written; no home folder for the settings; "
+        QCOMPARE(state.notice(), u"settings and logs are not kept (the run tree "_s + f.base +
+                                     u" cannot be written; no home folder for the settings; "
                                      "no home folder for the logs)"_s);
     }
 

@@ -64,7 +64,7 @@ StateLocation StateLocation::resolve(const QString &baseFolder, const QString &p
     state.m_runTreeSettingsPath = QDir(baseFolder).filePath(u"language/mysetup.ini"_s);
     state.m_runTree = baseFolder;
     if (isInstalledTree(baseFolder))
-        state.m_runTreeReason = u"installed by a package"_s;
+        state.m_runTreeReason = u"is installed"_s;
     else if (!writable(baseFolder) || !writable(programFolder))
         state.m_runTreeReason = u"cannot be written"_s;
     state.m_perUser = !state.m_runTreeReason.isEmpty();
@@ -152,6 +152,6 @@ QString StateLocation::notice() const
     const QString what = m_settingsLost && m_logsLost ? u"settings and logs are"_s
                          : m_settingsLost             ? u"settings are"_s
                                                       : u"logs are"_s;
-    return what + u" not kept (tried "_s + native(m_runTree) + u": "_s + m_runTreeReason + u"; "_s +
-           m_tried.join(u"; "_s) + u')';
+    return what + u" not kept (the run tree "_s + native(m_runTree) + u' ' + m_runTreeReason +
+           u"; "_s + m_tried.join(u"; "_s) + u')';
 }

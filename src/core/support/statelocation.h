@@ -76,8 +76,8 @@ private:
     QString m_settingsPath;
     QString m_logFolder;
     QString m_runTreeSettingsPath; // the run tree's own ini, copied for a per-user start
-    QString m_runTree;             // the base folder, and why it is not used
-    QString m_runTreeReason;
+    QString m_runTree;             // the base folder
+    QString m_runTreeReason;       // why it is not used ("is installed"); empty when it is
     bool m_settingsLost = false;
     bool m_logsLost = false;
     QStringList m_tried; // the places that failed, with the reason
