@@ -5,8 +5,10 @@
 #include "support/testtree.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,8 +138,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown version")
             << QByteArray("X100") + QByteArray(1234, '\0') << u"Unknown version Of DataFile!"_s;
-        QTest::newRow("short") << QByteArray("Z100") + QByteArray(1000, '\0')
-                               << u"Fail to start the software. This version does not exist."_s;
+        QTest::newRow("short")
+            << QByteArray("Z100") + QByteArray(96, '\0')
+            << u"Not a data file: it holds 100 bytes, a data file holds 1238 bytes."_s;
     }
     void dumpRefusals()
     {
@@ -493,6 +496,97 @@ private Q_SLOTS:
         QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
         QCOMPARE(runCliIn(tree.programFolder(), {u"new"_s, u"-o"_s, dat}).status, 0);
         QVERIFY(QFileInfo(ini).exists() && !QFileInfo(ini).isFile());
+    }
+
+    // A file of another release: the window asks whether to start that
+    // release; the command line asks nothing and says so, with the versions.
+    void anotherReleasesFileIsNotAsked()
+    {
+        QTemporaryDir dir;
+        const QString dat = dir.filePath(u"v.dat"_s);
+        QCOMPARE(runCli({u"new"_s, u"-o"_s, dat}).status, 0);
+        QFile file(dat);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write("V102");
+        file.close();
+        const CliRun run = runCli({u"write"_s, u"--demo-radio"_s, dat});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, u"Incompatible version: the command line does not start another "
+                          "release.\nDataFile version is V1.02\nprogramming software is V1.00\n"_s);
+    }
+
+    // With nowhere to keep settings and logs (an installed or read-only run
+    // tree, and no usable home) a command says so once, in one line naming
+    // where it tried, and does its work; the run tree stays as it was.
+    void nothingWritableIsSaidOnce_data()
+    {
+        QTest::addColumn<bool>("installed"); // else the tree is made read-only
+        QTest::addColumn<bool>("emptyHome"); // HOME=''; else the XDG folders lie below a file
+        QTest::newRow("installed tree, folders below a file") << true << false;
+        QTest::newRow("read-only tree, HOME empty") << false << true;
+    }
+    void nothingWritableIsSaidOnce()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, emptyHome);
+        if ((!installed || emptyHome) && geteuid() == 0)
+            QSKIP("the superuser writes a read-only tree and /.config: this case needs a user");
+        TestTree tree;
+        tree.installReleaseData();
+        QVERIFY(installCli(tree.programFolder()));
+        if (installed)
+            tree.writeFile(u"installed-tree"_s, "installed\n");
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(u"file"_s);
+        QFile(blocker).open(QIODevice::WriteOnly);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"XDG_CONFIG_HOME"_s);
+        environment.remove(u"XDG_DATA_HOME"_s);
+        if (emptyHome) {
+            environment.insert(u"HOME"_s, QString());
+        } else {
+            environment.insert(u"XDG_CONFIG_HOME"_s, blocker + u"/config"_s);
+            environment.insert(u"XDG_DATA_HOME"_s, blocker + u"/data"_s);
+        }
+        const auto snapshot = [&tree] {
+            QStringList entries;
+            QDirIterator it(tree.baseFolder(),
+                            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo info = it.nextFileInfo();
+                entries << info.filePath() + u' ' + QString::number(info.size()) + u' ' +
+                               info.lastModified().toString(Qt::ISODateWithMs);
+            }
+            entries.sort();
+            return entries;
+        };
+        const auto setWritable = [&tree](bool writable) {
+            for (const QString &folder : {tree.baseFolder(), tree.programFolder()}) {
+                QFile::Permissions mode = QFile::ReadOwner | QFile::ExeOwner;
+                if (writable)
+                    mode |= QFile::WriteOwner;
+                QFile::setPermissions(folder, mode);
+            }
+        };
+        if (!installed)
+            setWritable(false);
+        const auto restore = qScopeGuard([&] { setWritable(true); });
+        const QStringList before = snapshot();
+
+        const QString dat = dir.filePath(u"n.dat"_s);
+        const CliRun made = runCliIn(tree.programFolder(), {u"new"_s, u"-o"_s, dat}, environment);
+        QCOMPARE(made.status, 0);
+        QVERIFY(QFile::exists(dat));
+        const QStringList lines = made.err.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() == 1, qPrintable(made.err));
+        QVERIFY2(lines.front().startsWith(u"note: settings and logs are not kept (the run tree "_s +
+                                          tree.baseFolder()),
+                 qPrintable(made.err));
+        const QString reason = emptyHome ? u"/.config/QJ6150/QJ6150: Permission denied"_s
+                                         : blocker + u"/config/QJ6150/QJ6150: Not a directory"_s;
+        QVERIFY2(lines.front().contains(reason), qPrintable(made.err));
+        QCOMPARE(snapshot(), before);
     }
 
     // report: the printable report as HTML, on stdout or into a file written

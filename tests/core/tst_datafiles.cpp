@@ -116,9 +116,15 @@ private Q_SLOTS:
         negativeCount[61] = char(0xff);
         QByteArray badBand = good;
         badBand[4] = 5;
-        const QString noRelease = u"Fail to start the software. This version does not exist."_s;
-        QTest::newRow("1237 bytes") << good.left(1237) << QStringList{noRelease};
-        QTest::newRow("1239 bytes") << good + 'x' << QStringList{noRelease};
+        // The size is said, not a missing release.
+        QTest::newRow("1237 bytes")
+            << good.left(1237)
+            << QStringList{
+                   u"Not a data file: it holds 1237 bytes, a data file holds 1238 bytes."_s};
+        QTest::newRow("1239 bytes")
+            << good + 'x'
+            << QStringList{
+                   u"Not a data file: it holds 1239 bytes, a data file holds 1238 bytes."_s};
         QTest::newRow("X100") << QByteArray("X100") + good.mid(4)
                               << QStringList{u"Unknown version Of DataFile!"_s};
         QTest::newRow("empty file")

@@ -267,7 +267,8 @@ private Q_SLOTS:
     }
 
     // A silent radio: the automatic repeat, then the connection prompt is
-    // answered Cancel and nothing is saved.
+    // answered Cancel and nothing is saved. The command line asks nothing, so
+    // it says what happened instead of the window's question.
     void readFromASilentRadio()
     {
         PtyRadio radio;
@@ -276,7 +277,8 @@ private Q_SLOTS:
         const QString data = path(u"silent.dat"_s);
         const CliRun run = runCli({u"read"_s, u"--device"_s, radio.devicePath(), u"-o"_s, data});
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.err, u"Check Connection. Retry or Cancel?\n"_s);
+        QCOMPARE(run.err, u"The radio does not answer: check the cable, the port and that the "
+                          "radio is on. The transfer was given up.\n"_s);
         QCOMPARE(radio.radio().counters().programmingRequests, 2);
         QVERIFY(!QFile::exists(data));
     }

@@ -1,5 +1,7 @@
 #include "core/support/statelocation.h"
 
+#include "core/support/folder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -54,26 +56,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("baseWritable");
         QTest::addColumn<bool>("programWritable");
-        QTest::addColumn<bool>("hasHome");
+        QTest::addColumn<bool>("installed");
         QTest::addColumn<bool>("perUser");
-        QTest::newRow("writable run tree") << true << true << true << false;
-        QTest::newRow("base read-only") << false << true << true << true;
-        QTest::newRow("program folder read-only") << true << false << true << true;
-        QTest::newRow("read-only, no home") << false << false << false << false;
+        QTest::newRow("writable run tree") << true << true << false << false;
+        QTest::newRow("base read-only") << false << true << false << true;
+        QTest::newRow("program folder read-only") << true << false << false << true;
+        // Whoever may write it, root included: the package manager owns it.
+        QTest::newRow("installed tree") << true << true << true << true;
     }
     void whereStateGoes()
     {
         QFETCH(bool, baseWritable);
         QFETCH(bool, programWritable);
-        QFETCH(bool, hasHome);
+        QFETCH(bool, installed);
         QFETCH(bool, perUser);
         Fixture f;
-        if (!hasHome)
-            f.user = {};
+        if (installed)
+            f.write(f.base + u"/installed-tree"_s, "installed\n");
         const auto probe = [&](const QString &folder) {
             return folder == f.base ? baseWritable : programWritable;
         };
-        const StateLocation state = StateLocation::resolve(f.base, f.program, f.user, probe);
+        StateLocation state = StateLocation::resolve(f.base, f.program, f.user, probe);
         QCOMPARE(state.perUser(), perUser);
         if (perUser) {
             QCOMPARE(state.settingsPath(), f.dir.filePath(u"home/config/mysetup.ini"_s));
@@ -82,20 +85,131 @@ private Q_SLOTS:
             QCOMPARE(state.settingsPath(), f.dir.filePath(u"base/language/mysetup.ini"_s));
             QCOMPARE(state.logFolder(), f.program);
         }
+        QVERIFY(state.settingsWritable());
         QVERIFY(state.description().contains(QDir::toNativeSeparators(state.settingsPath())));
         QVERIFY(state.description().contains(QDir::toNativeSeparators(state.logFolder())));
 
-        // A portable tree gets nothing new from preparing; per-user state gets its log folder.
+        // A portable tree gets nothing new from preparing; per-user state gets its folders.
         QVERIFY(state.prepare());
-        QCOMPARE(QFileInfo::exists(f.user.data), perUser);
+        QVERIFY(state.notice().isEmpty());
+        QCOMPARE(QFileInfo(f.user.data + u"/logs"_s).isDir(), perUser);
+        QCOMPARE(QFileInfo(f.user.config).isDir(), perUser);
         QVERIFY(!QFileInfo::exists(state.settingsPath()));
+    }
+
+    // When the user's folders cannot be made, nothing is kept and nothing is
+    // written into the run tree; the run tree's settings are still read. One
+    // line says what is not kept and each place tried, with the reason.
+    void nothingWritable_data()
+    {
+        QTest::addColumn<QString>("blocked"); // made a file: "config", "data", or both
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("both") << u"home"_s << u"settings and logs are not kept"_s;
+        QTest::newRow("settings") << u"home/config"_s << u"settings are not kept"_s;
+        QTest::newRow("logs") << u"home/data"_s << u"logs are not kept"_s;
+    }
+    void nothingWritable()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, notice);
+        Fixture f;
+        f.write(f.dir.filePath(blocked), "a file where a folder should be");
+        f.write(f.base + u"/language/mysetup.ini"_s, "[language]\ncomPort=5\n");
+        StateLocation state = f.readOnly();
+        QVERIFY(!state.prepare());
+        const QString said = state.notice();
+        QVERIFY2(
+            said.startsWith(notice + u" (the run tree "_s + f.base + u" cannot be written; "_s),
+            qPrintable(said));
+        QVERIFY2(said.contains(u": Not a directory"_s) && said.contains(f.dir.filePath(blocked)),
+                 qPrintable(said));
+        QVERIFY(!said.contains(u'\n'));
+        const bool settingsKept = !notice.startsWith(u"settings"_s);
+        const bool logsKept = notice.startsWith(u"settings are"_s);
+        QCOMPARE(state.settingsWritable(), settingsKept);
+        QCOMPARE(state.settingsPath(), settingsKept ? f.dir.filePath(u"home/config/mysetup.ini"_s)
+                                                    : f.base + u"/language/mysetup.ini"_s);
+        QCOMPARE(state.logFolder().isEmpty(), !logsKept);
+    }
+
+    void noHomeFolder()
+    {
+        Fixture f;
+        f.user = {};
+        StateLocation state = f.readOnly();
+        QVERIFY(state.perUser());
+        QVERIFY(!state.prepare());
+        QVERIFY(state.settingsPath().isEmpty());
+        QVERIFY(!state.settingsWritable());
+        QVERIFY(state.logFolder().isEmpty());
+        QCOMPARE(state.notice(), u"settings and logs are not kept (the run tree "_s + f.base +
+                                     u" cannot be written; no home folder for the settings; "
+                                     "no home folder for the logs)"_s);
+    }
+
+    // What is in the way of a folder, as the system words it; the part of the
+    // path that failed is named.
+    void folderFailuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("obstacle"); // what "in" is made as
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("atObstacle"); // the error names "in", not the folder below it
+        QTest::newRow("a file") << u"file"_s << u"Not a directory"_s << true;
+        QTest::newRow("a dangling link")
+            << u"dangling"_s << u"a link to a file that does not exist"_s << true;
+        QTest::newRow("a link to a device") << u"/dev/null"_s << u"Not a directory"_s << true;
+        QTest::newRow("a link to a folder") << u"folder"_s << QString() << false;
+    }
+    void folderFailuresSayWhy()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        QFETCH(bool, atObstacle);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(u"in"_s);
+        if (obstacle == u"file"_s) {
+            QFile file(in);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (obstacle == u"dangling"_s) {
+            QVERIFY(QFile::link(dir.filePath(u"nowhere"_s), in));
+        } else if (obstacle == u"folder"_s) {
+            QVERIFY(QDir().mkpath(dir.filePath(u"real"_s)));
+            QVERIFY(QFile::link(dir.filePath(u"real"_s), in));
+        } else {
+            QVERIFY(QFile::link(obstacle, in));
+        }
+        for (const QString &folder : QStringList{in, in + u"/QJ6150/logs"_s}) {
+            const auto failure = Folder::makeWritable(folder);
+            if (reason.isEmpty()) {
+                QVERIFY2(!failure, qPrintable(failure ? failure->text() : QString()));
+                QVERIFY(QFileInfo(folder).isDir());
+                continue;
+            }
+            QVERIFY(failure);
+            QCOMPARE(failure->reason(), reason);
+            QCOMPARE(failure->path, atObstacle ? in : folder);
+        }
+    }
+
+    void unwritableFolderSaysPermissionDenied()
+    {
+        if (geteuid() == 0)
+            QSKIP("the superuser may write any folder; the read-only case needs another user");
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const auto below = Folder::makeWritable(dir.filePath(u"a/b"_s));
+        const auto itself = Folder::makeWritable(dir.path());
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(below && itself);
+        QCOMPARE(below->text(), dir.filePath(u"a"_s) + u": Permission denied"_s);
+        QCOMPARE(itself->text(), dir.path() + u": Permission denied"_s);
     }
 
     void perUserSettingsStartFromTheRunTreeCopy()
     {
         Fixture f;
         f.write(f.base + u"/language/mysetup.ini"_s, "[language]\ncomPort=5\n");
-        const StateLocation state = f.readOnly();
+        StateLocation state = f.readOnly();
         QVERIFY(state.prepare());
         QCOMPARE(Fixture::read(state.settingsPath()), QByteArray("[language]\ncomPort=5\n"));
 
@@ -110,7 +224,7 @@ private Q_SLOTS:
         Fixture f;
         f.write(f.base + u"/language/mysetup.ini"_s,
                 QByteArray(StateLocation::kMaxSettingsBytes + 1, 'x'));
-        const StateLocation state = f.readOnly();
+        StateLocation state = f.readOnly();
         QVERIFY(!state.prepare());
         QVERIFY(!QFileInfo::exists(state.settingsPath()));
     }

@@ -21,9 +21,11 @@ bool installCli(const QString &programFolder)
            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-CliRun runCliIn(const QString &programFolder, const QStringList &arguments)
+CliRun runCliIn(const QString &programFolder, const QStringList &arguments,
+                const QProcessEnvironment &environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProgram(QDir(programFolder).filePath(u"qj6150-cli"_s));
     process.setArguments(arguments);
     QSignalSpy finished(&process, &QProcess::finished);

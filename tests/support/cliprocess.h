@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,9 @@ struct CliRun
 // Runs the command line companion to its end. The event loop keeps running
 // meanwhile, so a simulated radio of the calling process can answer it.
 CliRun runCli(const QStringList &arguments);
-// The same with the program copied into another run tree's program folder.
-CliRun runCliIn(const QString &programFolder, const QStringList &arguments);
+// The same with the program copied into another run tree's program folder,
+// optionally in another environment.
+CliRun runCliIn(const QString &programFolder, const QStringList &arguments,
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 // Copies the build's qj6150-cli into a program folder; false when it cannot.
 bool installCli(const QString &programFolder);

@@ -77,6 +77,9 @@ const TextPair kChannelFileIncomplete{
     u"信道文件缺失或比设置文件所需的短。缺少的信道保留了原来的值。"_s};
 
 const TextPair kNotDataFileName{u"the name must end in .dat"_s, u"文件名必须以 .dat 结尾"_s};
+// %1 the file's size, %2 the size of every settings file.
+const TextPair kWrongSize{u"Not a data file: it holds %1 bytes, a data file holds %2 bytes."_s,
+                          u"不是数据文件：此文件为 %1 字节，数据文件应为 %2 字节。"_s};
 
 } // namespace
 
@@ -283,7 +286,7 @@ DataFiles::SettingsFile DataFiles::readSettingsFile(const QString &datPath, Lang
         return result;
     }
     if (file.size != RadioSettings::kFileSize)
-        return refuse(VersionManager::noSuchReleaseText(language),
+        return refuse(kWrongSize.text(language).arg(file.size).arg(RadioSettings::kFileSize),
                       datPath + u": "_s + QString::number(file.size) + u" bytes"_s);
     if (file.bytes.size() != RadioSettings::kFileSize)
         return fileError(datPath + u": the file changed while it was read"_s);

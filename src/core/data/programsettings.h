@@ -27,6 +27,9 @@ struct ProgramSettings
     Language systemLanguage = Language::English;
     Language appliedLanguage = Language::English;
     bool firstRun = false;
+    // One line when the settings or the logs cannot be kept anywhere; the
+    // front end says it once. Empty otherwise.
+    QString stateNotice;
 
     QString text(const TextPair &pair) const { return pair.text(language); }
 

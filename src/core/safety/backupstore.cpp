@@ -3,6 +3,7 @@
 #include "core/data/datafiles.h"
 #include "core/data/radiogroups.h"
 #include "core/data/radiosettings.h"
+#include "core/support/folder.h"
 #include "core/support/logging.h"
 #include "core/support/numbertext.h"
 #include "core/support/pairedfilewriter.h"
@@ -16,7 +17,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -80,31 +80,6 @@ QString BackupStore::kindName(Kind kind)
     return {};
 }
 
-std::optional<FileError> BackupStore::makeFolder() const
-{
-    // Made part by part, so a failure names the part in the way and the
-    // system's reason for it.
-    QStringList missing;
-    QString path = QDir::cleanPath(m_folder);
-    while (!QFileInfo::exists(path) && QFileInfo(path).path() != path) {
-        missing.prepend(path);
-        path = QFileInfo(path).path();
-    }
-    if (!QFileInfo(path).isDir())
-        return FileError{path, FileError::Kind::System, ENOTDIR};
-    for (const QString &part : std::as_const(missing)) {
-        if (::mkdir(QFile::encodeName(part).constData(), 0755) == 0 || errno == EEXIST) {
-            if (QFileInfo(part).isDir())
-                continue;
-            if (QFileInfo(part).isSymLink())
-                return FileError{part, FileError::Kind::LinkNowhere, 0};
-            return FileError{part, FileError::Kind::System, ENOTDIR};
-        }
-        return FileError{part, FileError::Kind::System, errno};
-    }
-    return std::nullopt;
-}
-
 BackupStore::Claim BackupStore::claimName(const QString &stem) const
 {
     const QDir folder(m_folder);
@@ -137,7 +112,7 @@ BackupStore::Saved BackupStore::save(Kind kind, const QByteArray &image, const Q
                                      const QByteArray &channels, const QDateTime &when) const
 {
     Saved saved;
-    if (auto failure = makeFolder()) {
+    if (auto failure = Folder::makeWritable(m_folder)) {
         saved.error = failure;
         return saved;
     }

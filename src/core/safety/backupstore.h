@@ -67,7 +67,6 @@ private:
         QString claimPath;
         std::optional<FileError> error;
     };
-    std::optional<FileError> makeFolder() const;
     Claim claimName(const QString &stem) const;
     void rotate(Kind kind, const QString &justWritten, const QDateTime &now) const;
 

@@ -47,13 +47,17 @@ std::unique_ptr<Session> startSession(const StartOptions &options)
     session->settings.folders.program = QDir::toNativeSeparators(options.programFolder);
     session->settings.folders.base = baseFolderOf(session->settings.folders.program);
     // Settings and logs stay in the run tree when it can be written, else per user.
-    const StateLocation state =
+    StateLocation state =
         StateLocation::resolve(session->settings.folders.base, session->settings.folders.program);
     state.prepare();
     qCInfo(lcApp).noquote() << state.description();
-    session->settings.ini = IniFile(state.settingsPath());
+    session->settings.ini =
+        IniFile(state.settingsPath(),
+                state.settingsWritable() ? IniFile::Access::ReadWrite : IniFile::Access::ReadOnly);
+    session->settings.stateNotice = state.notice();
     session->settings.folders.executableName = options.programFileName;
     session->link.dailyLog = DailyLog(state.logFolder(), options.clock);
+    session->link.dailyLog.removeOldFiles();
 
     session->document.unrecorded().settings.DataVersion.set(
         VersionManager::softwareVersion().toLatin1());

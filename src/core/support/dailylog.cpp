@@ -4,11 +4,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
-DailyLog::DailyLog(QString folder, Clock clock)
-    : m_folder(std::move(folder)), m_clock(std::move(clock))
+namespace {
+
+const QString kFullText = u"this day's log is full, later lines are not kept"_s;
+
+} // namespace
+
+DailyLog::DailyLog(QString folder, Clock clock, qint64 maxFileBytes)
+    : m_folder(std::move(folder)), m_clock(std::move(clock)), m_maxFileBytes(maxFileBytes)
 {
 }
 
@@ -22,6 +30,30 @@ QString DailyLog::filePathFor(const QDate &day) const
     return QDir(m_folder).filePath(u"log"_s + day.toString(u"yyyyMMdd"_s) + u".txt"_s);
 }
 
+QByteArray DailyLog::lineBytes(const QDateTime &now, const QString &caption,
+                               const QString &text) const
+{
+    const QString line = u'"' + now.toString(u"yyyy-MM-dd HH:mm:ss"_s) + u"---"_s + caption +
+                         u": "_s + text + u'"' + u"\r\n"_s;
+    return line.toUtf8();
+}
+
+QString DailyLog::fullCaption() const
+{
+    return u"log limit "_s +
+           QLocale::c().formattedDataSize(m_maxFileBytes, 0, QLocale::DataSizeTraditionalFormat);
+}
+
+bool DailyLog::endsWithFullLine(const QString &path, qint64 size) const
+{
+    const QByteArray ending =
+        (u"---"_s + fullCaption() + u": "_s + kFullText + u"\"\r\n"_s).toUtf8();
+    QFile file(path);
+    if (size < ending.size() || !file.open(QIODevice::ReadOnly) || !file.seek(size - ending.size()))
+        return false;
+    return file.read(ending.size()) == ending;
+}
+
 bool DailyLog::writeLine(const QString &caption, const QString &text) const
 {
     if (m_folder.isEmpty())
@@ -32,11 +64,41 @@ bool DailyLog::writeLine(const QString &caption, const QString &text) const
         qCDebug(lcSupport) << "log line skipped:" << file.errorString();
         return false;
     }
-    const QString line = u'"' + now.toString(u"yyyy-MM-dd HH:mm:ss"_s) + u"---"_s + caption +
-                         u": "_s + text + u'"' + u"\r\n"_s;
-    const QByteArray bytes = line.toUtf8();
+    QByteArray bytes = lineBytes(now, caption, text);
+    const qint64 size = file.size();
+    // A file that said it is full stays as it is, whatever the size of later lines.
+    if (endsWithFullLine(file.fileName(), size))
+        return false;
+    const bool full = size + bytes.size() > m_maxFileBytes;
+    if (full) {
+        qCInfo(lcSupport) << "the day's log is full:" << file.fileName();
+        bytes = lineBytes(now, fullCaption(), kFullText);
+    }
     const bool written = file.write(bytes) == bytes.size();
     if (!written)
         qCDebug(lcSupport) << "log line skipped:" << file.errorString();
-    return written;
+    return written && !full;
+}
+
+int DailyLog::removeOldFiles() const
+{
+    if (m_folder.isEmpty())
+        return 0;
+    static const QRegularExpression dayName(u"^log([0-9]{8})\\.txt$"_s);
+    const QDate oldestKept = m_clock().date().addDays(-kKeepDays);
+    const QDir folder(m_folder);
+    int removed = 0;
+    for (const QString &name : folder.entryList({u"log*.txt"_s}, QDir::Files)) {
+        const QRegularExpressionMatch match = dayName.match(name);
+        const QDate day = QDate::fromString(match.captured(1), u"yyyyMMdd"_s);
+        if (!match.hasMatch() || !day.isValid() || day >= oldestKept)
+            continue;
+        if (QFile::remove(folder.filePath(name)))
+            ++removed;
+        else
+            qCDebug(lcSupport) << "old log not removed:" << folder.filePath(name);
+    }
+    if (removed > 0)
+        qCInfo(lcSupport) << "removed" << removed << "day logs older than" << kKeepDays << "days";
+    return removed;
 }

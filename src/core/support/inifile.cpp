@@ -82,7 +82,7 @@ QString storedKey(const QSettings &ini, const QString &section, const QString &k
 }
 } // namespace
 
-IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+IniFile::IniFile(QString path, Access access) : m_path(std::move(path)), m_access(access) {}
 
 QString IniFile::read(const QString &section, const QString &key) const
 {
@@ -142,7 +142,7 @@ QString IniFile::cleanValue(const QVariant &value)
 
 bool IniFile::write(const QString &section, const QString &key, const QString &value) const
 {
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() || m_access == Access::ReadOnly)
         return false;
     const SafeFile::Output out = SafeFile::resolveOutput(m_path);
     if (out.error) {

@@ -13,7 +13,10 @@
 class IniFile
 {
 public:
-    explicit IniFile(QString path = {});
+    // ReadOnly: writes are refused quietly (the settings cannot be kept anywhere).
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit IniFile(QString path = {}, Access access = Access::ReadWrite);
 
     const QString &path() const { return m_path; }
 
@@ -28,7 +31,7 @@ public:
     QList<QPair<QString, QString>> readSection(const QString &section) const;
 
     // Creates the file and its folder when missing. False when it cannot be
-    // written (nothing of the old file is lost then).
+    // written or is read-only (nothing of the old file is lost then).
     bool write(const QString &section, const QString &key, const QString &value) const;
 
     // Larger files are not settings files.
@@ -38,4 +41,5 @@ private:
     static QString cleanValue(const QVariant &value);
 
     QString m_path;
+    Access m_access = Access::ReadWrite;
 };

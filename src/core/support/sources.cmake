@@ -1,6 +1,7 @@
 target_sources(qj6150core PRIVATE
     core/support/dailylog.cpp core/support/dailylog.h
     core/support/fileerror.cpp core/support/fileerror.h
+    core/support/folder.cpp core/support/folder.h
     core/support/inifile.cpp core/support/inifile.h
     core/support/listtext.cpp core/support/listtext.h
     core/support/logging.cpp core/support/logging.h

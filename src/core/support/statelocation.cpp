@@ -1,5 +1,6 @@
 #include "core/support/statelocation.h"
 
+#include "core/support/folder.h"
 #include "core/support/logging.h"
 #include "core/support/safefile.h"
 
@@ -22,6 +23,20 @@ QString userSubfolder(QStandardPaths::StandardLocation generic)
     return QDir(root).filePath(QString::fromLatin1(kUserSubfolder));
 }
 
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// "<folder>: <reason>", with the part of the path that failed when it is another one.
+QString failureText(const QString &folder, const FileError &error)
+{
+    QString text = native(QDir::cleanPath(folder)) + u": "_s + error.reason();
+    if (QDir::cleanPath(error.path) != QDir::cleanPath(folder))
+        text += u" (at "_s + native(error.path) + u')';
+    return text;
+}
+
 } // namespace
 
 StateLocation::UserFolders StateLocation::userFolders()
@@ -37,50 +52,106 @@ bool StateLocation::isWritableFolder(const QString &folder)
     return info.isDir() && info.isWritable();
 }
 
+bool StateLocation::isInstalledTree(const QString &baseFolder)
+{
+    return QFileInfo::exists(QDir(baseFolder).filePath(QString::fromLatin1(kInstalledMarker)));
+}
+
 StateLocation StateLocation::resolve(const QString &baseFolder, const QString &programFolder,
                                      const UserFolders &user, const WritableProbe &writable)
 {
     StateLocation state;
     state.m_runTreeSettingsPath = QDir(baseFolder).filePath(u"language/mysetup.ini"_s);
-    const bool runTreeWritable = writable(baseFolder) && writable(programFolder);
-    // Without a home folder there is nowhere else to go: the run tree is tried anyway.
-    state.m_perUser = !runTreeWritable && !user.config.isEmpty() && !user.data.isEmpty();
-    if (state.m_perUser) {
-        state.m_settingsPath = QDir(user.config).filePath(u"mysetup.ini"_s);
-        state.m_logFolder = QDir(user.data).filePath(u"logs"_s);
-    } else {
+    state.m_runTree = baseFolder;
+    if (isInstalledTree(baseFolder))
+        state.m_runTreeReason = u"is installed"_s;
+    else if (!writable(baseFolder) || !writable(programFolder))
+        state.m_runTreeReason = u"cannot be written"_s;
+    state.m_perUser = !state.m_runTreeReason.isEmpty();
+    if (!state.m_perUser) {
         state.m_settingsPath = state.m_runTreeSettingsPath;
         state.m_logFolder = programFolder;
+        return state;
+    }
+    if (!user.config.isEmpty())
+        state.m_settingsPath = QDir(user.config).filePath(u"mysetup.ini"_s);
+    else
+        state.giveUpSettings(u"no home folder for the settings"_s);
+    if (!user.data.isEmpty()) {
+        state.m_logFolder = QDir(user.data).filePath(u"logs"_s);
+    } else {
+        state.m_logsLost = true;
+        state.m_tried << u"no home folder for the logs"_s;
     }
     return state;
 }
 
-bool StateLocation::prepare() const
+void StateLocation::giveUpSettings(const QString &reason)
+{
+    m_settingsLost = true;
+    m_tried << reason;
+    m_settingsWritable = false;
+    // The run tree's settings are still worth reading.
+    m_settingsPath = QFileInfo(m_runTreeSettingsPath).isFile() ? m_runTreeSettingsPath : QString();
+}
+
+bool StateLocation::prepare()
 {
     if (!m_perUser)
         return true;
-    bool ok = QDir().mkpath(m_logFolder);
-    if (!ok)
-        qCWarning(lcSupport) << "cannot create the log folder" << m_logFolder;
-    if (QFileInfo::exists(m_settingsPath) || !QFileInfo(m_runTreeSettingsPath).isFile())
+    bool ok = !m_logsLost && !m_settingsLost;
+    if (!m_logFolder.isEmpty()) {
+        if (const auto failure = Folder::makeWritable(m_logFolder)) {
+            m_tried << failureText(m_logFolder, *failure);
+            m_logFolder.clear();
+            m_logsLost = true;
+            ok = false;
+        }
+    }
+    if (m_settingsLost)
         return ok;
+    const QString settingsFolder = QFileInfo(m_settingsPath).absolutePath();
+    if (const auto failure = Folder::makeWritable(settingsFolder)) {
+        giveUpSettings(failureText(settingsFolder, *failure));
+        return false;
+    }
+    return copyRunTreeSettings() && ok;
+}
 
+bool StateLocation::copyRunTreeSettings() const
+{
+    if (QFileInfo::exists(m_settingsPath) || !QFileInfo(m_runTreeSettingsPath).isFile())
+        return true;
     const SafeFile::ReadResult source = SafeFile::read(m_runTreeSettingsPath, kMaxSettingsBytes);
     if (!source.ok() || source.size > kMaxSettingsBytes) {
         qCWarning(lcSupport) << "not copying the run tree's settings" << m_runTreeSettingsPath;
         return false;
     }
-    QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
     if (const auto failure = SafeFile::write(m_settingsPath, source.bytes)) {
         qCWarning(lcSupport) << "cannot create" << failure->text();
         return false;
     }
-    return ok;
+    return true;
 }
 
 QString StateLocation::description() const
 {
-    const QString where = m_perUser ? u"the run tree cannot be written: "_s : QString();
-    return where + u"settings in "_s + QDir::toNativeSeparators(m_settingsPath) + u", logs in "_s +
-           QDir::toNativeSeparators(m_logFolder);
+    const QString where =
+        m_perUser ? u"the run tree "_s + native(m_runTree) + u' ' + m_runTreeReason + u": "_s
+                  : QString();
+    const QString settings =
+        m_settingsLost ? u"settings not kept"_s : u"settings in "_s + native(m_settingsPath);
+    const QString logs = m_logsLost ? u"logs not kept"_s : u"logs in "_s + native(m_logFolder);
+    return where + settings + u", "_s + logs;
+}
+
+QString StateLocation::notice() const
+{
+    if (!m_settingsLost && !m_logsLost)
+        return {};
+    const QString what = m_settingsLost && m_logsLost ? u"settings and logs are"_s
+                         : m_settingsLost             ? u"settings are"_s
+                                                      : u"logs are"_s;
+    return what + u" not kept (the run tree "_s + native(m_runTree) + u' ' + m_runTreeReason +
+           u"; "_s + m_tried.join(u"; "_s) + u')';
 }

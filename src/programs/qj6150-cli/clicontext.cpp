@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+using namespace Qt::StringLiterals;
+
 CliContext::CliContext(bool writeSettings)
 {
     StartOptions options;
@@ -15,6 +17,9 @@ CliContext::CliContext(bool writeSettings)
     options.programFolder = QCoreApplication::applicationDirPath();
     options.programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_session = startSession(options);
+    // Said once, and the command goes on: it needs neither.
+    if (const QString &notice = m_session->settings.stateNotice; !notice.isEmpty())
+        error(u"note: "_s + notice);
 }
 
 CliContext::~CliContext() = default;

@@ -1,0 +1,57 @@
+#include "core/support/folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+FileError systemError(const QString &path, int error)
+{
+    return FileError{path, FileError::Kind::System, error};
+}
+
+// Why an existing entry at `path` cannot be used as a folder, if it cannot.
+std::optional<FileError> notAFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    if (::stat(native.constData(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? std::nullopt : std::optional(systemError(path, ENOTDIR));
+    const int error = errno;
+    if (error == ENOENT && ::lstat(native.constData(), &info) == 0 && S_ISLNK(info.st_mode))
+        return FileError{path, FileError::Kind::LinkNowhere, 0};
+    return systemError(path, error);
+}
+
+} // namespace
+
+std::optional<FileError> Folder::makeWritable(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (path.isEmpty())
+        return systemError(path, ENOENT);
+    // mkdir(2) part by part, like QDir::mkpath, but keeping the reason.
+    QString at = clean.startsWith(u'/') ? QStringLiteral("/") : QString();
+    for (const QString &part : clean.split(u'/', Qt::SkipEmptyParts)) {
+        if (!at.isEmpty() && !at.endsWith(u'/'))
+            at += u'/';
+        at += part;
+        if (::mkdir(QFile::encodeName(at).constData(), 0777) == 0)
+            continue;
+        const int error = errno;
+        if (error != EEXIST)
+            return systemError(at, error);
+        if (auto failure = notAFolder(at))
+            return failure;
+    }
+    // access(2) knows about permissions, ACLs and read-only mounts.
+    if (::access(QFile::encodeName(clean).constData(), W_OK | X_OK) != 0)
+        return systemError(clean, errno);
+    return std::nullopt;
+}
