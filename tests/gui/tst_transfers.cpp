@@ -139,6 +139,31 @@ private Q_SLOTS:
         QCOMPARE(s.prompts().fileRequests().front().kind, FileRequest::Kind::Save);
     }
 
+    // Undoing a read names the file the data came from again: title, and
+    // Save goes to it without asking for a name; Redo names no file again.
+    void undoOfAReadRestoresTheFile()
+    {
+        RadioSession s;
+        const QString edited = s.session.tree.path(u"edited.dat"_s);
+        s.prompts().queueFile(edited);
+        s.window().action(MainCaptions::Entry::SaveAs)->trigger();
+        QCOMPARE(s.ws().document.path(), edited);
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.read();
+        QVERIFY(s.ws().document.isUntitled());
+        s.window().action(MainCaptions::Entry::Undo)->trigger();
+        QCOMPARE(s.ws().document.path(), edited);
+        QVERIFY(!s.ws().document.isUntitled());
+        QVERIFY(s.window().windowTitle().endsWith(u"[File Name:edited.dat]"_s));
+        s.prompts().clear();
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.window().action(MainCaptions::Entry::Save)->trigger();
+        QVERIFY(s.prompts().fileRequests().empty());
+        s.window().action(MainCaptions::Entry::Redo)->trigger();
+        QVERIFY(s.ws().document.isUntitled());
+        QVERIFY(s.window().windowTitle().endsWith(u"[File Name:new.dat]"_s));
+    }
+
     // A read is one undo step: Undo brings back the data held before, band and
     // title included, and the channel window shows it.
     void readIsUndoneAsOneStep()

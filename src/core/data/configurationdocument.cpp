@@ -45,7 +45,7 @@ void ConfigurationDocument::endEdit()
     std::unique_ptr<Configuration> before = std::move(m_before);
     if (m_working == *before)
         return;
-    pushUndo({std::move(*before), m_editName});
+    pushUndo({std::move(*before), m_editName, nullptr});
     m_redo.clear();
     Q_EMIT changed(m_editChange);
     Q_EMIT historyChanged();
@@ -63,7 +63,8 @@ void ConfigurationDocument::replace(const Configuration &config, const TextPair 
     Q_ASSERT(m_editDepth == 0);
     if (config == m_working)
         return;
-    pushUndo({m_working, name});
+    pushUndo(
+        {m_working, name, std::make_unique<FileState>(FileState{m_path, m_untitled, m_diskStamp})});
     m_redo.clear();
     m_working = config;
     Q_EMIT changed(DocumentChange::everything());
@@ -97,6 +98,8 @@ void ConfigurationDocument::undo()
     Step step = std::move(m_undo.back());
     m_undo.pop_back();
     std::swap(step.config, m_working);
+    if (step.file)
+        swapFile(*step.file);
     m_redo.push_back(std::move(step));
     Q_EMIT changed(DocumentChange::everything());
     Q_EMIT historyChanged();
@@ -109,9 +112,21 @@ void ConfigurationDocument::redo()
     Step step = std::move(m_redo.back());
     m_redo.pop_back();
     std::swap(step.config, m_working);
+    if (step.file)
+        swapFile(*step.file);
     pushUndo(std::move(step));
     Q_EMIT changed(DocumentChange::everything());
     Q_EMIT historyChanged();
+}
+
+void ConfigurationDocument::swapFile(FileState &other)
+{
+    const bool renamed = other.path != m_path || other.untitled != m_untitled;
+    std::swap(other.path, m_path);
+    std::swap(other.untitled, m_untitled);
+    std::swap(other.stamp, m_diskStamp);
+    if (renamed)
+        Q_EMIT fileChanged();
 }
 
 void ConfigurationDocument::clearHistory()

@@ -99,15 +99,27 @@ Q_SIGNALS:
     void fileChanged();
 
 private:
+    // The file a whole replacement moved away from (a read gives data of no
+    // file): undoing it names that file again. What the unsaved check compares
+    // with stays, as it describes the disk, not the step.
+    struct FileState
+    {
+        QString path;
+        bool untitled = true;
+        std::optional<DiskStamp> stamp;
+    };
     struct Step
     {
         Configuration config;
         TextPair name;
+        std::unique_ptr<FileState> file; // set by whole replacements only
     };
 
     void beginEdit(const TextPair &name, const DocumentChange &change);
     void endEdit();
     void pushUndo(Step step);
+    // Exchanges the document's file with the one a step holds.
+    void swapFile(FileState &other);
 
     Configuration m_working;
     Configuration m_fileImage;
