@@ -340,6 +340,31 @@ private Q_SLOTS:
         QVERIFY(s.tree.readFile(u"radio.fre"_s).size() > 1000);
     }
 
+    // The keys every program has, shown in the menus; F1 does nothing.
+    void commonKeysAndExportNames()
+    {
+        GuiSession s;
+        QCOMPARE(s.window->action(Entry::Save)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+        QCOMPARE(s.window->action(Entry::SaveAs)->shortcut(), QKeySequence(u"Ctrl+Shift+S"_s));
+        QCOMPARE(s.window->action(Entry::Exit)->shortcut(), QKeySequence(u"Ctrl+Q"_s));
+        const auto editors = s.window->openEditors().size();
+        QTest::keyClick(s.window.get(), Qt::Key_F1);
+        QVERIFY(s.prompts.prompts().empty() && s.prompts.fileRequests().empty());
+        QCOMPARE(s.window->openEditors().size(), editors);
+        QVERIFY(!s.ws->document.canUndo());
+
+        // Untitled: the home folder; with a file: its name, beside it.
+        s.prompts.queueFileCancel();
+        s.window->action(Entry::ExportChannels)->trigger();
+        QCOMPARE(s.prompts.fileRequests().back().proposedPath, QDir::home().filePath(u"new.csv"_s));
+        s.prompts.queueFile(s.tree.path(u"club/edited.dat"_s));
+        QVERIFY(QDir().mkpath(s.tree.path(u"club"_s)));
+        s.window->action(Entry::SaveAs)->trigger();
+        s.prompts.queueFileCancel();
+        s.window->action(Entry::ExportChannels)->trigger();
+        QCOMPARE(s.prompts.fileRequests().back().proposedPath, s.tree.path(u"club/edited.csv"_s));
+    }
+
     void initialSettingLoadsTheOtherDefaults()
     {
         GuiSession s;
@@ -442,7 +467,8 @@ private Q_SLOTS:
     {
         GuiSession s;
         LanguageDialog dialog(*s.ws, s.window.get());
-        QCOMPARE(dialog.list()->count(), 1);
+        QCOMPARE(dialog.list()->count(), 2); // Chinese is offered on any system
+        QCOMPARE(dialog.list()->itemText(1), u"Chinese"_s);
         QCOMPARE(dialog.list()->currentText(), u"English"_s);
         QVERIFY(!dialog.list()->isEditable());
         s.tree.writeFile(u"language/mysetup.ini"_s, "[language]\ncomPort=1\n");

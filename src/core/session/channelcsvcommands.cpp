@@ -100,10 +100,7 @@ bool ChannelCsvCommands::importBytes(const QString &path, const QByteArray &byte
 void ChannelCsvCommands::exportChannels()
 {
     m_view.commitPendingEdits();
-    const QFileInfo data(m_session.document.path());
-    const QString proposed = data.absoluteDir().filePath(data.completeBaseName().isEmpty()
-                                                             ? u"channels.csv"_s
-                                                             : data.completeBaseName() + u".csv"_s);
+    const QString proposed = m_session.proposedExportPath(u".csv"_s);
     auto path = m_prompts.chooseFile({FileRequest::Kind::Save, filter(), proposed});
     if (!path)
         return;

@@ -47,6 +47,14 @@ QString Session::currentFileName() const
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
+QString Session::proposedExportPath(const QString &suffix) const
+{
+    const QFileInfo data(document.path());
+    const QString name = data.completeBaseName().isEmpty() ? u"new"_s : data.completeBaseName();
+    const QString folder = document.isUntitled() ? QDir::homePath() : data.absolutePath();
+    return QDir(folder).filePath(name + suffix);
+}
+
 QString Session::mainTitle() const
 {
     return u"QJ6150["_s + profile.bandText + u"]["_s + settings.text(Vocabulary::fileNameLabel()) +

@@ -50,6 +50,10 @@ public:
     QString mainTitle() const;
     // The file name part of the current data file path.
     QString currentFileName() const;
+    // Where an export of the configuration goes unless the user says
+    // otherwise: its own name with `suffix`, beside its data file, or in the
+    // home folder while it has no file of its own (read, a backup, new).
+    QString proposedExportPath(const QString &suffix) const;
 
     FrequencyPlan::Rules frequencyRules(PromptService &prompts) const
     {

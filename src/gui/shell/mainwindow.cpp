@@ -157,8 +157,12 @@ void MainWindow::buildMenus()
     add(file, Entry::Open, [this] {
         m_documents.fileOpen();
     })->setShortcut(QKeySequence(u"Ctrl+O"_s));
-    add(file, Entry::Save, [this] { m_documents.fileSave(); });
-    add(file, Entry::SaveAs, [this] { m_documents.fileSaveAs(); });
+    add(file, Entry::Save, [this] {
+        m_documents.fileSave();
+    })->setShortcut(QKeySequence(u"Ctrl+S"_s));
+    add(file, Entry::SaveAs, [this] {
+        m_documents.fileSaveAs();
+    })->setShortcut(QKeySequence(u"Ctrl+Shift+S"_s));
     file->addSeparator();
     add(file, Entry::OpenBackup, &MainWindow::openBackup);
     add(file, Entry::CompareWith, &MainWindow::compareWith);
@@ -180,7 +184,7 @@ void MainWindow::buildMenus()
         m_reports->exportPdf();
     });
     file->addSeparator();
-    add(file, Entry::Exit, &QWidget::close);
+    add(file, Entry::Exit, &QWidget::close)->setShortcut(QKeySequence(u"Ctrl+Q"_s));
 
     QMenu *edit = menu(Entry::EditMenu);
     // An edit still open in a window becomes a step first, so Undo takes it back.

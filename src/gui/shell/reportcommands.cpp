@@ -96,10 +96,7 @@ void ReportCommands::exportPdf()
         m_prompts.tell(m_session.settings.text(noPrinting()));
         return;
     }
-    const QFileInfo data(m_session.document.path());
-    const QString proposed = m_session.document.isUntitled()
-                                 ? QString()
-                                 : data.absolutePath() + u'/' + data.completeBaseName() + u".pdf"_s;
+    const QString proposed = m_session.proposedExportPath(u".pdf"_s);
     auto path = m_prompts.chooseFile(
         {FileRequest::Kind::Save, m_session.settings.text(pdfFilter()), proposed});
     if (!path)
