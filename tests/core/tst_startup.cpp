@@ -23,25 +23,36 @@ class TstStartup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void languageFollowsTheSystemLocale_data()
+    // The language chosen last time wins; the system's locale decides only
+    // while none was stored (the first start).
+    void languageIsTheOneChosenLastTime_data()
     {
         QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<int>("language");
-        QTest::newRow("Chinese, China") << kChina << 2;
-        QTest::newRow("Chinese, Taiwan") << kTaiwan << 1;
-        QTest::newRow("German") << kGermany << 1;
-        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << 1;
+        const QByteArray none;
+        const QByteArray english = "[language]\nCurrentLanguage=1\n";
+        const QByteArray chinese = "[language]\nCurrentLanguage=2\n";
+        const QByteArray garbage = "[language]\nCurrentLanguage=7\n";
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("first start, Chinese, China") << kChina << none << 2;
+        QTest::newRow("first start, Chinese, Taiwan") << kTaiwan << none << 1;
+        QTest::newRow("first start, German") << kGermany << none << 1;
+        QTest::newRow("first start, English") << us << none << 1;
+        QTest::newRow("Chinese chosen, English system") << us << chinese << 2;
+        QTest::newRow("English chosen, Chinese system") << kChina << english << 1;
+        QTest::newRow("unknown value: the system's") << kChina << garbage << 2;
     }
-    void languageFollowsTheSystemLocale()
+    void languageIsTheOneChosenLastTime()
     {
         QFETCH(QLocale, locale);
+        QFETCH(QByteArray, ini);
         QFETCH(int, language);
         TestTree tree;
-        // What the ini said before does not matter: the key is written, never read.
-        tree.writeFile(u"language/mysetup.ini"_s, "[language]\nCurrentLanguage=2\n");
+        if (!ini.isEmpty())
+            tree.writeFile(u"language/mysetup.ini"_s, ini);
         const auto ws = tree.start(locale);
         QCOMPARE(languageSlot(ws->settings.language), language);
-        QCOMPARE(languageSlot(ws->settings.systemLanguage), language);
         QCOMPARE(languageSlot(ws->settings.appliedLanguage), language);
         QCOMPARE(iniValue(tree, u"CurrentLanguage"_s), QString::number(language));
     }

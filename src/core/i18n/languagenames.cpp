@@ -21,10 +21,9 @@ QString nameOf(Language named, Language in)
     return {};
 }
 
-QStringList offered(Language systemLanguage, Language current)
+QStringList offered(Language current)
 {
-    if (systemLanguage == Language::English)
-        return {nameOf(Language::English, current)};
+    // Both everywhere: a Chinese reader on an English system chooses too.
     return {nameOf(Language::English, current), nameOf(Language::Chinese, current)};
 }
 

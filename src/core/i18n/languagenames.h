@@ -9,9 +9,8 @@ namespace LanguageNames {
 
 QString nameOf(Language named, Language in); // nameOf(English, Chinese) is "英语"
 
-// The languages offered: English alone on a system that is not Chinese (China),
-// both otherwise.
-QStringList offered(Language systemLanguage, Language current);
+// The languages offered, named in the current one.
+QStringList offered(Language current);
 
 // The language a chosen name stands for; None when it is neither name.
 Language chosen(const QString &name, Language current);

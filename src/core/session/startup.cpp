@@ -70,8 +70,12 @@ std::unique_ptr<Session> startSession(const StartOptions &options)
     session->link.ports.portNumber = 1;
 
     session->settings.systemLanguage = languageForLocale(options.systemLocale);
-    session->settings.language = session->settings.systemLanguage;
-    session->settings.appliedLanguage = session->settings.systemLanguage;
+    // The language chosen last time; the system's only until one was chosen.
+    const Language stored =
+        languageFromNumber(readInt16(*session, u"CurrentLanguage"_s, languageSlot(Language::None)));
+    session->settings.language =
+        stored == Language::None ? session->settings.systemLanguage : stored;
+    session->settings.appliedLanguage = session->settings.language;
     session->link.notices.clear();
 
     session->settings.firstRun = readInt16(*session, u"IsFirstRun"_s, 0) != 0;

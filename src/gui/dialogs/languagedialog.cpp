@@ -23,7 +23,7 @@ LanguageDialog::LanguageDialog(Session &workspace, QWidget *parent)
 
     m_list = new QComboBox(this);
     m_list->setObjectName(u"languageList"_s);
-    m_list->addItems(LanguageNames::offered(m_session.settings.systemLanguage, language));
+    m_list->addItems(LanguageNames::offered(language));
     m_list->setCurrentText(language == Language::Chinese ? u"中文"_s : u"English"_s);
     m_list->installEventFilter(this);
 
