@@ -1,2 +1,3 @@
 qj_add_fuzzer(fuzz_link fuzz_link.cpp)
 qj_add_fuzzer(fuzz_channelcsv fuzz_channelcsv.cpp)
+qj_add_fuzzer(fuzz_configurationjson fuzz_configurationjson.cpp)

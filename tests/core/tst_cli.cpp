@@ -39,6 +39,25 @@ QMap<QString, QByteArray> contents(const QString &folder)
     return files;
 }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Where the n-th (from 1) occurrence of `what` begins, or -1.
+qsizetype nthIndexOf(const QByteArray &text, const char *what, int n)
+{
+    qsizetype at = -1;
+    while (n-- > 0) {
+        at = text.indexOf(what, at + 1);
+        if (at < 0)
+            return -1;
+    }
+    return at;
+}
+
 } // namespace
 
 // The command-line companion, run from the build's run tree.
@@ -455,6 +474,91 @@ private Q_SLOTS:
         // Whole pairs still compare and write as before.
         QCOMPARE(runCli({u"diff"_s, whole, whole}).status, 0);
         QCOMPARE(runCli({u"write"_s, u"--demo-radio"_s, u"--no-backup"_s, whole}).status, 0);
+    }
+
+    // dump then load gives the same pair, byte for byte; diff reads either
+    // side as JSON text.
+    void dumpLoadAndDiffOfText()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const CliRun dumped = runCli({u"dump"_s, m_inputs.filePath(u"p.dat"_s)});
+        QVERIFY2(dumped.status == 0, qPrintable(dumped.err));
+        const QString text = folder.filePath(u"p.json"_s);
+        writeFile(text, dumped.out);
+        const QString loaded = folder.filePath(u"q.dat"_s);
+        const CliRun load = runCli({u"load"_s, text, u"-o"_s, loaded});
+        QVERIFY2(load.status == 0, qPrintable(load.err));
+        QCOMPARE(readAll(loaded), readAll(m_inputs.filePath(u"p.dat"_s)));
+        QCOMPARE(readAll(folder.filePath(u"q.fre"_s)), readAll(m_inputs.filePath(u"p.fre"_s)));
+
+        const QString dat = m_inputs.filePath(u"p.dat"_s);
+        QCOMPARE(runCli({u"diff"_s, dat, text}).status, 0);
+        QCOMPARE(runCli({u"diff"_s, text, loaded}).status, 0);
+        QByteArray changed = dumped.out;
+        const qsizetype power = changed.indexOf("\"Power\": 0");
+        QVERIFY(power > 0);
+        changed.replace(power, 10, "\"Power\": 2");
+        const QString other = folder.filePath(u"other.JSON"_s);
+        writeFile(other, changed);
+        const CliRun differs = runCli({u"diff"_s, dat, other});
+        QCOMPARE(differs.status, 1);
+        QCOMPARE(differs.out.count('\n'), 1);
+        writeFile(folder.filePath(u"bad.json"_s), "{");
+        const CliRun bad = runCli({u"diff"_s, folder.filePath(u"bad.json"_s), dat});
+        QCOMPARE(bad.status, 2);
+        QVERIFY(bad.err.contains(u"bad.json: not JSON: line 1"_s));
+    }
+
+    // load writes the whole pair or nothing: a fault names its JSON path.
+    void loadRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("arguments"); // after "load IN.json"
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QStringList toPair{u"-o"_s, u"out.dat"_s};
+        QTest::newRow("out of range")
+            << QByteArray() << toPair << 1 << u"in.json: Channels[3].Power: 7 is outside 0..2"_s;
+        QTest::newRow("not JSON") << QByteArray("not json") << toPair << 1
+                                  << u"in.json: not JSON: line 1, column"_s;
+        QTest::newRow("no output") << QByteArray() << QStringList() << 2
+                                   << u"usage: qj6150-cli load FILE.json -o FILE.dat"_s;
+        QTest::newRow("output not a data file")
+            << QByteArray() << QStringList{u"-o"_s, u"out.json"_s} << 2
+            << u"out.json: a data file's name must end in .dat"_s;
+        QTest::newRow("output onto the input")
+            << QByteArray() << QStringList{u"-o"_s, u"in.dat"_s} << 2 << u"would write over"_s;
+    }
+    void loadRefusals()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        if (text.isEmpty()) {
+            text = runCli({u"dump"_s, m_inputs.filePath(u"p.dat"_s)}).out;
+            const qsizetype at = nthIndexOf(text, "\"Power\": ", 4);
+            QVERIFY(at > 0);
+            text.replace(at, 10, "\"Power\": 7");
+        }
+        // The text where the output's channel file would go, for the last row.
+        writeFile(folder.filePath(u"in.json"_s), text);
+        QVERIFY(QFile::link(folder.filePath(u"in.json"_s), folder.filePath(u"in.fre"_s)));
+        // An existing pair that a refused load must leave as it was.
+        for (const QString &name : {u"out.dat"_s, u"out.fre"_s})
+            QVERIFY(QFile::copy(m_inputs.filePath(u"p"_s + name.mid(3)), folder.filePath(name)));
+        const QMap<QString, QByteArray> before = contents(dir.path());
+        QStringList command{u"load"_s, u"in.json"_s};
+        for (const QString &argument : arguments)
+            command << (argument.contains(u'.') ? folder.filePath(argument) : argument);
+        command[1] = folder.filePath(command[1]);
+        const CliRun run = runCli(command);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(contents(dir.path()), before);
     }
 
     void packWritesToStandardOutput()

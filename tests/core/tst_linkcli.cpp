@@ -114,8 +114,11 @@ private Q_SLOTS:
             const QJsonObject settings = read[u"RadioSettings"_s].toObject();
             QCOMPARE(settings[u"Band"_s].toInt(), 0);
             QCOMPARE(read[u"Channels"_s].toArray().size(), 7 * 40 + 40 + 6 * 40);
-            const QJsonArray counts = settings[u"ChannelCount"_s].toArray();
-            QCOMPARE(counts[0].toArray()[7].toInt(), 0); // CB group 8 is not carried
+            // CB group 8 is not carried: no channel of it is listed.
+            const QJsonArray channels = read[u"Channels"_s].toArray();
+            QVERIFY(std::none_of(channels.begin(), channels.end(), [](const QJsonValue &c) {
+                return c[u"band"_s].toInt() == 0 && c[u"group"_s].toInt() == 8;
+            }));
             QCOMPARE(read[u"Channels"_s].toArray().first(),
                      source[u"Channels"_s].toArray().first());
             const double weather =

@@ -366,14 +366,31 @@ bool DataFiles::SaveDataFile(const QString &path, PromptService &prompts)
     if (fre.error)
         return refuse(fre.error->text());
     Snapshot();
-    const QByteArray settings = m_doc.fileImage().settings.toBytes();
-    const QByteArray channels =
-        channelFileBytes(m_doc.fileImage(), ConfigurationDocument::kGroupCount);
-    if (const auto failure = PairedFileWriter(dat.path, fre.path).write(settings, channels))
+    if (const auto failure = writePair(datPath, m_doc.fileImage()))
         return refuse(failure->text());
     m_doc.setFile(datPath, false);
     takeDiskStamp(datPath);
     return true;
+}
+
+std::optional<FileError> DataFiles::writePair(const QString &datPath, const Configuration &config)
+{
+    const SafeFile::Output dat = SafeFile::resolveOutput(datPath);
+    if (dat.error)
+        return dat.error;
+    const SafeFile::Output fre = SafeFile::resolveOutput(companionPathOf(datPath));
+    if (fre.error)
+        return fre.error;
+    return PairedFileWriter(dat.path, fre.path)
+        .write(config.settings.toBytes(),
+               channelFileBytes(config, ConfigurationDocument::kGroupCount));
+}
+
+void DataFiles::takeOpened(RadioSettings &settings)
+{
+    settings.DataVersion.set(VersionManager::softwareVersion().toLatin1());
+    settings.CurrentGroup = {1, 1};
+    takeOpenedWorkGroup(settings);
 }
 
 void DataFiles::takeDiskStamp(const QString &datPath)

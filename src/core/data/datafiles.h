@@ -3,6 +3,7 @@
 #include "core/data/configuration.h"
 #include "core/data/datacontext.h"
 #include "core/i18n/language.h"
+#include "core/support/fileerror.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,15 @@ public:
     // The settings file of a configuration as a save writes it, for a model
     // name, with the identification fields refreshed from its band.
     static QByteArray settingsFileBytes(const Configuration &config, const QString &modelName);
+
+    // Writes a configuration's pair as it stands, every byte of its settings
+    // record included: both files together or neither (see PairedFileWriter),
+    // under the pair's lock. Nothing when it worked.
+    static std::optional<FileError> writePair(const QString &datPath, const Configuration &config);
+
+    // What an open makes of a pair's settings: this release's data version,
+    // each band shown from its first group and a CB work group of 0 as group 1.
+    static void takeOpened(RadioSettings &settings);
 
     // The edited data into the file image, with the identification fields refreshed.
     void Snapshot();

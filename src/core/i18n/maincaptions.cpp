@@ -47,6 +47,10 @@ const TextPair &caption(Entry entry)
         {Entry::Redo, {u"&Redo"_s, u"重做(&R)"_s}},
         {Entry::ImportChannels, {u"&Import Channels..."_s, u"导入信道(&I)..."_s}},
         {Entry::ExportChannels, {u"E&xport Channels..."_s, u"导出信道(&X)..."_s}},
+        {Entry::ExportConfigurationText,
+         {u"Export Configuration as &Text..."_s, u"导出为文本配置(&T)..."_s}},
+        {Entry::ImportConfigurationText,
+         {u"Import Configuration &from Text..."_s, u"从文本配置导入(&F)..."_s}},
         {Entry::PortCaption, {u"COM"_s, u"通信口"_s}},
     };
     return table.at(entry);

@@ -44,6 +44,8 @@ enum class Entry {
     Redo,
     ImportChannels,
     ExportChannels,
+    ExportConfigurationText,
+    ImportConfigurationText,
     PortCaption, // status bar: "COM" + number
 };
 

@@ -7,4 +7,5 @@ target_sources(qj6150core PRIVATE
 # Opened on demand: linked after everything else (see src/CMakeLists.txt).
 list(APPEND QJ_ON_DEMAND_CORE_SOURCES
     core/session/channelcsvcommands.cpp core/session/channelcsvcommands.h
+    core/session/configurationtextcommands.cpp core/session/configurationtextcommands.h
 )

@@ -55,7 +55,7 @@ constexpr int kEditorRole = Qt::UserRole + 1;
 MainWindow::MainWindow(Session &workspace, PromptService &prompts, QWidget *parent)
     : QMainWindow(parent), m_session(workspace), m_prompts(prompts),
       m_documents(workspace, prompts, *this), m_safety(workspace, prompts, *this),
-      m_channelCsv(workspace, prompts, *this)
+      m_channelCsv(workspace, prompts, *this), m_configurationText(workspace, prompts, *this)
 {
     setObjectName(u"mainWindow"_s);
 
@@ -169,6 +169,8 @@ void MainWindow::buildMenus()
     file->addSeparator();
     add(file, Entry::ImportChannels, [this] { m_channelCsv.importChannels(); });
     add(file, Entry::ExportChannels, [this] { m_channelCsv.exportChannels(); });
+    add(file, Entry::ExportConfigurationText, [this] { m_configurationText.exportText(); });
+    add(file, Entry::ImportConfigurationText, [this] { m_configurationText.importText(); });
     file->addSeparator();
     // The report shows what the editors hold, an edit still open included.
     add(file, Entry::Print, [this] {

@@ -4,6 +4,7 @@
 #include "core/i18n/maincaptions.h"
 #include "core/safety/transferview.h"
 #include "core/session/channelcsvcommands.h"
+#include "core/session/configurationtextcommands.h"
 #include "core/session/documentcommands.h"
 #include "core/session/safetycommands.h"
 #include "gui/shell/editorregistry.h"
@@ -56,6 +57,7 @@ public:
     ReportCommands &reports() { return *m_reports; }
     SafetyCommands &safety() { return m_safety; }
     ChannelCsvCommands &channelCsv() { return m_channelCsv; }
+    ConfigurationTextCommands &configurationText() { return m_configurationText; }
 
     // File → Open Backup: the list of backups (window-modal); the chosen one
     // opens as an untitled configuration.
@@ -109,6 +111,7 @@ private:
     DocumentCommands m_documents;
     SafetyCommands m_safety;
     ChannelCsvCommands m_channelCsv;
+    ConfigurationTextCommands m_configurationText;
     RadioLink *m_link = nullptr;
     TransferCommands *m_transfers = nullptr;
     std::unique_ptr<ReportCommands> m_reports;

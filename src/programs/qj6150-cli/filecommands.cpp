@@ -1,15 +1,17 @@
 #include "programs/qj6150-cli/filecommands.h"
 
 #include "core/data/configurationjson.h"
+#include "core/data/configurationjsonloader.h"
 #include "core/data/datafiles.h"
 #include "core/data/defaultdata.h"
+#include "core/i18n/messagetable.h"
 #include "core/session/session.h"
+#include "core/support/safefile.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -23,13 +25,72 @@ int runDump(CliContext &context, const QStringList &arguments)
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
         !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
-    context.enterSession();
-    Session &session = context.session();
-    if (!session.dataFiles().OpenDataFile(
-            QFileInfo(parser.positionalArguments().front()).absoluteFilePath(), context.prompts()))
+    // The pair as stored, every byte of it, so that load gives the same pair
+    // back: an open would show the data of this release's version and the
+    // view from the first group.
+    const QString path = QFileInfo(parser.positionalArguments().front()).absoluteFilePath();
+    const DataFiles::PairContents pair = DataFiles::readPair(path, Language::English);
+    if (!pair.error.isEmpty()) {
+        CliContext::error(pair.error + u'\n' + pair.detail);
         return kFailure;
-    const QByteArray json = QJsonDocument(configurationToJson(session.document.data())).toJson();
-    return CliArguments::writeOutput(context, u"-"_s, json) ? kSuccess : kFailure;
+    }
+    // Channels missing from the pair would be dumped as empty records.
+    if (!pair.channelProblem.isEmpty()) {
+        CliContext::error(u"cannot dump %1: its channel file is not whole\n"_s.arg(path) +
+                          pair.channelProblem);
+        return kFailure;
+    }
+    return CliArguments::writeOutput(context, u"-"_s, ConfigurationJson::toText(pair.config))
+               ? kSuccess
+               : kFailure;
+}
+
+std::optional<Configuration> readConfigurationText(const QString &path)
+{
+    const SafeFile::ReadResult file = SafeFile::read(path, ConfigurationJsonLoader::kMaxBytes + 1);
+    if (!file.ok()) {
+        CliContext::error(MessageTable::text(Message::FileError, Language::English) + u'\n' +
+                          file.error->text());
+        return std::nullopt;
+    }
+    ConfigurationJsonLoader::Result loaded = ConfigurationJsonLoader::load(file.bytes);
+    if (!loaded.config)
+        CliContext::error(path + u": "_s + loaded.error);
+    return std::move(loaded.config);
+}
+
+bool isConfigurationText(const QString &path)
+{
+    return path.endsWith(u".json"_s, Qt::CaseInsensitive);
+}
+
+int runLoad(CliContext &context, const QStringList &arguments)
+{
+    (void)context;
+    QCommandLineParser parser;
+    const QCommandLineOption output(u"o"_s, u"data file to write"_s, u"file"_s);
+    parser.addOption(output);
+    const QString usage = u"usage: qj6150-cli load FILE.json -o FILE.dat"_s;
+    if (!parser.parse(arguments) || !parser.isSet(output) ||
+        parser.positionalArguments().size() != 1)
+        return CliArguments::usageError(parser, usage);
+    const QString input = parser.positionalArguments().front();
+    const QString datPath = parser.value(output);
+    if (const QString problem = CliArguments::dataFileProblem({datPath}); !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
+    if (const QString problem =
+            CliArguments::ownInputProblem(CliArguments::pairOf(datPath), {input});
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, usage);
+    const std::optional<Configuration> config = readConfigurationText(input);
+    if (!config)
+        return kFailure;
+    if (const auto failure = DataFiles::writePair(QFileInfo(datPath).absoluteFilePath(), *config)) {
+        CliContext::error(MessageTable::text(Message::FileError, Language::English) + u'\n' +
+                          failure->text());
+        return kFailure;
+    }
+    return kSuccess;
 }
 
 int runNew(CliContext &context, const QStringList &arguments)

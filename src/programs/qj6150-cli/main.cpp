@@ -31,14 +31,18 @@ const std::map<QString, Command> &commands()
         {u"unpack"_s, {runUnpack}},        {u"write"_s, {runWrite}},
         {u"diff"_s, {runDiff, false}},     {u"backups"_s, {runBackups, false}},
         {u"report"_s, {runReport, false}}, {u"export"_s, {runExport, false}},
-        {u"import"_s, {runImport, false}},
+        {u"import"_s, {runImport, false}}, {u"load"_s, {runLoad, false}},
     };
     return table;
 }
 
 const QString kUsageText =
     u"usage: qj6150-cli <command> [options]\n"
-    "  dump FILE.dat                  print a data file as JSON\n"
+    "  dump FILE.dat                  print a data file as JSON text, every byte of\n"
+    "                                 the pair kept (see docs/configuration-json.md)\n"
+    "  load FILE.json -o FILE.dat     the pair a JSON text describes; on any error\n"
+    "                                 nothing is written and the message names the\n"
+    "                                 JSON path (exit 1)\n"
     "  new -o FILE.dat [--band 0|1]   save the default configuration\n"
     "  pack FILE.dat -o IMAGE.bin     the radio memory image of a data file\n"
     "                                 (-o - writes it to standard output)\n"
@@ -53,7 +57,8 @@ const QString kUsageText =
     "                                 it back and compares (exit 1 on a mismatch); a\n"
     "                                 pair whose .fre is missing or short is refused\n"
     "                                 unless --allow-missing-channels is given\n"
-    "  diff A.dat B.dat [--all]       the differences of two data files; exit 0 when\n"
+    "  diff A.dat B.dat [--all]       the differences of two data files (either may\n"
+    "                                 be a JSON text, .json); exit 0 when\n"
     "                                 identical, 1 when they differ, 2 on a usage or\n"
     "                                 file error, a missing or short .fre included\n"
     "                                 (--all: also file-only fields)\n"

@@ -1,10 +1,12 @@
 #include "programs/qj6150-cli/safetycommands.h"
 
+#include "core/data/datafiles.h"
 #include "core/safety/backupstore.h"
 #include "core/safety/configurationdiff.h"
 #include "core/session/session.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
+#include "programs/qj6150-cli/filecommands.h"
 #include "programs/qj6150-cli/imagecommands.h"
 
 #include <QCommandLineParser>
@@ -17,16 +19,21 @@ int runDiff(CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     const QCommandLineOption all(u"all"_s, u"also the file identity and file-only fields"_s);
     parser.addOption(all);
-    const QString usage = u"usage: qj6150-cli diff A.dat B.dat [--all]"_s;
+    const QString usage = u"usage: qj6150-cli diff A.dat|A.json B.dat|B.json [--all]"_s;
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 2)
         return CliArguments::usageError(parser, usage);
     const QStringList files = parser.positionalArguments();
-    if (const QString problem = CliArguments::dataFileProblem(files); !problem.isEmpty())
+    QStringList dataFiles;
+    for (const QString &file : files) {
+        if (!isConfigurationText(file))
+            dataFiles << file;
+    }
+    if (const QString problem = CliArguments::dataFileProblem(dataFiles); !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
 
     // A pair without all its channels would be compared with the defaults in
     // their place, and could be called identical to a whole one.
-    for (const QString &file : files) {
+    for (const QString &file : dataFiles) {
         if (const QString problem = missingChannelsProblem(file); !problem.isEmpty()) {
             CliContext::error(u"cannot compare %1: its channel file is not whole\n"_s.arg(file) +
                               problem);
@@ -36,14 +43,27 @@ int runDiff(CliContext &context, const QStringList &arguments)
 
     context.enterSession();
     Session &session = context.session();
-    // Each side is opened as File Open does, in the same session.
-    if (!openDataFile(context, files.at(0)))
+    // Each side is opened as File Open does, in the same session; a JSON text
+    // is taken as an open would take the pair it describes.
+    const auto configurationOf = [&](const QString &file) -> std::optional<Configuration> {
+        if (isConfigurationText(file)) {
+            std::optional<Configuration> config = readConfigurationText(file);
+            if (config)
+                DataFiles::takeOpened(config->settings);
+            return config;
+        }
+        if (!openDataFile(context, file))
+            return std::nullopt;
+        return session.document.data();
+    };
+    const std::optional<Configuration> mine = configurationOf(files.at(0));
+    if (!mine)
         return kUsage;
-    const Configuration mine = session.document.data();
-    if (!openDataFile(context, files.at(1)))
+    const std::optional<Configuration> theirs = configurationOf(files.at(1));
+    if (!theirs)
         return kUsage;
     const auto differences = ConfigurationDiff::compare(
-        mine, session.document.data(), Language::English,
+        *mine, *theirs, Language::English,
         parser.isSet(all) ? ConfigurationDiff::Scope::All : ConfigurationDiff::Scope::Radio);
     QTextStream out(stdout);
     for (const QString &line : ConfigurationDiff::lines(differences, Language::English))

@@ -1,0 +1,111 @@
+#include "core/session/configurationtextcommands.h"
+
+#include "core/data/configurationjson.h"
+#include "core/data/configurationjsonloader.h"
+#include "core/data/datafiles.h"
+#include "core/data/documentview.h"
+#include "core/i18n/messagetable.h"
+#include "core/session/session.h"
+#include "core/support/logging.h"
+#include "core/support/promptservice.h"
+#include "core/support/safefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TextPair kTextFile{u"Configuration text"_s, u"文本配置"_s};
+const TextPair kRefused{u"The configuration text was not imported. Nothing was changed."_s,
+                        u"文本配置未导入。没有任何更改。"_s};
+const TextPair kExported{u"The configuration was exported as text."_s, u"配置已导出为文本。"_s};
+const TextPair kActionName{u"Import Configuration from Text"_s, u"从文本配置导入"_s};
+
+} // namespace
+
+ConfigurationTextCommands::ConfigurationTextCommands(Session &workspace, PromptService &prompts,
+                                                     DocumentView &view)
+    : m_session(workspace), m_prompts(prompts), m_view(view)
+{
+}
+
+QString ConfigurationTextCommands::filter() const
+{
+    return m_session.settings.text(kTextFile) + u" (*.json)"_s;
+}
+
+void ConfigurationTextCommands::importText()
+{
+    m_view.commitPendingEdits();
+    const auto path = m_prompts.chooseFile(
+        {FileRequest::Kind::Open, filter(), QFileInfo(m_session.document.path()).absolutePath()});
+    if (!path)
+        return;
+    const SafeFile::ReadResult file = SafeFile::read(*path, ConfigurationJsonLoader::kMaxBytes + 1);
+    if (!file.ok()) {
+        m_prompts.ask({MessageTable::text(Message::FileError, m_session.settings.language),
+                       PromptButtons::Ok, PromptIcon::None, file.error->text()});
+        return;
+    }
+    importBytes(*path, file.bytes);
+}
+
+bool ConfigurationTextCommands::importBytes(const QString &path, const QByteArray &bytes)
+{
+    ConfigurationJsonLoader::Result loaded = ConfigurationJsonLoader::load(bytes);
+    if (!loaded.config) {
+        qCInfo(lcApp) << "configuration text refused:" << path << loaded.error;
+        m_prompts.ask({m_session.settings.text(kRefused), PromptButtons::Ok,
+                       PromptIcon::Exclamation,
+                       QFileInfo(path).fileName() + u":\n"_s + loaded.error});
+        return false;
+    }
+    // Taken as an open takes a pair; the band shown follows the text's.
+    Configuration &config = *loaded.config;
+    DataFiles::takeOpened(config.settings);
+    m_session.document.replace(config, kActionName);
+    return true;
+}
+
+void ConfigurationTextCommands::exportText()
+{
+    m_view.commitPendingEdits();
+    const QFileInfo data(m_session.document.path());
+    const QString proposed = data.absoluteDir().filePath(
+        data.completeBaseName().isEmpty() ? u"configuration.json"_s
+                                          : data.completeBaseName() + u".json"_s);
+    auto path = m_prompts.chooseFile({FileRequest::Kind::Save, filter(), proposed});
+    if (!path)
+        return;
+    if (!path->endsWith(u".json"_s, Qt::CaseInsensitive))
+        path->append(u".json"_s);
+    const Language language = m_session.settings.language;
+    const SafeFile::Output target = SafeFile::resolveOutput(*path);
+    if (target.error) {
+        m_prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
+                       PromptIcon::None, target.error->text()});
+        return;
+    }
+    if (target.exists) {
+        const Prompt question{u'"' + *path + u'"' +
+                                  MessageTable::text(Message::FileOverwrite, language),
+                              PromptButtons::OkCancel,
+                              PromptIcon::Question,
+                              {}};
+        if (m_prompts.ask(question) != PromptAnswer::Ok)
+            return;
+    }
+    // What a save would write: the identification fields and data version
+    // refreshed, so that the text and a saved pair's dump agree.
+    Configuration config = m_session.document.data();
+    config.settings =
+        RadioSettings::fromBytes(DataFiles::settingsFileBytes(config, m_session.profile.modelName));
+    if (const auto failure = SafeFile::write(*path, ConfigurationJson::toText(config))) {
+        m_prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
+                       PromptIcon::None, failure->text()});
+        return;
+    }
+    m_prompts.ask({m_session.settings.text(kExported), PromptButtons::Ok, PromptIcon::None, *path});
+}
