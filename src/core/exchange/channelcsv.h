@@ -50,8 +50,8 @@ struct ImportResult
 {
     bool ok = false;
     Configuration config;            // the whole configuration after the import; the base when !ok
-    QStringList errors;              // "line N, column C: reason"
-    QStringList notices;             // frequencies snapped to the raster, groups switched off
+    QStringList errors;              // "line N, column C (Heading): reason"
+    QStringList notices;             // frequencies snapped, groups switched off, columns ignored
     QStringList warnings;            // unknown columns
     std::vector<GroupTally> tallies; // one per imported group, by band and group
 };
