@@ -105,9 +105,20 @@ bool keepsNumbers(const Configuration &after, const Configuration &before, int b
     return true;
 }
 
+// A channel exactly as the base holds it under its number: one a merge kept.
+bool keptFrom(const Configuration &base, int band, int group, const ChannelEntry &e)
+{
+    for (int p = 1; p <= base.channelCount(band, group); ++p) {
+        if (base.channels.at(band, p, group) == e)
+            return true;
+    }
+    return false;
+}
+
 // Every channel of an imported group: numbers rising within the group's
-// rows, values in their lists, a frequency of the group's plan.
-void checkGroup(const Configuration &config, int band, int group)
+// rows, values in their lists, a frequency of the group's plan. Channels a
+// merge kept are the base's own, whatever they hold.
+void checkGroup(const Configuration &config, const Configuration *keptBase, int band, int group)
 {
     const int count = config.channelCount(band, group);
     const int rows = RadioGroups::channelsOf(band, group);
@@ -118,6 +129,8 @@ void checkGroup(const Configuration &config, int band, int group)
         const ChannelEntry &e = config.channels.at(band, p, group);
         check(e.Number > previous && e.Number <= rows);
         previous = e.Number;
+        if (keptBase && keptFrom(*keptBase, band, group, e))
+            continue;
         check(e.Cdt >= 0 && e.Cdt <= 2 && e.Rep >= 0 && e.Rep <= 2 && e.Power >= 0 &&
               e.Power <= 2 && e.Roger >= 0 && e.Roger <= 8);
         check(e.CtcIndex >= 0 && e.CtcIndex < 38 && e.DcsIndex >= 0 && e.DcsIndex < 104);
@@ -172,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int g = 1; g <= Model::kGroups; ++g) {
             check(Model::isChannelCount(config.settings.ChannelCount(b, g)));
             if (imported(result, b, g)) {
-                checkGroup(config, b, g);
+                checkGroup(config, merge ? &base : nullptr, b, g);
                 // A merge keeps every channel number the group had.
                 if (merge)
                     check(keepsNumbers(config, base, b, g));
