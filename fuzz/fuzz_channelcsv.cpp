@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the channel CSV import in both layouts: no input
-// may crash it or index out of range; a refused file leaves the configuration
-// exactly as it was; an accepted one gives a configuration whose groups hold
-// what the rules allow and that saves and reads back unchanged.
+// Feeds arbitrary bytes to the channel CSV import in both layouts, replacing
+// and merging: no input may crash it or index out of range; a refused file
+// leaves the configuration exactly as it was; an accepted one gives a
+// configuration whose groups hold what the rules allow (a merge keeps every
+// channel the group had) and that saves and reads back unchanged.
 #include "core/data/datafiles.h"
 #include "core/data/frequencyplan.h"
 #include "core/data/radiogroups.h"
@@ -91,9 +92,33 @@ bool imported(const ChannelCsv::ImportResult &result, int band, int group)
     return false;
 }
 
+bool keepsNumbers(const Configuration &after, const Configuration &before, int band, int group)
+{
+    for (int p = 1; p <= before.channelCount(band, group); ++p) {
+        const int number = before.channels.at(band, p, group).Number;
+        bool found = false;
+        for (int q = 1; q <= after.channelCount(band, group) && !found; ++q)
+            found = after.channels.at(band, q, group).Number == number;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// A channel exactly as the base holds it under its number: one a merge kept.
+bool keptFrom(const Configuration &base, int band, int group, const ChannelEntry &e)
+{
+    for (int p = 1; p <= base.channelCount(band, group); ++p) {
+        if (base.channels.at(band, p, group) == e)
+            return true;
+    }
+    return false;
+}
+
 // Every channel of an imported group: numbers rising within the group's
-// rows, values in their lists, a frequency of the group's plan.
-void checkGroup(const Configuration &config, int band, int group)
+// rows, values in their lists, a frequency of the group's plan. Channels a
+// merge kept are the base's own, whatever they hold.
+void checkGroup(const Configuration &config, const Configuration *keptBase, int band, int group)
 {
     const int count = config.channelCount(band, group);
     const int rows = RadioGroups::channelsOf(band, group);
@@ -104,6 +129,8 @@ void checkGroup(const Configuration &config, int band, int group)
         const ChannelEntry &e = config.channels.at(band, p, group);
         check(e.Number > previous && e.Number <= rows);
         previous = e.Number;
+        if (keptBase && keptFrom(*keptBase, band, group, e))
+            continue;
         check(e.Cdt >= 0 && e.Cdt <= 2 && e.Rep >= 0 && e.Rep <= 2 && e.Power >= 0 &&
               e.Power <= 2 && e.Roger >= 0 && e.Roger <= 8);
         check(e.CtcIndex >= 0 && e.CtcIndex < 38 && e.DcsIndex >= 0 && e.DcsIndex < 104);
@@ -132,16 +159,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
 
-    // Byte 0: bit 0 the layout, the rest the group of a generic-layout file
-    // (including numbers no band has).
+    // Byte 0: bit 0 the layout, bit 1 the band, bit 2 merge or replace, the
+    // rest the group of a generic-layout file (including numbers no band has).
     const bool chirp = data[0] & 1;
     const int band = (data[0] >> 1) & 1;
-    const int group = (data[0] >> 2) % 9;
+    const bool merge = (data[0] >> 2) & 1;
+    const int group = (data[0] >> 3) % 9;
     const QByteArrayView bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     const Configuration &base = fixture.base;
+    (void)ChannelCsv::layoutOf(bytes);
     const ChannelCsv::ImportResult result = ChannelCsv::importChannels(
         base, bytes, chirp ? ChannelCsv::Format::Chirp : ChannelCsv::Format::Qj, {band, group},
-        Language::English);
+        Language::English, merge ? ChannelCsv::Mode::Merge : ChannelCsv::Mode::Replace);
 
     if (!result.ok) {
         check(!result.errors.isEmpty() && result.tallies.empty());
@@ -149,13 +178,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     check(result.errors.isEmpty());
+    for (const ChannelCsv::GroupTally &t : result.tallies)
+        check(merge ? t.removed == 0 : t.kept == 0);
     const Configuration &config = result.config;
     for (int b = 0; b < Model::kBands; ++b) {
         for (int g = 1; g <= Model::kGroups; ++g) {
             check(Model::isChannelCount(config.settings.ChannelCount(b, g)));
-            if (imported(result, b, g))
-                checkGroup(config, b, g);
-            else
+            if (imported(result, b, g)) {
+                checkGroup(config, merge ? &base : nullptr, b, g);
+                // A merge keeps every channel number the group had.
+                if (merge)
+                    check(keepsNumbers(config, base, b, g));
+            } else
                 check(sameGroup(config, base, b, g));
         }
     }

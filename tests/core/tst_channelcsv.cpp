@@ -1,6 +1,7 @@
 #include "core/data/radiogroups.h"
 #include "core/data/tonecodes.h"
 #include "core/exchange/channelcsv.h"
+#include "core/exchange/channelcsvcells.h"
 #include "core/exchange/csvtable.h"
 #include "core/rules/channels/channeldetails.h"
 #include "core/rules/channels/channelgroups.h"
@@ -105,6 +106,45 @@ ChannelCsv::ImportResult importChirp(const Configuration &base, const QByteArray
 {
     return ChannelCsv::importChannels(base, csv, Format::Chirp, {band, group}, Language::English);
 }
+
+// A group's channels as "number frequency tone rep power", the frequency as
+// its stored digits: "2 26975000 CTCSS 100.0 + Low", "3 26985000 DCS D754N - Low".
+QStringList describe(const Configuration &config, int band, int group)
+{
+    QStringList lines;
+    for (int p = 1; p <= config.channelCount(band, group); ++p) {
+        const ChannelEntry &e = config.channels.at(band, p, group);
+        const QString tone = e.Cdt == 1   ? u"CTCSS "_s + ToneCodes::ctcssTones().value(e.CtcIndex)
+                             : e.Cdt == 2 ? u"DCS "_s + ToneCodes::dcsCodes().value(e.DcsIndex)
+                                          : u"off"_s;
+        const QString rep = e.Rep == 1 ? u"+"_s : e.Rep == 2 ? u"-"_s : u"off"_s;
+        const QString power = QStringList{u"Low"_s, u"Mid"_s, u"High"_s}.value(e.Power);
+        lines << u"%1 %2 %3 %4 %5"_s.arg(e.Number).arg(
+            e.Frequency.cleaned().trimmed().leftJustified(8, u'0'), tone, rep, power);
+    }
+    return lines;
+}
+
+// Text as UTF-16, with or without its byte-order mark.
+QByteArray utf16(const QByteArray &utf8, bool littleEndian, bool mark)
+{
+    QByteArray bytes = mark ? QByteArray(littleEndian ? "\xFF\xFE" : "\xFE\xFF") : QByteArray();
+    for (const QChar c : QString::fromUtf8(utf8)) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
+// The newer release's heading of the generic layout.
+const QByteArray kNewer = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                          "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,"
+                          "RPT1CALL,RPT2CALL,DVCODE\n";
+const QString kNotUtf8 =
+    u"the file is not UTF-8 text: save it from the spreadsheet as \"CSV UTF-8\" (or as Unicode "
+    u"text, which keeps its byte-order mark) and import it again"_s;
 
 } // namespace
 
@@ -300,7 +340,8 @@ private Q_SLOTS:
 
         const auto back = importQj(config, ChannelCsv::exportChannels(config, Format::Qj, {0, 1}));
         QVERIFY(!back.ok);
-        QCOMPARE(back.errors.value(0), u"line 2, column 4: \"=1+1\" is not a frequency in MHz"_s);
+        QCOMPARE(back.errors.value(0),
+                 u"line 2, column 4 (Frequency): \"=1+1\" is not a frequency in MHz"_s);
     }
 
     // Imported into a configuration that lacks them, the rows make the same
@@ -338,8 +379,10 @@ private Q_SLOTS:
         const QList<QByteArray> chirp =
             ChannelCsv::exportChannels(config, Format::Chirp, {0, 1}).split('\n');
         QCOMPARE(chirp.value(0), "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
-                                 "DtcsCode,DtcsPolarity,Mode,TStep,Skip,Power,Comment\r");
-        QCOMPARE(chirp.value(1), "1,,26.965000,-,0.000000,DTCS,250.3,250.3,023,NN,FM,5.00,,Mid,\r");
+                                 "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,"
+                                 "Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r");
+        QCOMPARE(chirp.value(1), "1,,26.965000,-,0.100000,DTCS,250.3,250.3,023,NN,023,Tone->Tone,"
+                                 "FM,5.00,,Mid,,,,,\r");
         // Without a group the generic layout has nothing to hold.
         QCOMPARE(ChannelCsv::exportChannels(config, Format::Chirp, {0, {}}).count('\n'), 1);
     }
@@ -352,46 +395,48 @@ private Q_SLOTS:
                                 "HiCut,Roger,Power\n";
         const QByteArray ok = "CB,EU,2,26.975,Off,67.0,D023N,Off,Off,Off,Off,Off,Low\n";
         QTest::newRow("band") << head + "VHF,EU,1,26.965\n" + ok
-                              << QStringList{u"line 2, column 1: \"VHF\" is not a Band value"_s};
+                              << QStringList{
+                                     u"line 2, column 1 (Band): \"VHF\" is not a Band value"_s};
         QTest::newRow("group of the other band")
             << head + ok + "CB,A,1,26.965\n"
-            << QStringList{u"line 3, column 2: \"A\" is not a Group value"_s};
+            << QStringList{u"line 3, column 2 (Group): \"A\" is not a Group value"_s};
         QTest::newRow("channel beyond the group")
             << head + "CB,EU,41,26.965\nCB,DE,81,26.965\nCB,IN,0,26.965\nCB,I2,%2,26.965\n"
-            << QStringList{u"line 2, column 3: channel 41 is outside group EU (1..40)"_s,
-                           u"line 3, column 3: channel 81 is outside group DE (1..80)"_s,
-                           u"line 4, column 3: channel 0 is outside group IN (1..40)"_s,
-                           u"line 5, column 3: channel %2 is outside group I2 (1..40)"_s};
+            << QStringList{u"line 2, column 3 (Channel): channel 41 is outside group EU (1..40)"_s,
+                           u"line 3, column 3 (Channel): channel 81 is outside group DE (1..80)"_s,
+                           u"line 4, column 3 (Channel): channel 0 is outside group IN (1..40)"_s,
+                           u"line 5, column 3 (Channel): channel %2 is outside group I2 (1..40)"_s};
         QTest::newRow("frequency not a number")
             << head + "CB,EU,1,27 MHz\n"
-            << QStringList{u"line 2, column 4: \"27 MHz\" is not a frequency in MHz"_s};
+            << QStringList{u"line 2, column 4 (Frequency): \"27 MHz\" is not a frequency in MHz"_s};
         QTest::newRow("a long cell is cut in the message")
             << head + "CB,EU,1,\"" + QByteArray(5000, 'x') + "\nx\"\n"
-            << QStringList{u"line 2, column 4: \""_s + QString(32, u'x') +
+            << QStringList{u"line 2, column 4 (Frequency): \""_s + QString(32, u'x') +
                            u"…\" is not a frequency in MHz"_s};
         QTest::newRow("frequency outside the group's plan")
             << head + "CB,EU,1,26.600\nCB,DE,1,26.600\nHF,B,1,28.400\n"
-            << QStringList{u"line 2, column 4: 26.600 MHz is outside the plan of group EU "
-                           u"(26.965–27.405 MHz)"_s,
-                           u"line 4, column 4: 28.400 MHz is outside the plan of group B "
-                           u"(25.615–28.305 MHz)"_s};
+            << QStringList{
+                   u"line 2, column 4 (Frequency): 26.600 MHz is outside the plan of group EU "
+                   u"(26.965–27.405 MHz)"_s,
+                   u"line 4, column 4 (Frequency): 28.400 MHz is outside the plan of group B "
+                   u"(25.615–28.305 MHz)"_s};
         QTest::newRow("values outside their lists")
             << head + "CB,EU,1,26.965,Tone,67.1,D024N,x,yes,2,On,9,Max\n"
-            << QStringList{u"line 2, column 5: \"Tone\" is not a ToneType value"_s,
-                           u"line 2, column 6: \"67.1\" is not a CTCSS value"_s,
-                           u"line 2, column 7: \"D024N\" is not a DCS value"_s,
-                           u"line 2, column 8: \"x\" is not a Rep value"_s,
-                           u"line 2, column 9: \"yes\" is not a Public value"_s,
-                           u"line 2, column 10: \"2\" is not a Busy value"_s,
-                           u"line 2, column 12: \"9\" is not a Roger value"_s,
-                           u"line 2, column 13: \"Max\" is not a Power value"_s};
+            << QStringList{u"line 2, column 5 (ToneType): \"Tone\" is not a ToneType value"_s,
+                           u"line 2, column 6 (CTCSS): \"67.1\" is not a CTCSS value"_s,
+                           u"line 2, column 7 (DCS): \"D024N\" is not a DCS value"_s,
+                           u"line 2, column 8 (Rep): \"x\" is not a Rep value"_s,
+                           u"line 2, column 9 (Public): \"yes\" is not a Public value"_s,
+                           u"line 2, column 10 (Busy): \"2\" is not a Busy value"_s,
+                           u"line 2, column 12 (Roger): \"9\" is not a Roger value"_s,
+                           u"line 2, column 13 (Power): \"Max\" is not a Power value"_s};
         QTest::newRow("duplicate channel")
             << head + ok + "cb,eu,2,26.985\n"
-            << QStringList{u"line 3, column 3: channel 2 of group EU appears again "
+            << QStringList{u"line 3, column 3 (Channel): channel 2 of group EU appears again "
                            u"(first on line 2)"_s};
         QTest::newRow("required value empty")
             << head + "CB,EU,1,\n"
-            << QStringList{u"line 2, column 4: Frequency is empty"_s};
+            << QStringList{u"line 2, column 4 (Frequency): Frequency is empty"_s};
         QTest::newRow("more values than headings: a decimal comma in a comma file")
             << QByteArray("Band,Group,Channel,Frequency\nCB,EU,1,26,965\n")
             << QStringList{u"line 2, column 5: more values than headings"_s};
@@ -400,7 +445,7 @@ private Q_SLOTS:
             << QStringList{u"line 1: the column Channel is missing"_s};
         QTest::newRow("column twice")
             << QByteArray("Band,Group,Channel,Frequency,power,Power\n")
-            << QStringList{u"line 1, column 6: the column Power appears twice"_s};
+            << QStringList{u"line 1, column 6 (Power): the column Power appears twice"_s};
         QTest::newRow("quote left open")
             << head + ok + "CB,EU,3,\"27.005\n"
             << QStringList{u"line 3, column 4: a quoted value is not closed"_s};
@@ -429,7 +474,7 @@ private Q_SLOTS:
             ChannelCsv::importChannels(factory(), "Band,Group,Channel,Frequency\nCB,EU,41,26.965\n",
                                        Format::Qj, {}, Language::Chinese);
         QCOMPARE(result.errors,
-                 QStringList{u"第 2 行，第 3 列：信道 41 超出组 EU 的范围（1..40）"_s});
+                 QStringList{u"第 2 行，第 3 列（Channel）：信道 41 超出组 EU 的范围（1..40）"_s});
     }
 
     // A group left without a channel numbered 40 or less goes off while the
@@ -452,9 +497,10 @@ private Q_SLOTS:
             base.settings.OptionFeatures.GroupValid(0, group) = group == RadioGroups::kCbDe ? 1 : 0;
         const auto refused = importQj(base, onlyHigh);
         QVERIFY(!refused.ok);
-        QCOMPARE(refused.errors, QStringList{u"line 2, column 3: group DE would have no channel "
-                                             u"numbered 40 or less, and no other group of the "
-                                             u"band has one"_s});
+        QCOMPARE(refused.errors,
+                 QStringList{u"line 2, column 3 (Channel): group DE would have no channel "
+                             u"numbered 40 or less, and no other group of the "
+                             u"band has one"_s});
         QVERIFY(refused.config.settings == base.settings);
         QVERIFY(refused.config.channels == base.channels);
     }
@@ -473,8 +519,9 @@ private Q_SLOTS:
                                QByteArray::number(unused) + "\nCB,EU,2,26.975," +
                                QByteArray::number(sets.last()) + "\n";
         const auto result = importQj(base, csv);
-        QCOMPARE(result.errors, QStringList{u"line 2, column 5: roger-beep tone set %1 is not in "
-                                            u"use"_s.arg(unused)});
+        QCOMPARE(result.errors,
+                 QStringList{u"line 2, column 5 (Roger): roger-beep tone set %1 is not in "
+                             u"use"_s.arg(unused)});
         // A channel that already refers to it keeps it.
         base.channels.at(0, 1, 1).Roger = qint16(unused);
         QVERIFY(importQj(base, csv).ok);
@@ -505,7 +552,7 @@ private Q_SLOTS:
                                "27.0000,2,CB,EU,moved\r\n"; // channel 1 is left out
         const auto result = importQj(base, csv);
         QVERIFY2(result.ok, qPrintable(result.errors.join(u'\n')));
-        QCOMPARE(result.warnings, QStringList{u"line 1, column 5: unknown column \"Note\" "
+        QCOMPARE(result.warnings, QStringList{u"line 1, column 5 (Note): unknown column \"Note\" "
                                               u"ignored"_s});
         const Configuration &after = result.config;
         QCOMPARE(after.channelCount(0, 1), 3);
@@ -521,7 +568,7 @@ private Q_SLOTS:
         QVERIFY(kept.Cdt == 2 && kept.DcsIndex == 5 && kept.Busy == 1 && kept.Power == 2);
         // The work channel was 1, now gone: the group's first low channel.
         QCOMPARE(after.settings.OptionFeatures.WorkChannel(0, 1), 2);
-        QCOMPARE(result.tallies, (std::vector<ChannelCsv::GroupTally>{{0, 1, 1, 1, 1}}));
+        QCOMPARE(result.tallies, (std::vector<ChannelCsv::GroupTally>{{0, 1, 1, 1, 0, 1}}));
         for (int group = 2; group <= Model::kGroups; ++group)
             QCOMPARE(groupOf(after, 0, group), groupOf(base, 0, group));
         for (int group = 1; group <= Model::kGroups; ++group)
@@ -549,80 +596,275 @@ private Q_SLOTS:
                                "CB,UK,3,27.6113\n";
         const auto result = importQj(factory(), csv);
         QVERIFY2(result.ok, qPrintable(result.errors.join(u'\n')));
-        QCOMPARE(result.notices,
-                 (QStringList{u"line 2, column 4: 26.9771 MHz is not on the channel raster: "
-                              u"26.975 MHz taken"_s,
-                              u"line 4, column 4: 27.6113 MHz is not on the channel raster: "
-                              u"27.61125 MHz taken"_s}));
+        QCOMPARE(
+            result.notices,
+            (QStringList{u"line 2, column 4 (Frequency): 26.9771 MHz is not on the channel raster: "
+                         u"26.975 MHz taken"_s,
+                         u"line 4, column 4 (Frequency): 27.6113 MHz is not on the channel raster: "
+                         u"27.61125 MHz taken"_s}));
         QCOMPARE(result.config.channels.at(0, 1, 1).Frequency.text(), u"269750  "_s);
         QCOMPARE(result.config.channels.at(0, 2, 1).Frequency.text(), u"269650  "_s);
         QCOMPARE(result.config.channels.at(0, 1, 3).Frequency.text(), u"2761125 "_s);
     }
 
-    void chirpRowsMapToChannels_data()
+    // ---- the generic layout as other programs write it ----
+
+    void genericRowsMapToChannels_data()
     {
-        QTest::addColumn<QByteArray>("row"); // Location..Power of the generic layout
-        QTest::addColumn<int>("cdt");
-        QTest::addColumn<QString>("tone");
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("rep");
-        QTest::addColumn<int>("power");
-        QTest::newRow("Tone takes rToneFreq")
-            << QByteArray("1,,26.965000,+,0.1,Tone,100.0,88.5,023,NN,FM,High") << 1 << "100.0"
-            << "D023N" << 1 << 2;
-        QTest::newRow("TSQL takes cToneFreq")
-            << QByteArray("1,,26.965000,-,0,TSQL,100.0,88.5,023,NN,FM,Low") << 1 << "88.5"
-            << "D023N" << 2 << 0;
-        QTest::newRow("DTCS takes the code")
-            << QByteArray("1,,26.965000,,0,DTCS,88.5,88.5,754,NN,FM,Medium") << 2 << "67.0"
-            << "D754N" << 0 << 1;
-        QTest::newRow("other words are off")
-            << QByteArray("1,x,26.965000,split,0,Cross,88.5,88.5,23,RN,NFM,Mid 2W") << 0 << "67.0"
-            << "D023N" << 0 << 1;
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("channels"); // CB EU afterwards, see describe()
+        QTest::addColumn<QStringList>("notices");
+        const QByteArray older = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
+                                 "DtcsCode,DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,"
+                                 "RPT2CALL\n";
+        const QString olderIgnored =
+            u"columns the radio has no field for were ignored: Name, Mode, TStep, Skip, Comment, "
+            u"URCALL, RPT1CALL, RPT2CALL"_s;
+        QTest::newRow("older layout, from 1, no Power")
+            << older + "1,EU 1,26.965000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,,,,\n"
+                       "2,EU 2,26.975000,+,0.100000,TSQL,88.5,100.0,023,NN,FM,5.00,,,,,\n"
+                       "3,,26.985000,-,0.000000,DTCS,88.5,88.5,754,NN,FM,5.00,S,,,,\n"
+            << QStringList{u"1 26965000 off off Low"_s, u"2 26975000 CTCSS 100.0 + Low"_s,
+                           u"3 26985000 DCS D754N - Low"_s}
+            << QStringList{olderIgnored};
+        QTest::newRow("newer layout, from 0, watts, cross modes")
+            << kNewer + "0,,26.965000,,0.000000,Cross,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,"
+                        "4.0W,,,,,\n"
+                        "1,,26.975000,,0.000000,Cross,88.5,88.5,047,NN,047,DTCS->DTCS,FM,5.00,,"
+                        "0.5W,,,,,\n"
+                        "2,,26.985000,,0.000000,Cross,103.5,88.5,023,NN,023,Tone->,FM,5.00,,"
+                        "1.5W,,,,,\n"
+                        "3,,27.005000,,0.000000,Cross,88.5,88.5,125,NN,023,DTCS->,FM,5.00,,"
+                        "2.5W,,,,,\n"
+                        "4,,27.015000,,0.000000,Tone,123.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,"
+                        "3.1 W,,,,,\n"
+                        "5,,27.025000,,0.000000,,123.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,"
+                        "50W,,,,,\n"
+            << QStringList{u"1 26965000 CTCSS 88.5 off High"_s,  u"2 26975000 DCS D047N off Low"_s,
+                           u"3 26985000 CTCSS 103.5 off Low"_s,  u"4 27005000 DCS D125N off Mid"_s,
+                           u"5 27015000 CTCSS 123.0 off High"_s, u"6 27025000 off off High"_s}
+            << QStringList{olderIgnored + u", DVCODE"_s,
+                           u"the Locations start at 0: every row moves up by one (Location 0 is "
+                           u"channel 1)"_s,
+                           u"Tone sends the tone only; the radio's tone squelch also listens for "
+                           u"it (lines 4, 5, 6)"_s};
+        const QByteArray names = "Frequency,Power,Location\r\n26.965,high,1\r\n26.975,MED,2\r\n"
+                                 "26.985,Medium,3\r\n27.005,mid,4\r\n27.015,LOW,5\r\n";
+        QTest::newRow("byte-order mark, CRLF, level names in any case, any column order")
+            << "\xEF\xBB\xBF" + names
+            << QStringList{u"1 26965000 off off High"_s, u"2 26975000 off off Mid"_s,
+                           u"3 26985000 off off Mid"_s, u"4 27005000 off off Mid"_s,
+                           u"5 27015000 off off Low"_s}
+            << QStringList{};
+        const QByteArray unicodeText = "Location\tFrequency\tDuplex\tOffset\tPower\r\n"
+                                       "1\t26.965\t-\t0.1\t5 W\r\n";
+        QTest::newRow("UTF-16 little-endian with its mark, tabs")
+            << utf16(unicodeText, true, true) << QStringList{u"1 26965000 off - High"_s}
+            << QStringList{};
+        QTest::newRow("UTF-16 big-endian with its mark, tabs")
+            << utf16(unicodeText, false, true) << QStringList{u"1 26965000 off - High"_s}
+            << QStringList{};
+        QTest::newRow("Locations beyond the group take the free channels")
+            << QByteArray("Location,Frequency\n100,26.965\n2,26.975\n101,26.985\n")
+            << QStringList{u"1 26965000 off off Low"_s, u"2 26975000 off off Low"_s,
+                           u"3 26985000 off off Low"_s}
+            << QStringList{u"line 2, column 1 (Location): Location 100 is outside group EU "
+                           u"(1..40): channel 1 taken"_s,
+                           u"line 4, column 1 (Location): Location 101 is outside group EU "
+                           u"(1..40): channel 3 taken"_s};
     }
-    void chirpRowsMapToChannels()
+    void genericRowsMapToChannels()
     {
-        QFETCH(QByteArray, row);
-        QFETCH(int, cdt);
-        QFETCH(QString, tone);
-        QFETCH(QString, code);
-        QFETCH(int, rep);
-        QFETCH(int, power);
-        const QByteArray csv = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
-                               "DtcsCode,DtcsPolarity,Mode,Power,URCALL\n" +
-                               row + ",CQCQCQ\n";
-        Configuration base = factory();
-        base.channels.at(0, 1, 2) = ChannelEntry{1, 1, {}, 0, 0, 1, 1, 0, 0, 1, 0, 0};
-        const auto result = importChirp(base, csv, 0, 2); // CB CE
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, channels);
+        QFETCH(QStringList, notices);
+        const auto result = importChirp(factory(), file, 0, 1);
         QVERIFY2(result.ok, qPrintable(result.errors.join(u'\n')));
-        QVERIFY(result.warnings.isEmpty()); // the layout's other columns are expected
-        const ChannelEntry &e = result.config.channels.at(0, 1, 2);
-        QCOMPARE(e.Cdt, cdt);
-        QCOMPARE(ToneCodes::ctcssTones().at(e.CtcIndex), tone);
-        QCOMPARE(ToneCodes::dcsCodes().at(e.DcsIndex), code);
-        QCOMPARE(e.Rep, rep);
-        QCOMPARE(e.Power, power);
-        QVERIFY(e.Busy == 1 && e.HiCut == 1 && e.Public == 1); // not in the layout: kept
+        QCOMPARE(describe(result.config, 0, 1), channels);
+        QCOMPARE(result.notices, notices);
+        QVERIFY(result.warnings.isEmpty());
     }
 
-    void chirpRefusals()
+    void genericRefusals_data()
     {
-        const QByteArray head = "Location,Frequency,Tone,DtcsCode,DtcsPolarity,Power\n";
-        const auto polarity = importChirp(factory(), head + "1,26.965,DTCS,023,RN,\n", 0, 1);
-        QCOMPARE(polarity.errors,
-                 QStringList{u"line 2, column 5: DCS polarity RN is not supported (only N)"_s});
-        const auto power = importChirp(factory(), head + "1,26.965,,,,5.0W\n", 0, 1);
-        QCOMPARE(power.errors.size(), 1);
-        QVERIFY(power.errors.front().startsWith(u"line 2, column 6: \"5.0W\" is not a Power"_s));
-        const auto noGroup =
-            ChannelCsv::importChannels(factory(), head, Format::Chirp, {0, {}}, Language::English);
-        QVERIFY(!noGroup.ok);
-        QVERIFY(noGroup.config.channels == factory().channels);
-        // A file of no channels empties the group, and the low-channel rule holds.
-        const auto empty = importChirp(factory(), head, 0, 1);
-        QVERIFY(empty.ok);
-        QCOMPARE(empty.config.channelCount(0, 1), 0);
-        QCOMPARE(empty.config.settings.OptionFeatures.GroupValid(0, 1), 0);
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("errors");
+        const QByteArray head = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
+                                "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Power\n";
+        QTest::newRow("outside the group's plan")
+            << head + "1,,27.4051,,,,,,,,,,\n"
+            << QStringList{u"line 2, column 3 (Frequency): 27.4051 MHz is outside the plan of "
+                           u"group EU (26.965–27.405 MHz)"_s};
+        QTest::newRow("every fault of a row")
+            << head + "x,,27 MHz,split,,TSQL-R,,,,,,,Max\n"
+            << QStringList{u"line 2, column 1 (Location): \"x\" is not a channel number"_s,
+                           u"line 2, column 3 (Frequency): \"27 MHz\" is not a frequency in MHz"_s,
+                           u"line 2, column 4 (Duplex): Duplex \"split\" is not something the "
+                           u"radio holds (empty, + or -)"_s,
+                           u"line 2, column 6 (Tone): the radio has no tone mode TSQL-R (empty, "
+                           u"Tone, TSQL, DTCS or Cross)"_s,
+                           u"line 2, column 13 (Power): \"Max\" is not a Power value (Low, Mid, "
+                           u"Med, Medium, High, or watts such as 4.0W)"_s};
+        QTest::newRow("transmitting off")
+            << head + "1,,26.965,off,,,,,,,,,\n"
+            << QStringList{u"line 2, column 4 (Duplex): Duplex \"off\" is not something the radio "
+                           u"holds (empty, + or -)"_s};
+        QTest::newRow("another repeater shift")
+            << head + "1,,26.965,+,0.600000,,,,,,,,\n"
+            << QStringList{u"line 2, column 5 (Offset): an offset of 0.600000 MHz does not match "
+                           u"the radio's repeater shift of 0.1 MHz"_s};
+        QTest::newRow("inverted code")
+            << head + "1,,26.965,,,DTCS-R,,,023,NN,,,\n"
+            << QStringList{u"line 2, column 6 (Tone): the radio has no tone mode DTCS-R (empty, "
+                           u"Tone, TSQL, DTCS or Cross)"_s};
+        QTest::newRow("reversed polarity")
+            << head + "1,,26.965,,,DTCS,,,023,RN,,,\n"
+            << QStringList{u"line 2, column 10 (DtcsPolarity): DCS polarity RN is not supported "
+                           u"(only N)"_s};
+        const QString crossText =
+            u"the radio cannot hold Cross mode \"%1\": it sends and listens for one tone or one "
+            u"code (Tone->Tone, DTCS->DTCS, Tone-> or DTCS->)"_s;
+        QTest::newRow("cross that only listens")
+            << head + "1,,26.965,,,Cross,88.5,88.5,023,NN,023,->Tone,\n"
+            << QStringList{u"line 2, column 12 (CrossMode): "_s + crossText.arg(u"->Tone"_s)};
+        QTest::newRow("cross from tone to code")
+            << head + "1,,26.965,,,Cross,88.5,88.5,023,NN,023,Tone->DTCS,\n"
+            << QStringList{u"line 2, column 12 (CrossMode): "_s + crossText.arg(u"Tone->DTCS"_s)};
+        QTest::newRow("cross with two tones")
+            << head + "1,,26.965,,,Cross,88.5,100.0,023,NN,023,Tone->Tone,\n"
+            << QStringList{u"line 2, column 8 (cToneFreq): sends 88.5 Hz and listens for 100.0 Hz: "
+                           u"the radio uses one tone both ways"_s};
+        QTest::newRow("cross with two codes")
+            << head + "1,,26.965,,,Cross,88.5,88.5,023,NN,047,DTCS->DTCS,\n"
+            << QStringList{u"line 2, column 11 (RxDtcsCode): sends code 023 and listens for code "
+                           u"047: the radio uses one code both ways"_s};
+        QTest::newRow("a tone the radio lacks")
+            << head + "1,,26.965,,,TSQL,88.5,69.3,023,NN,023,,\n"
+            << QStringList{u"line 2, column 8 (cToneFreq): \"69.3\" is not a cToneFreq value "
+                           u"(67.0 … 250.3)"_s};
+        QTest::newRow("a tone left empty")
+            << head + "1,,26.965,,,TSQL,88.5,,023,NN,023,,\n"
+            << QStringList{u"line 2, column 8 (cToneFreq): cToneFreq is empty"_s};
+        QTest::newRow("cross in the older layout")
+            << QByteArray("Location,Frequency,Tone\n1,26.965,Cross\n")
+            << QStringList{u"line 2: the column CrossMode is missing"_s};
+        QTest::newRow("Location twice")
+            << QByteArray("Location,Frequency\n1,26.965\n1,26.975\n")
+            << QStringList{u"line 3, column 1 (Location): Location 1 appears again (first on "
+                           u"line 2)"_s};
+        QByteArray tooMany = "Location,Frequency\n";
+        QByteArray zeroTooMany = tooMany;
+        for (int n = 1; n <= 41; ++n) {
+            tooMany += QByteArray::number(n) + ",26.965\n";
+            zeroTooMany += QByteArray::number(n - 1) + ",26.965\n";
+        }
+        const QString tooManyText = u"line 42, column 1 (Location): group EU holds 40 channels and "
+                                    u"the file has 41 rows: this is the first that does not fit"_s;
+        QTest::newRow("more rows than the group holds") << tooMany << QStringList{tooManyText};
+        QTest::newRow("from 0, more rows than the group holds")
+            << zeroTooMany << QStringList{tooManyText};
+        QTest::newRow("Latin-1 text") << head + "1,Caf\xe9,26.965,,,,,,,,,,\n"
+                                      << QStringList{u"line 2: "_s + kNotUtf8};
+        QTest::newRow("UTF-16 without its mark")
+            << utf16(head + "1,,26.965,,,,,,,,,,\n", true, false)
+            << QStringList{u"line 1: "_s + kNotUtf8};
+        QTest::newRow("UTF-16 cut short")
+            << utf16(head, true, true).chopped(1) << QStringList{kNotUtf8};
+    }
+    void genericRefusals()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, errors);
+        const auto result = importChirp(factory(), file, 0, 1);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.errors, errors);
+        QVERIFY(result.config.settings == factory().settings);
+        QVERIFY(result.config.channels == factory().channels);
+        QVERIFY(result.tallies.empty());
+    }
+
+    // The watts of each level's limits and beyond; names as the level they say.
+    void powerLevels_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("level"); // -1: not a power
+        const std::vector<std::pair<const char16_t *, int>> cases{
+            {u"0W", 0},    {u"0.5W", 0},   {u"1.5W", 0},   {u"1.51W", 1}, {u"3W", 1},
+            {u"3.0 W", 1}, {u"3.01w", 2},  {u"4.0W", 2},   {u"50W", 2},   {u"Low", 0},
+            {u"med", 1},   {u"MEDIUM", 1}, {u"Mid 2W", 1}, {u"High", 2},  {u"W", -1},
+            {u"-1W", -1},  {u"4.0", -1},   {u"Max", -1},   {u"", -1},     {u"12345W", -1}};
+        for (const auto &[cell, level] : cases)
+            QTest::newRow(QString::fromUtf16(cell).toUtf8().constData())
+                << QString::fromUtf16(cell) << level;
+    }
+    void powerLevels()
+    {
+        QFETCH(QString, cell);
+        QFETCH(int, level);
+        QCOMPARE(ChannelCsv::powerLevel(cell, false).value_or(-1), level);
+    }
+
+    void layoutIsToldByTheFirstHeading_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("generic");
+        QTest::newRow("generic") << QByteArray("Location,Name,Frequency\n") << true;
+        QTest::newRow("quoted, after a mark") << QByteArray("\xEF\xBB\xBF\"Location\",x\n") << true;
+        QTest::newRow("UTF-16") << utf16("Location\tFrequency\n", true, true) << true;
+        QTest::newRow("ours") << QByteArray("Band,Group,Channel,Frequency\n") << false;
+        QTest::newRow("not first") << QByteArray("Frequency,Location\n") << false;
+    }
+    void layoutIsToldByTheFirstHeading()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, generic);
+        QCOMPARE(ChannelCsv::layoutOf(file) == Format::Chirp, generic);
+    }
+
+    // A replace removes the channels of a named group that the file leaves out;
+    // a merge keeps them. Either way the file's channels are the same.
+    void replaceAndMerge_data()
+    {
+        QTest::addColumn<bool>("generic");
+        QTest::newRow("ours") << false;
+        QTest::newRow("generic") << true;
+    }
+    void replaceAndMerge()
+    {
+        QFETCH(bool, generic);
+        Configuration base = factory();
+        base.settings.ChannelCount(0, 1) = 3; // EU: channels 1, 2, 3
+        for (int n = 1; n <= 3; ++n) {
+            ChannelEntry &e = base.channels.at(0, n, 1);
+            e = ChannelEntry{};
+            e.Number = qint16(n);
+            e.InUse = 1;
+            setFrequency(e, QByteArray::number(269650 + 100 * n).constData());
+        }
+        // Channel 2 changes, 5 is new; 1 and 3 are not named.
+        const QByteArray file = generic ? "Location,Frequency\n5,27.015\n2,27.025\n"
+                                        : "Band,Group,Channel,Frequency\nCB,EU,5,27.015\n"
+                                          "CB,EU,2,27.025\n";
+        const auto run = [&](ChannelCsv::Mode mode) {
+            return ChannelCsv::importChannels(base, file, generic ? Format::Chirp : Format::Qj,
+                                              {0, 1}, Language::English, mode);
+        };
+        const auto replaced = run(ChannelCsv::Mode::Replace);
+        QVERIFY2(replaced.ok, qPrintable(replaced.errors.join(u'\n')));
+        QCOMPARE(describe(replaced.config, 0, 1),
+                 (QStringList{u"2 27025000 off off Low"_s, u"5 27015000 off off Low"_s}));
+        QCOMPARE(replaced.tallies, (std::vector<ChannelCsv::GroupTally>{{0, 1, 1, 1, 0, 2}}));
+        QCOMPARE(ChannelCsv::tallyText(replaced.tallies.front(), Language::English),
+                 u"CB EU: 1 added, 1 changed, 0 kept, 2 removed"_s);
+
+        const auto merged = run(ChannelCsv::Mode::Merge);
+        QVERIFY2(merged.ok, qPrintable(merged.errors.join(u'\n')));
+        QCOMPARE(describe(merged.config, 0, 1),
+                 (QStringList{u"1 26975000 off off Low"_s, u"2 27025000 off off Low"_s,
+                              u"3 26995000 off off Low"_s, u"5 27015000 off off Low"_s}));
+        QCOMPARE(merged.tallies, (std::vector<ChannelCsv::GroupTally>{{0, 1, 1, 1, 2, 0}}));
+        for (int group = 2; group <= Model::kGroups; ++group)
+            QCOMPARE(groupOf(merged.config, 0, group), groupOf(base, 0, group));
     }
 };
 

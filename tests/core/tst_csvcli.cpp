@@ -46,7 +46,7 @@ private Q_SLOTS:
         const QString out = m_dir.filePath(u"back.dat"_s);
         const CliRun imported = runCli({u"import"_s, m_dat, csv, u"-o"_s, out});
         QVERIFY2(imported.status == 0, qPrintable(imported.err));
-        QVERIFY(imported.out.contains("CB EU: 0 added, 0 changed, 0 removed\n"));
+        QVERIFY(imported.out.contains("CB EU: 0 added, 0 changed, 0 kept, 0 removed\n"));
         QCOMPARE(runCli({u"diff"_s, m_dat, out}).status, 0);
     }
 
@@ -68,8 +68,17 @@ private Q_SLOTS:
         const CliRun imported = runCli({u"import"_s, m_dat, csv, u"-o"_s, out, u"--format"_s,
                                         u"chirp"_s, u"--band"_s, u"CB"_s, u"--group"_s, u"UK"_s});
         QVERIFY2(imported.status == 0, qPrintable(imported.err));
-        QCOMPARE(imported.out, "CB UK: 0 added, 1 changed, 1 removed\n");
+        QCOMPARE(imported.out, "CB UK: 0 added, 1 changed, 0 kept, 1 removed\n");
         QCOMPARE(runCli({u"diff"_s, m_dat, out}).status, 1);
+        // --merge keeps channel 40, which the file does not name.
+        const QString merged = m_dir.filePath(u"merged.dat"_s);
+        const CliRun merging = runCli({u"import"_s, m_dat, csv, u"-o"_s, merged, u"--format"_s,
+                                       u"chirp"_s, u"--group"_s, u"UK"_s, u"--merge"_s});
+        QVERIFY2(merging.status == 0, qPrintable(merging.err));
+        QCOMPARE(merging.out, "CB UK: 0 added, 1 changed, 1 kept, 0 removed\n");
+        const CliRun back = runCli({u"export"_s, merged, u"-o"_s, u"-"_s, u"--format"_s, u"chirp"_s,
+                                    u"--group"_s, u"UK"_s});
+        QVERIFY(back.out.contains("\r\n40,,") && back.out.contains("\r\n1,,27.991250,"));
     }
 
     // A file with errors lists every one and writes nothing.
@@ -83,8 +92,8 @@ private Q_SLOTS:
         const CliRun run = runCli({u"import"_s, m_dat, csv, u"-o"_s, out});
         QCOMPARE(run.status, 1);
         QVERIFY(run.err.contains(u"unknown column \"Colour\" ignored"_s));
-        QVERIFY(run.err.contains(csv + u": line 2, column 4: 26.600 MHz is outside"_s));
-        QVERIFY(run.err.contains(csv + u": line 3, column 3: channel 99 is outside"_s));
+        QVERIFY(run.err.contains(csv + u": line 2, column 4 (Frequency): 26.600 MHz is outside"_s));
+        QVERIFY(run.err.contains(csv + u": line 3, column 3 (Channel): channel 99 is outside"_s));
         QVERIFY(run.out.isEmpty());
         QVERIFY(!QFile::exists(out));
         QVERIFY(!QFile::exists(m_dir.filePath(u"bad.fre"_s)));
@@ -101,6 +110,8 @@ private Q_SLOTS:
             << QStringList{u"export"_s, dat, u"-o"_s, u"-"_s, u"--format"_s, u"xls"_s};
         QTest::newRow("group of the other band") << QStringList{
             u"export"_s, dat, u"-o"_s, u"-"_s, u"--band"_s, u"HF"_s, u"--group"_s, u"EU"_s};
+        QTest::newRow("merge is for import")
+            << QStringList{u"export"_s, dat, u"-o"_s, u"-"_s, u"--merge"_s};
         QTest::newRow("import output not a data file")
             << QStringList{u"import"_s, dat, u"in.csv"_s, u"-o"_s, u"out.csv"_s};
         QTest::newRow("group given for our own layout") << QStringList{

@@ -71,6 +71,9 @@ private Q_SLOTS:
         QTest::newRow("Retry/Cancel, Retry")
             << int(PromptButtons::RetryCancel) << 1 << u"Retry"_s << int(PromptAnswer::Retry)
             << QStringList{u"Retry"_s, u"Cancel"_s};
+        QTest::newRow("Remove/Keep/Cancel, Keep")
+            << int(PromptButtons::RemoveKeepCancel) << 1 << u"&Keep them"_s << int(PromptAnswer::No)
+            << QStringList{u"&Remove them"_s, u"&Keep them"_s, u"Cancel"_s};
         QTest::newRow("Chinese OK/Cancel, OK")
             << int(PromptButtons::OkCancel) << 2 << u"确定"_s << int(PromptAnswer::Ok)
             << QStringList{u"确定"_s, u"取消"_s};

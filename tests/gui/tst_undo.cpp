@@ -110,6 +110,7 @@ private Q_SLOTS:
         t.s.tree.writeFile(u"list.csv"_s,
                            "Band,Group,Channel,Frequency\nHF,A,1,28.1\nHF,A,2,28.2\n");
         t.s.prompts.queueFile(t.s.tree.path(u"list.csv"_s));
+        t.s.prompts.queueAnswer(PromptAnswer::Yes); // remove the channels the list leaves out
         t.s.window->action(Entry::ImportChannels)->trigger();
         QCOMPARE(t.s.prompts.texts().back(), u"The channel list was imported."_s);
         QCOMPARE(t.s.ws->document.data().settings.ChannelCount(kHf, 1), 2);
@@ -131,9 +132,59 @@ private Q_SLOTS:
         const int group = settings.CurrentGroup[std::size_t(settings.Band)];
         t.s.tree.writeFile(u"generic.csv"_s, "\"Location\",Name,Frequency\n1,,28.300000\n");
         t.s.prompts.queueFile(t.s.tree.path(u"generic.csv"_s));
+        t.s.prompts.queueAnswer(PromptAnswer::Yes);
         t.s.window->action(Entry::ImportChannels)->trigger();
         QCOMPARE(t.s.prompts.texts().back(), u"The channel list was imported."_s);
         QCOMPARE(t.s.ws->document.data().settings.ChannelCount(settings.Band, group), 1);
+    }
+
+    // An import that would remove channels asks first, saying how many and
+    // where; each answer does what its button says, in one undo step.
+    void importThatRemovesAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("channels"); // in HF A afterwards; -1: as before
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("Remove them")
+            << int(PromptAnswer::Yes) << 2 << u"HF A: 0 added, 1 changed, 0 kept, %1 removed"_s;
+        QTest::newRow("Keep them")
+            << int(PromptAnswer::No) << -1 << u"HF A: 0 added, 1 changed, %1 kept, 0 removed"_s;
+        QTest::newRow("Cancel") << int(PromptAnswer::Cancel) << -1 << QString();
+    }
+    void importThatRemovesAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, channels);
+        QFETCH(QString, summary);
+        Shown t;
+        const Configuration original = t.s.ws->document.data();
+        const int before = original.channelCount(kHf, 1);
+        QVERIFY(before > 2);
+        // Channel 1 as stored, channel 2 moved; the others are not named.
+        const QString first = t.cell(1);
+        t.s.tree.writeFile(u"list.csv"_s, "Band,Group,Channel,Frequency\nHF,A,1," +
+                                              first.toLatin1() + "\nHF,A,2,28.2\n");
+        t.s.prompts.queueFile(t.s.tree.path(u"list.csv"_s));
+        t.s.prompts.queueAnswer(PromptAnswer(answer));
+        t.s.window->action(Entry::ImportChannels)->trigger();
+
+        const Prompt &question = t.s.prompts.prompts().front();
+        QCOMPARE(question.buttons, PromptButtons::RemoveKeepCancel);
+        QCOMPARE(question.text, u"The channel list does not name %1 channels now stored (HF A: "
+                                u"%1). Remove them?"_s.arg(before - 2));
+        if (summary.isEmpty()) {
+            QCOMPARE(t.s.prompts.prompts().size(), std::size_t(1));
+            QVERIFY(t.s.ws->document.data() == original);
+            QVERIFY(!t.undo()->isEnabled());
+            return;
+        }
+        QCOMPARE(t.s.prompts.texts().back(), u"The channel list was imported."_s);
+        QVERIFY(t.s.prompts.prompts().back().informativeText.startsWith(summary.arg(before - 2)));
+        QCOMPARE(t.s.ws->document.data().settings.ChannelCount(kHf, 1),
+                 channels < 0 ? before : channels);
+        QCOMPARE(t.cell(2), u"28.20000"_s);
+        t.key(Qt::Key_Z);
+        QVERIFY(t.s.ws->document.data() == original);
     }
 
     // A refused import lists its faults and changes nothing, not even the history.

@@ -38,20 +38,27 @@ QStringList chirpRow(const ChannelEntry &e)
     const QString code = ToneCodes::dcsCodes().value(e.DcsIndex, u"D023N"_s).mid(1, 3);
     const QString toneMode = e.Cdt == 1 ? u"TSQL"_s : e.Cdt == 2 ? u"DTCS"_s : QString();
     const QString duplex = e.Rep == 1 ? u"+"_s : e.Rep == 2 ? u"-"_s : QString();
+    const qint64 offset = e.Rep == 1 || e.Rep == 2 ? kRepeaterShiftHz : 0;
     return {QString::number(e.Number),
             QString(),
             frequencyCell(e, 6),
             duplex,
-            u"0.000000"_s,
+            mhzText(offset, 6),
             toneMode,
             tone,
             tone,
             code,
             u"NN"_s,
+            code,
+            u"Tone->Tone"_s,
             u"FM"_s,
             u"5.00"_s,
             QString(),
             wordOf(kPower, e.Power),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
             QString()};
 }
 
@@ -81,9 +88,19 @@ QByteArray exportChannels(const Configuration &config, Format format, Selection 
 }
 
 ImportResult importChannels(const Configuration &base, QByteArrayView bytes, Format format,
-                            Selection selection, Language language)
+                            Selection selection, Language language, Mode mode)
 {
-    return Importer(base, format, selection, language).run(bytes);
+    return Importer(base, format, selection, language, mode).run(bytes);
+}
+
+Format layoutOf(QByteArrayView bytes)
+{
+    const CsvTable::Table table = CsvTable::read(bytes);
+    const bool generic =
+        !table.problem && !table.records.empty() && !table.records.front().fields.isEmpty() &&
+        table.records.front().fields.front().trimmed().compare(u"Location"_s,
+                                                               Qt::CaseInsensitive) == 0;
+    return generic ? Format::Chirp : Format::Qj;
 }
 
 QString tallyText(const GroupTally &tally, Language language)
@@ -92,6 +109,7 @@ QString tallyText(const GroupTally &tally, Language language)
         .arg(kBands.value(tally.band) + u' ' + groupName(tally.band, tally.group))
         .arg(tally.added)
         .arg(tally.changed)
+        .arg(tally.kept)
         .arg(tally.removed);
 }
 

@@ -40,6 +40,7 @@ struct GroupTally
     int group = 0;
     int added = 0;
     int changed = 0;
+    int kept = 0; // channels the file does not name, kept by a merge
     int removed = 0;
 
     friend bool operator==(const GroupTally &, const GroupTally &) = default;
@@ -49,21 +50,30 @@ struct ImportResult
 {
     bool ok = false;
     Configuration config;            // the whole configuration after the import; the base when !ok
-    QStringList errors;              // "line N, column C: reason"
-    QStringList notices;             // frequencies snapped to the raster, groups switched off
+    QStringList errors;              // "line N, column C (Heading): reason"
+    QStringList notices;             // frequencies snapped, groups switched off, columns ignored
     QStringList warnings;            // unknown columns
     std::vector<GroupTally> tallies; // one per imported group, by band and group
 };
 
+// What happens to the channels of an imported group that the file does not name.
+enum class Mode {
+    Replace, // they are removed: the group holds the file's rows only
+    Merge,   // they stay
+};
+
 // Our layout names its groups and ignores the selection; the generic one
 // goes to the selected group, which it needs.
-// Each (band, group) the file names is replaced by the file's rows, in channel
-// number order; other groups stay as they are. Columns a file leaves out keep
-// the channel's values (a new channel's defaults: everything off, low power).
+// Each (band, group) the file names gets the file's rows, in channel number
+// order; other groups stay as they are. Columns a file leaves out keep the
+// channel's values (a new channel's defaults: everything off, low power).
 ImportResult importChannels(const Configuration &base, QByteArrayView bytes, Format format,
-                            Selection selection, Language language);
+                            Selection selection, Language language, Mode mode = Mode::Replace);
 
-// "EU: 3 added, 1 changed, 0 removed"
+// The layout of a file: the generic one when its first heading is Location.
+Format layoutOf(QByteArrayView bytes);
+
+// "CB EU: 3 added, 1 changed, 0 kept, 0 removed"
 QString tallyText(const GroupTally &tally, Language language);
 
 // "Import Channels", the name of an import's undo step.

@@ -3,6 +3,8 @@
 #include "core/data/groups.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -35,17 +37,23 @@ const std::vector<Heading> &chirpHeadings()
         {u"Name"_s, Field::Unused},
         {u"Frequency"_s, Field::Frequency, true},
         {u"Duplex"_s, Field::Duplex},
-        {u"Offset"_s, Field::Unused},
+        {u"Offset"_s, Field::Offset},
         {u"Tone"_s, Field::Tone},
         {u"rToneFreq"_s, Field::RToneFreq},
         {u"cToneFreq"_s, Field::CToneFreq},
         {u"DtcsCode"_s, Field::DtcsCode},
         {u"DtcsPolarity"_s, Field::DtcsPolarity},
+        {u"RxDtcsCode"_s, Field::RxDtcsCode},
+        {u"CrossMode"_s, Field::CrossMode},
         {u"Mode"_s, Field::Unused},
         {u"TStep"_s, Field::Unused},
         {u"Skip"_s, Field::Unused},
         {u"Power"_s, Field::Power},
         {u"Comment"_s, Field::Unused},
+        {u"URCALL"_s, Field::Unused},
+        {u"RPT1CALL"_s, Field::Unused},
+        {u"RPT2CALL"_s, Field::Unused},
+        {u"DVCODE"_s, Field::Unused},
     };
     return headings;
 }
@@ -55,6 +63,38 @@ const QStringList kToneTypes{u"Off"_s, u"CTCSS"_s, u"DCS"_s};
 const QStringList kRep{u"Off"_s, u"+"_s, u"-"_s};
 const QStringList kOnOff{u"Off"_s, u"On"_s};
 const QStringList kPower{u"Low"_s, u"Mid"_s, u"High"_s};
+const std::vector<PowerStep> kPowerSteps{
+    {1'500, 0},     // up to 1.5 W: Low
+    {3'000, 1},     // up to 3 W: Mid
+    {INT64_MAX, 2}, // above: High
+};
+
+std::optional<int> powerLevel(QStringView text, bool comma)
+{
+    text = text.trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end).isLetter())
+        ++end;
+    if (end > 0) {
+        // "High", "Low 1W", "Medium": the leading word counts.
+        const QStringView word = text.left(end);
+        static const QStringList names{u"Low"_s, u"Mid"_s, u"Med"_s, u"Medium"_s, u"High"_s};
+        static const std::array<int, 5> levels{0, 1, 1, 1, 2};
+        const int index = indexIn(names, word);
+        return index < 0 ? std::nullopt : std::optional<int>(levels[std::size_t(index)]);
+    }
+    if (!text.endsWith(u'W', Qt::CaseInsensitive))
+        return std::nullopt;
+    const auto milliwatts = parseDecimal(text.chopped(1).trimmed(), 3, comma, false);
+    if (!milliwatts)
+        return std::nullopt;
+    for (const PowerStep &step : kPowerSteps) {
+        if (*milliwatts <= step.upToMilliwatts)
+            return step.level;
+    }
+    return kPowerSteps.back().level;
+}
+
 const QStringList kRoger{u"Off"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s};
 
 std::optional<qint64> parseDecimal(QStringView text, int decimals, bool comma, bool exact)

@@ -35,6 +35,9 @@ enum class Field {
     CToneFreq,
     DtcsCode,
     DtcsPolarity,
+    Offset,
+    RxDtcsCode,
+    CrossMode,
     Unused,
 };
 
@@ -46,8 +49,25 @@ struct Heading
 };
 
 const std::vector<Heading> &qjHeadings();
-// The generic layout as written; on reading, columns not listed are ignored.
+// The generic layout as written, its newer release (with RxDtcsCode,
+// CrossMode and Power; the older one lacks them). On reading, columns marked
+// Unused and columns not listed are ignored.
 const std::vector<Heading> &chirpHeadings();
+
+// The shift REP "+" and "-" apply between receive and transmit frequency.
+constexpr qint64 kRepeaterShiftHz = 100'000;
+
+// Watts as the radio's three levels: the first step whose limit the watts do
+// not exceed. Level names are the words of kPower.
+struct PowerStep
+{
+    qint64 upToMilliwatts;
+    int level;
+};
+extern const std::vector<PowerStep> kPowerSteps; // the last step has no limit
+// A Power cell: a level name (Low, Mid, Med, Medium, High, any case, perhaps
+// followed by more text as in "Low 1W") or watts ("4.0W", "5 W", "0.5w").
+std::optional<int> powerLevel(QStringView text, bool comma);
 
 // The words of the enumerated columns, in stored-value order.
 extern const QStringList kBands;

@@ -75,21 +75,22 @@ bool Importer::readHeadings(const CsvTable::Record &heading)
 {
     const std::vector<Heading> &known = m_format == Format::Qj ? qjHeadings() : chirpHeadings();
     m_headingCount = heading.fields.size();
+    for (qsizetype k = 0; k < heading.fields.size(); ++k)
+        m_headingNames.push_back(shown(heading.fields.at(k).trimmed()));
     for (qsizetype k = 0; k < heading.fields.size(); ++k) {
         const QString name = heading.fields.at(k).trimmed();
-        m_headingNames.push_back(shown(name));
         const auto match = std::find_if(known.begin(), known.end(), [&](const Heading &h) {
             return h.name.compare(name, Qt::CaseInsensitive) == 0;
         });
-        if (match == known.end()) {
-            // The generic layout has many columns of no use here.
-            if (m_format == Format::Qj && !name.isEmpty())
+        if (match == known.end() || match->field == Field::Unused) {
+            // The generic layout has many columns of no use here, listed once.
+            if (m_format == Format::Chirp && !name.isEmpty())
+                m_ignored.push_back(shown(name));
+            else if (!name.isEmpty())
                 m_result.warnings << at(heading.line, int(k) + 1,
                                         message(CsvMessage::UnknownColumn).arg(shown(name)));
             continue;
         }
-        if (match->field == Field::Unused)
-            continue;
         if (has(match->field)) {
             error(heading.line, int(k) + 1, message(CsvMessage::DuplicateHeading).arg(match->name));
             continue;
@@ -103,7 +104,7 @@ bool Importer::readHeadings(const CsvTable::Record &heading)
     return m_errors.empty();
 }
 
-std::optional<Row> Importer::readRow(const CsvTable::Record &record)
+Row Importer::readRow(const CsvTable::Record &record)
 {
     m_record = &record;
     Row row;
@@ -111,11 +112,39 @@ std::optional<Row> Importer::readRow(const CsvTable::Record &record)
     const std::size_t errorsBefore = m_errors.size();
     for (qsizetype k = m_headingCount; k < record.fields.size(); ++k) {
         if (!record.fields.at(k).trimmed().isEmpty()) {
+            // The values are shifted against their headings: the other
+            // complaints would only repeat this one.
             error(row.line, int(k) + 1, message(CsvMessage::ExtraValues));
-            return std::nullopt;
+            row.valid = false;
+            return row;
         }
     }
-    // A required cell must not be empty.
+    if (m_format == Format::Qj)
+        readQjCells(row, record);
+    else
+        readGenericCells(row, record);
+
+    // Every row has a frequency.
+    int column = 0;
+    row.frequency = cell(record, Field::Frequency, &column);
+    row.frequencyColumn = column;
+    if (row.frequency.isEmpty()) {
+        error(row.line, column,
+              message(CsvMessage::EmptyValue).arg(m_headingNames[std::size_t(column - 1)]));
+    } else {
+        const auto hertz = parseDecimal(row.frequency, 6, m_decimalComma, false);
+        if (!hertz || *hertz <= 0)
+            error(row.line, column, message(CsvMessage::NotFrequency).arg(shown(row.frequency)));
+        else
+            row.hertz = *hertz;
+    }
+    row.valid = m_errors.size() == errorsBefore;
+    return row;
+}
+
+void Importer::readQjCells(Row &row, const CsvTable::Record &record)
+{
+    // A required cell's column, when the cell is not empty.
     const auto required = [&](Field field) -> std::optional<int> {
         int column = 0;
         if (cell(record, field, &column).isEmpty()) {
@@ -125,7 +154,7 @@ std::optional<Row> Importer::readRow(const CsvTable::Record &record)
         }
         return column;
     };
-    // An optional cell: its column when the file has it and it is not empty.
+    // An optional cell's column, when the file has it and it is not empty.
     const auto optional = [&](Field field) -> std::optional<int> {
         int column = 0;
         if (cell(record, field, &column).isEmpty())
@@ -133,138 +162,298 @@ std::optional<Row> Importer::readRow(const CsvTable::Record &record)
         return column;
     };
 
-    if (m_format == Format::Qj) {
-        const auto bandColumn = required(Field::Band);
-        const auto groupColumn = required(Field::Group);
-        if (!bandColumn || !groupColumn)
-            return std::nullopt;
-        const auto band = listValue(row, *bandColumn, kBands);
-        if (!band)
-            return std::nullopt;
+    // The channel number needs a group to be checked against.
+    std::optional<qint16> band, group;
+    const auto bandColumn = required(Field::Band);
+    const auto groupColumn = required(Field::Group);
+    if (bandColumn)
+        band = listValue(row, *bandColumn, kBands);
+    if (band && groupColumn)
+        group = listValue(row, *groupColumn, ChannelGroups::groupList(*band));
+    if (band && group) {
         row.band = *band;
-        const auto group = listValue(row, *groupColumn, ChannelGroups::groupList(row.band));
-        if (!group)
-            return std::nullopt;
         row.group = *group + 1;
-    } else {
-        row.band = *m_selection.band;
-        row.group = *m_selection.group;
     }
-
-    const auto channelColumn = required(Field::Channel);
-    if (!channelColumn)
-        return std::nullopt;
-    row.channelColumn = *channelColumn;
-    const QString channelText = cell(record, Field::Channel);
-    const int rows = RadioGroups::channelsOf(row.band, row.group);
-    const auto channel = parseCount(channelText);
-    if (!channel || *channel < 1 || *channel > rows) {
-        error(row.line, row.channelColumn,
-              message(CsvMessage::ChannelOutside)
-                  // One pass: a "%2" typed into the cell stays as typed.
-                  .arg(shown(channelText), groupName(row.band, row.group), QString::number(rows)));
-        return std::nullopt;
+    if (const auto channelColumn = required(Field::Channel)) {
+        row.channelColumn = *channelColumn;
+        const QString channelText = cell(record, Field::Channel);
+        const int rows = band && group ? RadioGroups::channelsOf(row.band, row.group) : 0;
+        const auto channel = parseCount(channelText);
+        if (band && group && (!channel || *channel < 1 || *channel > rows))
+            error(row.line, row.channelColumn,
+                  message(CsvMessage::ChannelOutside)
+                      // One pass: a "%2" typed into the cell stays as typed.
+                      .arg(shown(channelText), groupName(row.band, row.group),
+                           QString::number(rows)));
+        else if (channel)
+            row.channel = *channel;
     }
-    row.channel = *channel;
-
-    const auto frequencyColumn = required(Field::Frequency);
-    if (!frequencyColumn)
-        return std::nullopt;
-    row.frequencyColumn = *frequencyColumn;
-    row.frequency = cell(record, Field::Frequency);
-    const auto hertz = parseDecimal(row.frequency, 6, m_decimalComma, false);
-    if (!hertz || *hertz <= 0) {
-        error(row.line, row.frequencyColumn,
-              message(CsvMessage::NotFrequency).arg(shown(row.frequency)));
-        return std::nullopt;
-    }
-    row.hertz = *hertz;
 
     const auto assign = [&](std::optional<qint16> &target, Field field, const QStringList &list) {
         if (const auto column = optional(field))
             target = listValue(row, *column, list);
     };
-    if (m_format == Format::Qj) {
-        assign(row.cdt, Field::ToneType, kToneTypes);
-        assign(row.rep, Field::Rep, kRep);
-        assign(row.publicOn, Field::Public, kOnOff);
-        assign(row.busy, Field::Busy, kOnOff);
-        assign(row.hiCut, Field::HiCut, kOnOff);
-        assign(row.power, Field::Power, kPower);
-        if (const auto column = optional(Field::Roger)) {
-            row.roger = listValue(row, *column, kRoger);
-            row.rogerColumn = *column;
-        }
-        if (const auto column = optional(Field::Ctcss))
-            row.ctc = toneValue(row, *column);
-        if (const auto column = optional(Field::Dcs))
-            row.dcs = codeValue(row, *column, false);
+    assign(row.cdt, Field::ToneType, kToneTypes);
+    assign(row.rep, Field::Rep, kRep);
+    assign(row.publicOn, Field::Public, kOnOff);
+    assign(row.busy, Field::Busy, kOnOff);
+    assign(row.hiCut, Field::HiCut, kOnOff);
+    if (const auto column = optional(Field::Power)) {
+        const QString text = cell(record, Field::Power);
+        if (const auto level = powerLevel(text, m_decimalComma))
+            row.power = qint16(*level);
+        else
+            error(row.line, *column, message(CsvMessage::PowerValue).arg(shown(text)));
+    }
+    if (const auto column = optional(Field::Roger)) {
+        row.roger = listValue(row, *column, kRoger);
+        row.rogerColumn = *column;
+    }
+    if (const auto column = optional(Field::Ctcss))
+        row.ctc = toneValue(row, *column);
+    if (const auto column = optional(Field::Dcs))
+        row.dcs = codeValue(row, *column, false);
+}
+
+void Importer::readGenericCells(Row &row, const CsvTable::Record &record)
+{
+    row.band = *m_selection.band;
+    row.group = *m_selection.group;
+    int column = 0;
+    const QString location = cell(record, Field::Channel, &column);
+    row.channelColumn = column;
+    if (location.isEmpty()) {
+        error(row.line, column,
+              message(CsvMessage::EmptyValue).arg(m_headingNames[std::size_t(column - 1)]));
+    } else if (const auto number = parseCount(location)) {
+        row.location = *number;
     } else {
-        // Duplex and Tone map every other word to off, as the layout has
-        // words for settings this radio lacks.
-        if (has(Field::Duplex)) {
-            const QString duplex = cell(record, Field::Duplex);
-            row.rep = qint16(duplex == u"+"_s ? 1 : duplex == u"-"_s ? 2 : 0);
-        }
-        if (has(Field::Tone)) {
-            const QString tone = cell(record, Field::Tone);
-            const auto toneFrom = [&](Field field) {
-                int column = 0;
-                cell(record, field, &column);
-                if (column == 0) {
-                    error(row.line, 0,
-                          message(CsvMessage::MissingColumn)
-                              .arg(field == Field::RToneFreq ? u"rToneFreq"_s : u"cToneFreq"_s));
-                    return;
-                }
-                row.cdt = 1;
-                row.ctc = toneValue(row, column);
-            };
-            if (tone.compare(u"Tone"_s, Qt::CaseInsensitive) == 0) {
-                toneFrom(Field::RToneFreq);
-            } else if (tone.compare(u"TSQL"_s, Qt::CaseInsensitive) == 0) {
-                toneFrom(Field::CToneFreq);
-            } else if (tone.compare(u"DTCS"_s, Qt::CaseInsensitive) == 0) {
-                int column = 0;
-                cell(record, Field::DtcsCode, &column);
-                if (column == 0) {
-                    error(row.line, 0, message(CsvMessage::MissingColumn).arg(u"DtcsCode"_s));
-                } else {
-                    row.cdt = 2;
-                    row.dcs = codeValue(row, column, true);
-                }
-                int polarityColumn = 0;
-                const QString polarity = cell(record, Field::DtcsPolarity, &polarityColumn);
-                // Only normal polarity both ways exists on this radio.
-                if (!std::all_of(polarity.begin(), polarity.end(),
-                                 [](QChar c) { return c == u'N' || c == u'n'; }))
-                    error(row.line, polarityColumn,
-                          message(CsvMessage::DcsPolarity).arg(shown(polarity)));
-            } else {
-                row.cdt = 0;
+        error(row.line, column, message(CsvMessage::NotLocation).arg(shown(location)));
+    }
+    readDuplex(row, record);
+    readToneMode(row, record);
+    if (!cell(record, Field::Power, &column).isEmpty()) {
+        const QString text = cell(record, Field::Power);
+        if (const auto level = powerLevel(text, m_decimalComma))
+            row.power = qint16(*level);
+        else
+            error(row.line, column, message(CsvMessage::PowerValue).arg(shown(text)));
+    }
+}
+
+void Importer::readDuplex(Row &row, const CsvTable::Record &record)
+{
+    if (!has(Field::Duplex))
+        return;
+    int column = 0;
+    const QString duplex = cell(record, Field::Duplex, &column);
+    if (duplex.isEmpty()) {
+        row.rep = 0; // the offset of a simplex channel means nothing
+        return;
+    }
+    if (duplex != u"+"_s && duplex != u"-"_s) {
+        // "split" and "off" (no transmitting) have no setting here.
+        error(row.line, column, message(CsvMessage::DuplexUnheld).arg(shown(duplex)));
+        return;
+    }
+    row.rep = qint16(duplex == u"+"_s ? 1 : 2);
+    // An empty or zero offset leaves the shift to the radio, as files of
+    // this program's earlier releases have it.
+    int offsetColumn = 0;
+    const QString offset = cell(record, Field::Offset, &offsetColumn);
+    if (offset.isEmpty())
+        return;
+    const auto hertz = parseDecimal(offset, 6, m_decimalComma, false);
+    if (!hertz || (*hertz != 0 && *hertz != kRepeaterShiftHz))
+        error(row.line, offsetColumn,
+              message(CsvMessage::OffsetUnheld).arg(shown(offset), mhzText(kRepeaterShiftHz, 1)));
+}
+
+std::optional<qint16> Importer::usedTone(const Row &row, Field field)
+{
+    int column = 0;
+    const QString text = cell(*m_record, field, &column);
+    const QString name = field == Field::RToneFreq ? u"rToneFreq"_s : u"cToneFreq"_s;
+    if (column == 0) {
+        error(row.line, 0, message(CsvMessage::MissingColumn).arg(name));
+        return std::nullopt;
+    }
+    if (text.isEmpty()) {
+        error(row.line, column, message(CsvMessage::EmptyValue).arg(name));
+        return std::nullopt;
+    }
+    return toneValue(row, column);
+}
+
+std::optional<qint16> Importer::usedCode(const Row &row, Field field)
+{
+    int column = 0;
+    const QString text = cell(*m_record, field, &column);
+    const QString name = field == Field::DtcsCode ? u"DtcsCode"_s : u"RxDtcsCode"_s;
+    if (column == 0) {
+        error(row.line, 0, message(CsvMessage::MissingColumn).arg(name));
+        return std::nullopt;
+    }
+    if (text.isEmpty()) {
+        error(row.line, column, message(CsvMessage::EmptyValue).arg(name));
+        return std::nullopt;
+    }
+    return codeValue(row, column, true);
+}
+
+void Importer::checkPolarity(const Row &row)
+{
+    int column = 0;
+    const QString polarity = cell(*m_record, Field::DtcsPolarity, &column);
+    // The radio sends and listens for normal codes only.
+    if (!std::all_of(polarity.begin(), polarity.end(),
+                     [](QChar c) { return c == u'N' || c == u'n'; }))
+        error(row.line, column, message(CsvMessage::DcsPolarity).arg(shown(polarity)));
+}
+
+// The radio's tone squelch sends one CTCSS tone or DCS code and listens for
+// the same: TSQL, DTCS and the Cross modes that send and listen alike map to
+// it. Modes that only send are taken as it too (the usual repeater access),
+// said once in the notices; everything else is refused.
+void Importer::readToneMode(Row &row, const CsvTable::Record &record)
+{
+    if (!has(Field::Tone))
+        return;
+    int column = 0;
+    const QString mode = cell(record, Field::Tone, &column);
+    const auto is = [](const QString &text, QStringView word) {
+        return text.compare(word, Qt::CaseInsensitive) == 0;
+    };
+    const auto sendOnly = [&] {
+        m_sendOnlyLines << QString::number(row.line);
+    };
+    const auto ctcss = [&](Field field) {
+        row.cdt = 1;
+        row.ctc = usedTone(row, field);
+    };
+    const auto dcs = [&] {
+        row.cdt = 2;
+        row.dcs = usedCode(row, Field::DtcsCode);
+        checkPolarity(row);
+    };
+    if (mode.isEmpty()) {
+        row.cdt = 0;
+    } else if (is(mode, u"Tone")) {
+        ctcss(Field::RToneFreq);
+        sendOnly();
+    } else if (is(mode, u"TSQL")) {
+        ctcss(Field::CToneFreq);
+    } else if (is(mode, u"DTCS")) {
+        dcs();
+    } else if (is(mode, u"Cross")) {
+        int crossColumn = 0;
+        const QString cross = cell(record, Field::CrossMode, &crossColumn);
+        if (crossColumn == 0) {
+            error(row.line, 0, message(CsvMessage::MissingColumn).arg(u"CrossMode"_s));
+        } else if (is(cross, u"Tone->Tone")) {
+            const auto sent = usedTone(row, Field::RToneFreq);
+            const auto heard = usedTone(row, Field::CToneFreq);
+            if (sent && heard && *sent != *heard) {
+                int toneColumn = 0;
+                cell(record, Field::CToneFreq, &toneColumn);
+                error(row.line, toneColumn,
+                      message(CsvMessage::TonesDiffer)
+                          .arg(ToneCodes::ctcssTones().at(*sent),
+                               ToneCodes::ctcssTones().at(*heard)));
             }
+            row.cdt = 1;
+            row.ctc = sent;
+        } else if (is(cross, u"DTCS->DTCS")) {
+            const auto sent = usedCode(row, Field::DtcsCode);
+            const auto heard = usedCode(row, Field::RxDtcsCode);
+            if (sent && heard && *sent != *heard) {
+                int codeColumn = 0;
+                cell(record, Field::RxDtcsCode, &codeColumn);
+                error(row.line, codeColumn,
+                      message(CsvMessage::CodesDiffer)
+                          .arg(ToneCodes::dcsCodes().at(*sent).mid(1, 3),
+                               ToneCodes::dcsCodes().at(*heard).mid(1, 3)));
+            }
+            row.cdt = 2;
+            row.dcs = sent;
+            checkPolarity(row);
+        } else if (is(cross, u"Tone->")) {
+            ctcss(Field::RToneFreq);
+            sendOnly();
+        } else if (is(cross, u"DTCS->")) {
+            dcs();
+            sendOnly();
+        } else {
+            error(row.line, crossColumn, message(CsvMessage::CrossModeUnheld).arg(shown(cross)));
         }
-        if (const auto column = optional(Field::Power)) {
-            // "High", "Low 1W", "Medium": the leading word counts.
-            const QString text = m_record->fields.value(*column - 1).trimmed();
-            qsizetype end = 0;
-            while (end < text.size() && text.at(end).isLetter())
-                ++end;
-            const QString word = text.left(end);
-            int level = indexIn(kPower, word);
-            if (level < 0 && word.compare(u"Medium"_s, Qt::CaseInsensitive) == 0)
-                level = 1;
-            if (level < 0)
-                error(row.line, *column,
-                      message(CsvMessage::NotInList)
-                          .arg(shown(text), u"Power"_s, u"Low, Mid, Medium, High"_s));
-            else
-                row.power = qint16(level);
+    } else {
+        // TSQL-R and DTCS-R (squelch that opens without the tone) among them.
+        error(row.line, column, message(CsvMessage::ToneModeUnheld).arg(shown(mode)));
+    }
+}
+
+void Importer::numberLocations(std::vector<Row> &rows)
+{
+    std::vector<Row *> numbered;
+    std::map<int, int> firstLine;
+    for (Row &row : rows) {
+        if (!row.location)
+            continue;
+        const auto [seen, fresh] = firstLine.emplace(*row.location, row.line);
+        if (!fresh) {
+            error(row.line, row.channelColumn,
+                  message(CsvMessage::DuplicateLocation).arg(*row.location).arg(seen->second));
+            row.valid = false;
+            continue;
+        }
+        numbered.push_back(&row);
+    }
+    if (numbered.empty())
+        return;
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](const Row *a, const Row *b) { return *a->location < *b->location; });
+    const int band = *m_selection.band;
+    const int group = *m_selection.group;
+    const int channels = RadioGroups::channelsOf(band, group);
+    if (numbered.size() > std::size_t(channels)) {
+        const Row &first = *numbered[std::size_t(channels)];
+        error(first.line, first.channelColumn,
+              message(CsvMessage::TooManyRows)
+                  .arg(groupName(band, group))
+                  .arg(channels)
+                  .arg(numbered.size()));
+        for (Row *row : numbered)
+            row->valid = false; // without channel numbers
+        return;
+    }
+    // A file that numbers its memories from 0 moves up by one.
+    const int shift = *numbered.front()->location == 0 ? 1 : 0;
+    if (shift)
+        m_result.notices << message(CsvMessage::ZeroBased);
+    std::set<int> taken;
+    for (Row *row : numbered) {
+        const int channel = *row->location + shift;
+        if (channel >= 1 && channel <= channels) {
+            row->channel = channel;
+            taken.insert(channel);
         }
     }
-    if (m_errors.size() != errorsBefore)
-        return std::nullopt;
-    return row;
+    // The others take the free channels from the lowest, in Location order.
+    int next = 1;
+    for (Row *row : numbered) {
+        if (row->channel != 0)
+            continue;
+        while (taken.count(next) > 0)
+            ++next;
+        row->channel = next;
+        taken.insert(next);
+        m_result.notices << at(row->line, row->channelColumn,
+                               message(CsvMessage::LocationMoved)
+                                   .arg(*row->location)
+                                   .arg(groupName(band, group))
+                                   .arg(channels)
+                                   .arg(next));
+    }
 }
 
 void Importer::checkFrequency(Row &row, const ChannelEntry *current)
@@ -320,23 +509,36 @@ void Importer::applyGroups(Configuration &config)
     for (auto &[key, rows] : m_groups) {
         const int band = key / 16;
         const int group = key % 16;
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const Row &a, const Row &b) { return a.channel < b.channel; });
-        GroupTally tally{band, group, 0, 0, 0};
+        GroupTally tally{band, group, 0, 0, 0, 0};
+        std::vector<ChannelEntry> entries;
         std::set<int> numbers;
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            const ChannelEntry *current = currentEntry(band, group, rows[k].channel);
-            const ChannelEntry entry = entryFor(rows[k], current);
+        for (const Row &row : rows) {
+            const ChannelEntry *current = currentEntry(band, group, row.channel);
+            const ChannelEntry entry = entryFor(row, current);
             if (!current)
                 ++tally.added;
             else if (!(entry == *current))
                 ++tally.changed;
-            numbers.insert(rows[k].channel);
-            config.channels.at(band, int(k) + 1, group) = entry;
+            numbers.insert(row.channel);
+            entries.push_back(entry);
         }
-        for (const ChannelEntry *old : entriesByNumber(m_base, band, group))
-            tally.removed += numbers.count(old->Number) == 0 ? 1 : 0;
-        config.settings.ChannelCount(band, group) = qint16(rows.size());
+        for (const ChannelEntry *old : entriesByNumber(m_base, band, group)) {
+            if (numbers.count(old->Number) > 0)
+                continue;
+            if (m_mode == Mode::Merge) {
+                ++tally.kept;
+                entries.push_back(*old);
+                numbers.insert(old->Number);
+            } else {
+                ++tally.removed;
+            }
+        }
+        std::stable_sort(
+            entries.begin(), entries.end(),
+            [](const ChannelEntry &a, const ChannelEntry &b) { return a.Number < b.Number; });
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            config.channels.at(band, int(k) + 1, group) = entries[k];
+        config.settings.ChannelCount(band, group) = qint16(entries.size());
         m_result.tallies.push_back(tally);
     }
 }
@@ -427,29 +629,40 @@ ImportResult Importer::run(QByteArrayView bytes)
     if (!readHeadings(table.records.front()))
         return finish();
 
+    std::vector<Row> rows;
+    for (std::size_t r = 1; r < table.records.size(); ++r)
+        rows.push_back(readRow(table.records[r]));
+    if (m_format == Format::Chirp)
+        numberLocations(rows);
+    if (!m_ignored.empty())
+        m_result.notices.prepend(
+            message(CsvMessage::IgnoredColumns)
+                .arg(QStringList(m_ignored.begin(), m_ignored.end()).join(u", "_s)));
+    if (!m_sendOnlyLines.isEmpty())
+        m_result.notices << message(CsvMessage::SendOnlyTone).arg(m_sendOnlyLines.join(u", "_s));
+
     std::map<std::tuple<int, int, int>, int> firstLine;
-    for (std::size_t r = 1; r < table.records.size(); ++r) {
-        auto row = readRow(table.records[r]);
-        if (!row)
+    for (Row &row : rows) {
+        if (!row.valid)
             continue;
         const auto [seen, fresh] =
-            firstLine.emplace(std::make_tuple(row->band, row->group, row->channel), row->line);
+            firstLine.emplace(std::make_tuple(row.band, row.group, row.channel), row.line);
         if (!fresh) {
-            error(row->line, row->channelColumn,
+            error(row.line, row.channelColumn,
                   message(CsvMessage::DuplicateChannel)
-                      .arg(row->channel)
-                      .arg(groupName(row->band, row->group))
+                      .arg(row.channel)
+                      .arg(groupName(row.band, row.group))
                       .arg(seen->second));
             continue;
         }
-        const ChannelEntry *current = currentEntry(row->band, row->group, row->channel);
-        checkFrequency(*row, current);
+        const ChannelEntry *current = currentEntry(row.band, row.group, row.channel);
+        checkFrequency(row, current);
         // Only the tone sets in use can be chosen; a channel keeps the one it has.
-        if (row->roger && *row->roger != 0 && !(current && current->Roger == *row->roger) &&
+        if (row.roger && *row.roger != 0 && !(current && current->Roger == *row.roger) &&
             !ChannelDetails::storedValues(ChannelDetails::Field::Roger, m_base.settings)
-                 .contains(*row->roger))
-            error(row->line, row->rogerColumn, message(CsvMessage::ToneSetUnused).arg(*row->roger));
-        m_groups[row->band * 16 + row->group].push_back(*row);
+                 .contains(*row.roger))
+            error(row.line, row.rogerColumn, message(CsvMessage::ToneSetUnused).arg(*row.roger));
+        m_groups[row.band * 16 + row.group].push_back(row);
     }
     if (!m_errors.empty())
         return finish();

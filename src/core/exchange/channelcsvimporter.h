@@ -13,9 +13,11 @@ namespace ChannelCsv {
 struct Row
 {
     int line = 0;
+    bool valid = true; // false when the line has a fault
     int band = 0;
     int group = 0;
     int channel = 0;
+    std::optional<int> location; // the generic layout's number, as written
     int channelColumn = 0;
     qint64 hertz = 0;
     QString frequency; // the cell as written
@@ -29,8 +31,9 @@ struct Row
 class Importer
 {
 public:
-    Importer(const Configuration &base, Format format, Selection selection, Language language)
-        : m_base(base), m_format(format), m_selection(selection), m_language(language)
+    Importer(const Configuration &base, Format format, Selection selection, Language language,
+             Mode mode)
+        : m_base(base), m_format(format), m_selection(selection), m_language(language), m_mode(mode)
     {
     }
 
@@ -43,7 +46,14 @@ private:
             return reason;
         if (column <= 0)
             return CsvMessages::text(CsvMessage::AtLine, m_language).arg(line).arg(reason);
-        return CsvMessages::text(CsvMessage::At, m_language).arg(line).arg(column).arg(reason);
+        const QString heading = std::size_t(column) <= m_headingNames.size()
+                                    ? m_headingNames[std::size_t(column - 1)]
+                                    : QString();
+        if (heading.isEmpty())
+            return CsvMessages::text(CsvMessage::At, m_language).arg(line).arg(column).arg(reason);
+        // One pass: a "%4" in a heading stays as written.
+        return CsvMessages::text(CsvMessage::AtHeading, m_language)
+            .arg(QString::number(line), QString::number(column), heading, reason);
     }
     QString message(CsvMessage m) const { return CsvMessages::text(m, m_language); }
     void error(int line, int column, const QString &reason)
@@ -67,7 +77,18 @@ private:
     }
 
     bool readHeadings(const CsvTable::Record &heading);
-    std::optional<Row> readRow(const CsvTable::Record &record);
+    Row readRow(const CsvTable::Record &record);
+    void readQjCells(Row &row, const CsvTable::Record &record);
+    void readGenericCells(Row &row, const CsvTable::Record &record);
+    void readDuplex(Row &row, const CsvTable::Record &record);
+    void readToneMode(Row &row, const CsvTable::Record &record);
+    // The CTCSS tone of a generic-layout column the tone mode uses.
+    std::optional<qint16> usedTone(const Row &row, Field field);
+    // The DCS code of a generic-layout column the tone mode uses.
+    std::optional<qint16> usedCode(const Row &row, Field field);
+    void checkPolarity(const Row &row);
+    // The generic layout's Locations as channel numbers of the chosen group.
+    void numberLocations(std::vector<Row> &rows);
     // A listed word of column `column`; errors name the column's heading.
     std::optional<qint16> listValue(const Row &row, int column, const QStringList &list);
     std::optional<qint16> toneValue(const Row &row, int column);
@@ -93,7 +114,9 @@ private:
     Format m_format;
     Selection m_selection;
     Language m_language;
+    Mode m_mode;
     bool m_decimalComma = false;
+    QStringList m_sendOnlyLines; // rows whose tone mode only sends
     ImportResult m_result;
     struct Error
     {
@@ -105,6 +128,7 @@ private:
     std::map<Field, int> m_columns; // field -> index in the record
     std::vector<QString> m_headingNames;
     qsizetype m_headingCount = 0;
+    std::vector<QString> m_ignored; // headings without a radio field
     const CsvTable::Record *m_record = nullptr;
     // Rows of each imported (band, group), keyed band * 16 + group.
     std::map<int, std::vector<Row>> m_groups;

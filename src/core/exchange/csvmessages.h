@@ -5,9 +5,10 @@
 // Every text the channel import and export report, in both languages. The
 // placeholders %1, %2, ... are filled by the caller.
 enum class CsvMessage {
-    At,       // "line %1, column %2: %3"
-    AtLine,   // "line %1: %2"
-    TooLarge, // %1 bytes
+    At,        // "line %1, column %2: %3"
+    AtHeading, // "line %1, column %2 (%3): %4"
+    AtLine,    // "line %1: %2"
+    TooLarge,  // %1 bytes
     NotUtf8,
     TooManyRecords, // %1 lines
     TooManyFields,  // %1 columns
@@ -26,11 +27,25 @@ enum class CsvMessage {
     ToneSetUnused,    // %1 set
     DcsPolarity,      // %1 polarity
     NeedsGroup,
-    NoLowChannel,  // %1 group
-    UnknownColumn, // %1 heading
-    Snapped,       // %1 MHz read, %2 MHz stored
-    SwitchedOff,   // %1 group
-    Tally,         // %1 group, %2 added, %3 changed, %4 removed
+    NoLowChannel,      // %1 group
+    UnknownColumn,     // %1 heading
+    Snapped,           // %1 MHz read, %2 MHz stored
+    SwitchedOff,       // %1 group
+    Tally,             // %1 group, %2 added, %3 changed, %4 kept, %5 removed
+    NotLocation,       // %1 value
+    DuplicateLocation, // %1 location, %2 first line
+    TooManyRows,       // %1 group, %2 channels, %3 rows
+    ZeroBased,
+    LocationMoved,   // %1 location, %2 group, %3 highest channel, %4 channel
+    IgnoredColumns,  // %1 headings
+    SendOnlyTone,    // %1 lines
+    DuplexUnheld,    // %1 word
+    OffsetUnheld,    // %1 MHz, %2 MHz
+    ToneModeUnheld,  // %1 mode
+    CrossModeUnheld, // %1 cross mode
+    TonesDiffer,     // %1 sent, %2 listened for
+    CodesDiffer,     // %1 sent, %2 listened for
+    PowerValue,      // %1 value
 };
 
 namespace CsvMessages {

@@ -24,7 +24,8 @@ bool isBlank(const Record &record)
     return record.fields.size() == 1 && record.fields.front().isEmpty();
 }
 
-// The line of the first byte sequence that is not UTF-8.
+// The line of the first byte sequence that is not UTF-8 text: a NUL byte
+// counts, as UTF-16 without a byte-order mark is full of them.
 int firstBadLine(QByteArrayView bytes)
 {
     int line = 1;
@@ -33,9 +34,10 @@ int firstBadLine(QByteArrayView bytes)
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
+        const QByteArrayView part = bytes.sliced(start, end - start);
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)QString(decoder(bytes.sliced(start, end - start)));
-        if (decoder.hasError())
+        (void)QString(decoder(part));
+        if (decoder.hasError() || part.contains('\0'))
             return line;
         ++line;
         start = end + 1;
@@ -122,11 +124,21 @@ Table read(QByteArrayView bytes, std::optional<QChar> separator)
 {
     if (bytes.size() > kMaxBytes)
         return failed(Problem::TooLarge, 0, 0);
+    // A spreadsheet's "Unicode text" is UTF-16 behind its byte-order mark.
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        const QString text = decoder(bytes.sliced(2));
+        if (decoder.hasError() || bytes.size() % 2 != 0 || text.contains(QChar(0)))
+            return failed(Problem::NotUtf8, 0, 0);
+        return parse(text, separator.value_or(detectSeparator(text)));
+    }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
-    if (decoder.hasError())
+    if (decoder.hasError() || bytes.contains('\0'))
         return failed(Problem::NotUtf8, firstBadLine(bytes), 0);
     return parse(text, separator.value_or(detectSeparator(text)));
 }

@@ -29,7 +29,7 @@ struct Record
 
 enum class Problem {
     TooLarge,       // more than kMaxBytes
-    NotUtf8,        // a byte sequence that is not UTF-8
+    NotUtf8,        // a byte sequence that is not UTF-8 (or UTF-16 behind its mark)
     TooManyRecords, // more than kMaxRecords
     TooManyFields,  // a record of more than kMaxFields
     UnclosedQuote,  // a quoted field still open at the end of the text
@@ -49,8 +49,9 @@ struct Table
 // often outside quotes; ',' when none does.
 QChar detectSeparator(QStringView firstLine);
 
-// Bytes of a file: an UTF-8 byte-order mark is skipped, the separator is
-// detected from the first line unless one is given.
+// Bytes of a file: UTF-8 (a byte-order mark is skipped) or UTF-16 behind its
+// byte-order mark; anything else, NUL bytes included, is NotUtf8. The
+// separator is detected from the first line unless one is given.
 Table read(QByteArrayView bytes, std::optional<QChar> separator = std::nullopt);
 
 // Text already decoded (the clipboard's), with a known separator. Every field

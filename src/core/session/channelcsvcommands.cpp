@@ -2,6 +2,7 @@
 
 #include "core/data/documentview.h"
 #include "core/exchange/channelcsv.h"
+#include "core/exchange/channelcsvcells.h"
 #include "core/exchange/csvtable.h"
 #include "core/i18n/messagetable.h"
 #include "core/session/session.h"
@@ -26,14 +27,28 @@ const TextPair kUnchanged{u"The channel list holds the channels already stored: 
                           u"信道列表与已存信道相同：没有更改。"_s};
 const TextPair kExported{u"The channel list was exported."_s, u"信道列表已导出。"_s};
 
-bool isChirpLayout(QByteArray bytes)
+const TextPair kRemoveQuestion{
+    u"The channel list does not name %1 channels now stored (%2). Remove them?"_s,
+    u"信道列表没有包含 %1 个现存信道（%2）。要删除它们吗？"_s};
+const TextPair kRemoveChoices{
+    u"Remove them: the groups hold the list's channels only. Keep them: they stay beside the "
+    u"list's channels."_s,
+    u"删除：组内只保留列表中的信道。保留：它们与列表中的信道并存。"_s};
+
+// "CB EU: 3, CB DE: 2": the channels an import would remove, by group.
+QString removedText(const std::vector<ChannelCsv::GroupTally> &tallies, int &total)
 {
-    // The generic layout's first heading is Location (perhaps quoted, after a BOM).
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    if (bytes.startsWith('"'))
-        bytes.remove(0, 1);
-    return bytes.startsWith("Location");
+    QStringList parts;
+    total = 0;
+    for (const ChannelCsv::GroupTally &tally : tallies) {
+        if (tally.removed == 0)
+            continue;
+        total += tally.removed;
+        parts << ChannelCsv::kBands.value(tally.band) + u' ' +
+                     ChannelCsv::groupName(tally.band, tally.group) + u": "_s +
+                     QString::number(tally.removed);
+    }
+    return parts.join(u", "_s);
 }
 
 } // namespace
@@ -68,18 +83,31 @@ void ChannelCsvCommands::importChannels()
 bool ChannelCsvCommands::importBytes(const QString &path, const QByteArray &bytes)
 {
     const Configuration &data = m_session.document.data();
-    ChannelCsv::Format format = ChannelCsv::Format::Qj;
+    const ChannelCsv::Format format = ChannelCsv::layoutOf(bytes);
     ChannelCsv::Selection selection;
-    if (isChirpLayout(bytes)) {
-        format = ChannelCsv::Format::Chirp;
+    if (format == ChannelCsv::Format::Chirp) {
         const int band = Model::isBand(data.settings.Band) ? data.settings.Band : 0;
         selection.band = band;
         selection.group = data.settings.CurrentGroup[std::size_t(band)];
     }
     const Language language = m_session.settings.language;
-    const ChannelCsv::ImportResult result =
+    ChannelCsv::ImportResult result =
         ChannelCsv::importChannels(data, bytes, format, selection, language);
     const QString name = QFileInfo(path).fileName();
+    // Channels the list leaves out go only when the user says so.
+    int removed = 0;
+    const QString groups = removedText(result.tallies, removed);
+    if (result.ok && removed > 0) {
+        const PromptAnswer answer =
+            m_prompts.ask({m_session.settings.text(kRemoveQuestion).arg(removed).arg(groups),
+                           PromptButtons::RemoveKeepCancel, PromptIcon::Question,
+                           m_session.settings.text(kRemoveChoices)});
+        if (answer == PromptAnswer::Cancel)
+            return false;
+        if (answer == PromptAnswer::No)
+            result = ChannelCsv::importChannels(data, bytes, format, selection, language,
+                                                ChannelCsv::Mode::Merge);
+    }
     if (!result.ok) {
         qCInfo(lcApp) << "import refused:" << path << result.errors.size() << "errors";
         m_prompts.ask({m_session.settings.text(kRefused), PromptButtons::Ok,

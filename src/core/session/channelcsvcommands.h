@@ -20,7 +20,8 @@ public:
 
     // Imports `bytes` read from `path`: our layout, or the generic layout of the
     // common radio programmer (told by its "Location" heading), which goes into
-    // the group shown of the current band. True when something was applied.
+    // the group shown of the current band. Channels the file leaves out are
+    // removed only when the user says so. True when something was applied.
     bool importBytes(const QString &path, const QByteArray &bytes);
 
 private:

@@ -10,6 +10,7 @@ PromptAnswer escapeAnswer(PromptButtons buttons)
     case PromptButtons::OkCancel:
     case PromptButtons::YesNoCancel:
     case PromptButtons::RetryCancel:
+    case PromptButtons::RemoveKeepCancel:
         return PromptAnswer::Cancel;
     }
     return PromptAnswer::Cancel;

@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// RemoveKeepCancel: "Remove them" answers Yes, "Keep them" No.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, RemoveKeepCancel };
 enum class PromptIcon { None, Critical, Question, Exclamation };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
 

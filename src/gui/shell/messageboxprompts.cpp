@@ -39,6 +39,7 @@ QList<AnswerButton> buttonsOf(PromptButtons buttons)
     case PromptButtons::YesNo:
         return {{QMessageBox::Yes, PromptAnswer::Yes}, {QMessageBox::No, PromptAnswer::No}};
     case PromptButtons::YesNoCancel:
+    case PromptButtons::RemoveKeepCancel:
         return {{QMessageBox::Yes, PromptAnswer::Yes},
                 {QMessageBox::No, PromptAnswer::No},
                 {QMessageBox::Cancel, PromptAnswer::Cancel}};
@@ -67,6 +68,18 @@ QString chineseCaption(QMessageBox::StandardButton button)
     }
 }
 
+// The caption of a button whose standard one would not say what it does.
+QString ownCaption(PromptButtons buttons, QMessageBox::StandardButton button, bool chinese)
+{
+    if (buttons != PromptButtons::RemoveKeepCancel)
+        return {};
+    if (button == QMessageBox::Yes)
+        return chinese ? u"删除它们(&R)"_s : u"&Remove them"_s;
+    if (button == QMessageBox::No)
+        return chinese ? u"保留它们(&K)"_s : u"&Keep them"_s;
+    return {};
+}
+
 } // namespace
 
 MessageBoxPrompts::MessageBoxPrompts(LanguageSource language) : m_language(std::move(language)) {}
@@ -83,7 +96,9 @@ PromptAnswer MessageBoxPrompts::ask(const Prompt &prompt)
     const bool chinese = m_language && m_language() == Language::Chinese;
     for (const AnswerButton &spec : specs) {
         QPushButton *button = box.addButton(spec.button);
-        if (chinese)
+        if (const QString own = ownCaption(prompt.buttons, spec.button, chinese); !own.isEmpty())
+            button->setText(own);
+        else if (chinese)
             button->setText(chineseCaption(spec.button));
     }
     box.setDefaultButton(static_cast<QMessageBox::StandardButton>(specs.front().button));

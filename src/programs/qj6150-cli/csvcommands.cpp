@@ -25,8 +25,10 @@ const QString kExportUsage =
     "  chirp files hold one group: --group is needed (the band follows from the name)"_s;
 const QString kImportUsage =
     u"usage: qj6150-cli import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] "
-    "[--band CB|HF --group NAME]\n"
-    "  --band and --group choose the group of a chirp file; qj files name their groups"_s;
+    "[--band CB|HF --group NAME] [--merge]\n"
+    "  --band and --group choose the group of a chirp file; qj files name their groups\n"
+    "  a group the file names holds the file's channels only, unless --merge keeps the\n"
+    "  channels the file does not name"_s;
 
 struct Options
 {
@@ -34,10 +36,11 @@ struct Options
     QCommandLineOption band{u"band"_s, u"CB or HF"_s, u"band"_s};
     QCommandLineOption group{u"group"_s, u"group name (EU..IN, A..F)"_s, u"name"_s};
     QCommandLineOption format{u"format"_s, u"qj (default) or chirp"_s, u"format"_s};
+    QCommandLineOption merge{u"merge"_s, u"keep the channels the file does not name"_s};
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({output, band, group, format});
+        parser.addOptions({output, band, group, format, merge});
     }
 };
 
@@ -99,6 +102,8 @@ int runExport(CliContext &context, const QStringList &arguments)
     if (!parser.parse(arguments) || !parser.isSet(options.output) ||
         parser.value(options.output).isEmpty() || parser.positionalArguments().size() != 1)
         return CliArguments::usageError(parser, kExportUsage);
+    if (parser.isSet(options.merge))
+        return CliArguments::usageError(u"--merge is for import"_s, kExportUsage);
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
         !problem.isEmpty())
         return CliArguments::usageError(problem, kExportUsage);
@@ -161,7 +166,8 @@ int runImport(CliContext &context, const QStringList &arguments)
         return kFailure;
     Session &session = context.session();
     const ChannelCsv::ImportResult result = ChannelCsv::importChannels(
-        session.document.data(), file.bytes, choice.format, choice.selection, Language::English);
+        session.document.data(), file.bytes, choice.format, choice.selection, Language::English,
+        parser.isSet(options.merge) ? ChannelCsv::Mode::Merge : ChannelCsv::Mode::Replace);
     for (const QString &line : result.warnings + result.notices + result.errors)
         CliContext::error(csvPath + u": "_s + line);
     if (!result.ok)
