@@ -396,6 +396,27 @@ private Q_SLOTS:
         QCOMPARE(t.panel()->title(), u"More Information -- CH 1"_s);
     }
 
+    // A digit typed on a selected cell opens its editor with that digit, as
+    // in a spreadsheet; a letter does nothing.
+    void typingOnASelectedCellStartsTheEdit()
+    {
+        Fixture t;
+        t.selectBand(kCb);
+        t.setChannels(kCb, 1, {1, 2}, u"26.965"_s);
+        t.showGroup(u"EU"_s);
+        t.pickRow(2);
+        QTest::keyClick(t.grid, Qt::Key_A);
+        QVERIFY(!t.editing());
+        QTest::keyClick(t.grid, Qt::Key_2);
+        QVERIFY(t.editing());
+        QLineEdit *line = t.editor();
+        QVERIFY(line);
+        QCOMPARE(line->text(), u"2"_s);
+        QTest::keyClicks(line, u"7.005"_s);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(t.cell(2), u"27.00500"_s);
+    }
+
     void enterOnAnEmptyEditor()
     {
         Fixture t;

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+using namespace Qt::StringLiterals;
+
 ChannelGridView::ChannelGridView(QWidget *parent) : QTableView(parent)
 {
     setEditTriggers(NoEditTriggers);
@@ -32,6 +34,13 @@ void ChannelGridView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         Q_EMIT enterPressed();
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0;
+    if (plain && text.size() == 1 && (text.front().isDigit() || text == u"."_s)) {
+        Q_EMIT typedToEdit(text);
         event->accept();
         return;
     }

@@ -2,8 +2,10 @@
 
 #include <QTableView>
 
-// The channel grid: Enter opens the frequency editor of the current row,
-// typing does not search, and the window opens and closes the editor itself.
+// The channel grid: Enter opens the frequency editor of the current row, a
+// digit or "." typed on it opens the editor with that character (as a
+// spreadsheet does), typing does not search, and the window opens and closes
+// the editor itself.
 class ChannelGridView : public QTableView
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ public:
 
 Q_SIGNALS:
     void enterPressed();
+    void typedToEdit(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

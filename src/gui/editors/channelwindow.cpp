@@ -227,6 +227,11 @@ void ChannelWindow::buildControls()
     connect(m_panel, &ChannelDetailPanel::selectorChanged, this, &ChannelWindow::onDetailChanged);
     connect(m_grid, &ChannelGridView::doubleClicked, this, &ChannelWindow::onGridDoubleClicked);
     connect(m_grid, &ChannelGridView::enterPressed, this, &ChannelWindow::openCellEditor);
+    connect(m_grid, &ChannelGridView::typedToEdit, this, [this](const QString &text) {
+        openCellEditor();
+        if (m_editing && m_editor)
+            m_editor->setText(text);
+    });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ChannelWindow::showDetailsOfCurrentRow);
     connect(m_closeButton, &QPushButton::clicked, this, [this] {
