@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMediaDevices>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -239,6 +240,8 @@ private Q_SLOTS:
             dynamic_cast<RefreshCounter *>(s.window->findEditor(Editor::ChannelWindow));
         QVERIFY(channels);
         QCOMPARE(channels->refreshes, 1);
+        QCOMPARE(s.window->statusBar()->currentMessage(),
+                 u"Roger beep 3 is off: 2 channels no longer use it."_s);
 
         // A set becomes usable again and unusable by its lengths: always allowed
         // while other sets are usable.
@@ -293,6 +296,23 @@ private Q_SLOTS:
         QVERIFY(playDisabledWhilePlaying);
         QVERIFY(d.w->playButton()->isEnabled());
         QVERIFY(!d.player->isPlaying());
+    }
+
+    // Without a sound device Play says so once, in the status bar, and the
+    // playback keeps its time in silence.
+    void playWithoutSoundSaysSoOnce()
+    {
+        Designer d;
+        d.recorder.audible = false;
+        d.w->playButton()->click();
+        d.recorder.runPending();
+        QCOMPARE(d.s.window->statusBar()->currentMessage(),
+                 u"No sound output: the roger beep plays silently."_s);
+        d.s.window->statusBar()->clearMessage();
+        d.w->playButton()->click();
+        d.recorder.runPending();
+        QVERIFY(d.s.window->statusBar()->currentMessage().isEmpty());
+        QVERIFY(d.s.prompts.prompts().empty());
     }
 
     void aSetWithoutLengthDoesNotPlay()

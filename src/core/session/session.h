@@ -78,4 +78,7 @@ public:
 Q_SIGNALS:
     // The main window's title and captions should be rebuilt.
     void titleChanged();
+    // A short note for the status bar (a tone that cannot sound, channels a
+    // change cleared), said without a message box.
+    void statusNotice(const QString &text);
 };

@@ -18,6 +18,7 @@ public:
 
     void startTone(int frequencyHz, int durationMs) override;
     void silence() override;
+    bool canSound() override { return load() && m_output->canSound(); }
 
     // Loads the module if that has not been tried yet; true when it is loaded.
     bool load();

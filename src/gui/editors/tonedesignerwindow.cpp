@@ -41,6 +41,16 @@ int toneIndex(int tone)
 
 } // namespace
 
+namespace {
+
+const TextPair kNoSound{u"No sound output: the roger beep plays silently."_s,
+                        u"没有可用的声音输出：提示音将静音播放。"_s};
+// %1 the set, %2 how many channels
+const TextPair kClearedChannels{u"Roger beep %1 is off: %2 channels no longer use it."_s,
+                                u"提示音 %1 已关闭：%2 个信道不再使用它。"_s};
+
+} // namespace
+
 ToneDesignerWindow::ToneDesignerWindow(Session &workspace, TonePlayer &player, QWidget *parent)
     : QWidget(parent), m_session(workspace), m_player(player)
 {
@@ -94,10 +104,16 @@ void ToneDesignerWindow::changeShownSet(const std::function<void(RogerToneSet &)
     const TextPair name{ToneTexts::text(ToneTexts::kTab, Language::English) + u' ' + set,
                         ToneTexts::text(ToneTexts::kTab, Language::Chinese) + u' ' + set};
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_session.document.edit(name, DocumentChange::tones());
-    change(edit.config().settings.toneSet(m_player.shownSet()));
-    // Channels and the public channel keep only roger beeps that are still usable.
-    RogerToneRules::clearUnusableReferences(edit.config());
+    int cleared = 0;
+    {
+        auto edit = m_session.document.edit(name, DocumentChange::tones());
+        change(edit.config().settings.toneSet(m_player.shownSet()));
+        // Channels and the public channel keep only roger beeps that are still usable.
+        cleared = RogerToneRules::clearUnusableReferences(edit.config());
+    }
+    if (cleared > 0)
+        Q_EMIT m_session.statusNotice(
+            kClearedChannels.text(m_session.settings.language).arg(set).arg(cleared));
 }
 
 void ToneDesignerWindow::buildControls()
@@ -300,6 +316,10 @@ void ToneDesignerWindow::play()
 {
     if (m_player.isPlaying() || !m_player.prepare(shownSet()))
         return;
+    if (!m_player.canSound() && !m_silenceTold) {
+        m_silenceTold = true;
+        Q_EMIT m_session.statusNotice(kNoSound.text(m_session.settings.language));
+    }
     m_play->setEnabled(false);
     // Returns at once; the player re-enables Play when the playback ends.
     m_player.play(settings());

@@ -68,6 +68,7 @@ private:
 
     Session &m_session;
     TonePlayer &m_player;
+    bool m_silenceTold = false; // a silent playback is said once per window
     // While the page shows a set, the lists' change handlers store nothing.
     bool m_showing = true;
     // Set while the window stores an edit of its own.

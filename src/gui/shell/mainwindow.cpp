@@ -85,6 +85,8 @@ MainWindow::MainWindow(Session &workspace, PromptService &prompts, QWidget *pare
             statusBar()->showMessage(text);
         m_backupWarned = true;
     });
+    connect(&m_session, &Session::statusNotice, this,
+            [this](const QString &text) { statusBar()->showMessage(text); });
     installReleaseHooks();
     m_reports = std::make_unique<ReportCommands>(m_session, m_prompts, *this);
 

@@ -68,6 +68,11 @@ QByteArray QtToneOutput::sineWave(const QAudioFormat &format, int frequencyHz, i
     return pcm;
 }
 
+bool QtToneOutput::canSound()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
 void QtToneOutput::startTone(int frequencyHz, int durationMs)
 {
     silence();

@@ -21,6 +21,7 @@ public:
 
     void startTone(int frequencyHz, int durationMs) override;
     void silence() override;
+    bool canSound() override;
 
     // 16-bit (or float) PCM of a sine tone with short fades, so it starts and
     // ends without a click.

@@ -31,6 +31,9 @@ public:
 
     // Runs after each step is recorded, as if during that tone or wait.
     std::function<void(const Step &)> onStep;
+    // As a computer without a sound device, when false.
+    bool audible = true;
+    bool canSound() override { return audible; }
 
     const std::vector<Step> &steps() const { return m_steps; }
     // "2100 Hz 100 ms, wait 100 ms, ..." for failure messages.

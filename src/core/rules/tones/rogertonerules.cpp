@@ -41,20 +41,24 @@ QStringList choiceEntries(const RadioSettings &settings, Language language)
     return texts;
 }
 
-void clearUnusableReferences(Configuration &config)
+int clearUnusableReferences(Configuration &config)
 {
+    int cleared = 0;
     RadioSettings &settings = config.settings;
     for (int band = 0; band < Model::kBands; ++band) {
         for (int group = 1; group <= kLastCheckedGroup; ++group) {
             const int count = config.channelCount(band, group);
             for (int position = 1; position <= count; ++position) {
                 ChannelEntry &entry = config.channels.at(band, position, group);
-                entry.Roger = qint16(usableSet(settings, entry.Roger));
+                const qint16 usable = qint16(usableSet(settings, entry.Roger));
+                cleared += usable != entry.Roger ? 1 : 0;
+                entry.Roger = usable;
             }
         }
     }
     qint16 &reference = settings.OptionFeatures[OptionWord::RogerToneRef];
     reference = qint16(usableSet(settings, reference));
+    return cleared;
 }
 
 bool refusesRecycleTimes(const RadioSettings &settings, int picked)

@@ -31,8 +31,8 @@ QStringList choiceEntries(const RadioSettings &settings, Language language);
 
 // Clears every channel reference (groups 1..10 of both bands) and the tone
 // reference word that name a set no longer usable. The public channel's
-// reference is left as it is.
-void clearUnusableReferences(Configuration &config);
+// reference is left as it is. Returns how many channels changed.
+int clearUnusableReferences(Configuration &config);
 
 // Switching a set's repeat to "Off" is refused while only one set is usable,
 // whichever set that is.

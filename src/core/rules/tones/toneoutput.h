@@ -11,4 +11,6 @@ public:
     virtual void startTone(int frequencyHz, int durationMs) = 0;
     // Ends the tone sounding, if any.
     virtual void silence() {}
+    // Whether a tone can be heard at all (a sound device is there).
+    virtual bool canSound() { return true; }
 };

@@ -113,3 +113,8 @@ void TonePlayer::finish()
     if (m_finished)
         m_finished();
 }
+
+bool TonePlayer::canSound()
+{
+    return m_output->canSound();
+}

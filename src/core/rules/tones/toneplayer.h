@@ -32,6 +32,7 @@ public:
     void stopNow();
 
     bool isPlaying() const { return m_playing; }
+    bool canSound();
     int passCount() const { return m_passCount; }
     int gapMs() const { return m_gapMs; }
 
