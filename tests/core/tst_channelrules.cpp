@@ -4,6 +4,7 @@
 #include "core/rules/channels/channeldetails.h"
 #include "core/rules/channels/channelgridfill.h"
 #include "core/rules/channels/channelgroups.h"
+#include "core/rules/channels/channelstepnames.h"
 #include "core/rules/channels/channelstore.h"
 #include "core/rules/channels/groupsettings.h"
 #include "core/rules/channels/workchannels.h"
@@ -62,6 +63,7 @@ std::unique_ptr<Session> cbSession()
 } // namespace
 
 Q_DECLARE_METATYPE(ChannelDetails::Field)
+Q_DECLARE_METATYPE(TextPair)
 Q_DECLARE_METATYPE(EntryField)
 
 class TstChannelRules : public QObject
@@ -593,6 +595,38 @@ private Q_SLOTS:
         QCOMPARE(ChannelDetails::toneRowEnabled(F::DcsIndex, cdtPosition), dcs);
         for (F other : {F::Rep, F::Public, F::Busy, F::HiCut, F::Cdt, F::Roger, F::Power})
             QVERIFY(ChannelDetails::toneRowEnabled(other, cdtPosition));
+    }
+
+    // Undo step names say which group was changed: the same edit in two
+    // groups reads apart.
+    void stepNamesNameTheGroup_data()
+    {
+        using ChannelDetails::Field;
+        QTest::addColumn<TextPair>("name");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("chinese");
+        QTest::newRow("frequency") << ChannelStepNames::frequency(kCb, 3, 2)
+                                   << u"Frequency of UK CH 2"_s << u"UK 信道 2 频率"_s;
+        QTest::newRow("same channel of another group")
+            << ChannelStepNames::frequency(kCb, 4, 2) << u"Frequency of PL CH 2"_s
+            << u"PL 信道 2 频率"_s;
+        QTest::newRow("setting") << ChannelStepNames::setting(Field::Power, kHf, 2, 40)
+                                 << u"Power of B CH 40"_s << u"B 信道 40 功率"_s;
+        QTest::newRow("group valid")
+            << ChannelStepNames::groupValid(kCb, 6) << u"Group Valid of DE"_s << u"DE 组有效"_s;
+        QTest::newRow("work channel")
+            << ChannelStepNames::workChannel(kHf, 1) << u"Work CHX of A"_s << u"A 当前工作信道"_s;
+        // A group slot only the files have has no name: the band and number say where.
+        QTest::newRow("unnamed group") << ChannelStepNames::frequency(kCb, 9, 1)
+                                       << u"Frequency of CB 9 CH 1"_s << u"CB 9 信道 1 频率"_s;
+    }
+    void stepNamesNameTheGroup()
+    {
+        QFETCH(TextPair, name);
+        QFETCH(QString, english);
+        QFETCH(QString, chinese);
+        QCOMPARE(name.english, english);
+        QCOMPARE(name.chinese, chinese);
     }
 
     void cellKeys_data()

@@ -47,45 +47,105 @@ class TstSafetyNet : public QObject
 private Q_SLOTS:
     void initTestCase() { m_factory = factory(); }
 
-    // One change of each kind gives exactly its line.
+    // One change of each kind gives exactly its lines, with the values as the
+    // windows show them, in either language.
     void everyKindOfDifferenceIsFound_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<QStringList>("chinese");
         QTest::newRow("frequency")
-            << u"frequency"_s << u"Channels: HF A CH 1: Frequency: 25.615000 | 28.000000"_s;
-        QTest::newRow("power") << u"power"_s << u"Channels: HF A CH 1: Power: 0 | 2"_s;
+            << u"frequency"_s
+            << QStringList{u"Channels: HF A CH 1: Frequency: 25.61500 | 28.00000"_s}
+            << QStringList{u"信道: HF A CH 1: 频率: 25.61500 | 28.00000"_s};
+        QTest::newRow("ctcss and power")
+            << u"ctcss"_s
+            << QStringList{u"Channels: CB EU CH 2: Tone type: OFF | CTCSS"_s,
+                           u"Channels: CB EU CH 2: CTCSS: 67.0 | 100.0"_s,
+                           u"Channels: CB EU CH 2: Power: Low | High"_s}
+            << QStringList{u"信道: CB EU CH 2: 亚音类型: 关 | CTCSS"_s,
+                           u"信道: CB EU CH 2: CTCSS: 67.0 | 100.0"_s,
+                           u"信道: CB EU CH 2: 功率: 低 | 高"_s};
+        QTest::newRow("dcs") << u"dcs"_s
+                             << QStringList{u"Channels: CB EU CH 2: DCS: D023N | D074N"_s}
+                             << QStringList{u"信道: CB EU CH 2: DCS: D023N | D074N"_s};
+        QTest::newRow("value no list has")
+            << u"odd"_s << QStringList{u"Channels: CB EU CH 2: CTCSS: 67.0 | (57)"_s}
+            << QStringList{u"信道: CB EU CH 2: CTCSS: 67.0 | (57)"_s};
         QTest::newRow("channel only here")
-            << u"removed"_s << u"Channels: HF B CH 40: Channel: present | absent"_s;
-        QTest::newRow("group valid") << u"valid"_s << u"Groups: HF C: Valid: 1 | 0"_s;
-        QTest::newRow("work channel") << u"work"_s << u"Groups: HF A: Work channel: 1 | 7"_s;
-        QTest::newRow("option") << u"vox"_s << u"Option Features: Vox Level: 0 | 5"_s;
-        QTest::newRow("tone") << u"tone"_s
-                              << u"Roger-beep sets: Set 2: Tone 3 length: %1 | 99"_s.arg(
-                                     m_factory.settings.toneSet(2).Tones[2].LengthCode);
+            << u"removed"_s << QStringList{u"Channels: HF B CH 40: Channel: present | absent"_s}
+            << QStringList{u"信道: HF B CH 40: 信道: 有 | 无"_s};
+        QTest::newRow("group valid")
+            << u"valid"_s << QStringList{u"Groups: HF C: Group Valid: ON | OFF"_s}
+            << QStringList{u"信道组: HF C: 组有效: 开 | 关"_s};
+        QTest::newRow("work group")
+            << u"group"_s << QStringList{u"Groups: CB: Work Group: EU | UK"_s}
+            << QStringList{u"信道组: CB: 工作组: EU | UK"_s};
+        QTest::newRow("work channel")
+            << u"work"_s << QStringList{u"Groups: HF A: Work CHX: 1 | 7"_s}
+            << QStringList{u"信道组: HF A: 当前工作信道: 1 | 7"_s};
+        QTest::newRow("option list")
+            << u"vox"_s << QStringList{u"Option Features: Vox Level: OFF | 5"_s}
+            << QStringList{u"可选功能: 声控等级: 关 | 5"_s};
+        QTest::newRow("option check box")
+            << u"beep"_s << QStringList{u"Option Features: Beep Tone: OFF | ON"_s}
+            << QStringList{u"可选功能: Beep音: 关 | 开"_s};
+        QTest::newRow("public power")
+            << u"public"_s << QStringList{u"Option Features: Public: Power: Low | High"_s}
+            << QStringList{u"可选功能: 公共信道设置: 功率: 低 | 高"_s};
+        QTest::newRow("battery")
+            << u"battery"_s
+            << QStringList{u"Option Features: Battery Voltage Protect Max[V]: 16.8 | 15.0"_s}
+            << QStringList{u"可选功能: 电池电压保护 Max[V]: 16.8 | 15.0"_s};
+        QTest::newRow("tone")
+            << u"tone"_s
+            << QStringList{u"Roger-beep sets: RB Tone 2: Third Tone / Tone Long[ms]: %1 | 990"_s
+                               .arg(m_factory.settings.toneSet(2).Tones[2].LengthCode * 10)}
+            << QStringList{u"RB音组: RB音 2: 第三个音 / 音长[ms]: %1 | 990"_s.arg(
+                   m_factory.settings.toneSet(2).Tones[2].LengthCode * 10)};
     }
     void everyKindOfDifferenceIsFound()
     {
         QFETCH(QString, change);
-        QFETCH(QString, line);
+        QFETCH(QStringList, english);
+        QFETCH(QStringList, chinese);
         Configuration other = m_factory;
         RadioSettings &s = other.settings;
-        if (change == u"frequency")
+        ChannelEntry &euTwo = other.channels.at(0, 2, 1);
+        QCOMPARE(euTwo.Number, 2);
+        if (change == u"frequency") {
             other.channels.at(1, 1, 1).Frequency.set("28000000");
-        else if (change == u"power")
-            other.channels.at(1, 1, 1).Power = 2;
-        else if (change == u"removed")
+        } else if (change == u"ctcss") {
+            euTwo.Cdt = 1;
+            euTwo.CtcIndex = 11;
+            euTwo.Power = 2;
+        } else if (change == u"dcs") {
+            euTwo.DcsIndex = 15;
+        } else if (change == u"odd") {
+            euTwo.CtcIndex = 57;
+        } else if (change == u"removed") {
             s.ChannelCount(1, 2) = 39;
-        else if (change == u"valid")
+        } else if (change == u"valid") {
             s.OptionFeatures.GroupValid(1, 3) = 0;
-        else if (change == u"work")
+        } else if (change == u"group") {
+            s.OptionFeatures.WorkGroup(0) = 3;
+        } else if (change == u"work") {
             s.OptionFeatures.WorkChannel(1, 1) = 7;
-        else if (change == u"vox")
+        } else if (change == u"vox") {
             s.VoxLevel = 5;
-        else if (change == u"tone")
+        } else if (change == u"beep") {
+            s.OptionFeatures[OptionWord::BeepTone] = 1;
+        } else if (change == u"public") {
+            s.OptionFeatures[OptionWord::PublicPower] = 2;
+        } else if (change == u"battery") {
+            s.OptionFeatures[OptionWord::BatteryMax] = 150;
+        } else if (change == u"tone") {
             s.toneSet(2).Tones[2].LengthCode = 99;
-        const auto differences = Diff::compare(m_factory, other, Language::English);
-        QCOMPARE(Diff::lines(differences, Language::English), QStringList{line});
+        }
+        QCOMPARE(Diff::lines(Diff::compare(m_factory, other, Language::English), Language::English),
+                 english);
+        QCOMPARE(Diff::lines(Diff::compare(m_factory, other, Language::Chinese), Language::Chinese),
+                 chinese);
     }
 
     // Bytes no field of the radio reads make no difference, except with --all.
@@ -99,12 +159,14 @@ private Q_SLOTS:
         other.settings.FileIdentity.CreationDate.set("19990101");
         other.settings.weather(3).InUse = 1;
         other.channels.at(0, 80, 12).Frequency.set("12345678"); // beyond every count
+        other.settings.Band = 0; // the band shown is the window's, not the radio's
         QVERIFY(Diff::compare(m_factory, other, Language::English).empty());
         const QStringList all =
             Diff::lines(Diff::compare(m_factory, other, Language::English, Diff::Scope::All),
                         Language::English);
         QVERIFY(all.contains(u"File: CreationDate: 20261201 | 19990101"_s));
-        QVERIFY(all.filter(u"Weather 3"_s).size() == 1);
+        QVERIFY(all.contains(u"Groups: Band: HF | CB"_s));
+        QVERIFY(all.filter(u"Weather Channel 3: "_s).size() == 1);
         QCOMPARE(Diff::identicalText(Language::Chinese), u"两个配置完全相同。"_s);
     }
 

@@ -115,15 +115,15 @@ private Q_SLOTS:
             bool newBase = false;
         };
         const std::vector<Action> actions{
-            {u"Frequency of CH 12"_s,
+            {u"Frequency of A CH 12"_s,
              [](Fixture &s) {
                  QCOMPARE(s.type(1, 1, 12, s.shownFrequency(1, 1, 20)), CellStore::Changed);
              }},
-            {u"Frequency of CH 40"_s,
+            {u"Frequency of A CH 40"_s,
              [](Fixture &s) {
                  QCOMPARE(s.type(1, 1, 40, QString()), CellStore::Removed);
              }},
-            {u"Frequency of CH 40"_s,
+            {u"Frequency of A CH 40"_s,
              [](Fixture &s) {
                  QCOMPARE(s.type(1, 1, 40, s.shownFrequency(1, 1, 3)), CellStore::Added);
              }},
@@ -174,7 +174,7 @@ private Q_SLOTS:
              }},
             {DefaultData::actionName(DefaultData::Kind::New).english,
              [](Fixture &s) { s.ws->defaults().LoadDefaultData(DefaultData::Kind::New); }, true},
-            {u"Frequency of CH 2"_s,
+            {u"Frequency of EU CH 2"_s,
              [](Fixture &s) {
                  QCOMPARE(s.type(0, 1, 2, s.shownFrequency(0, 1, 30)), CellStore::Changed);
              }},
@@ -337,15 +337,15 @@ private Q_SLOTS:
         Fixture s;
         QCOMPARE(s.doc().undoName().english, QString());
         QCOMPARE(s.type(1, 1, 12, s.shownFrequency(1, 1, 20)), CellStore::Changed);
-        QCOMPARE(s.doc().undoName().english, u"Frequency of CH 12"_s);
-        QCOMPARE(s.doc().undoName().chinese, u"信道 12 频率"_s);
+        QCOMPARE(s.doc().undoName().english, u"Frequency of A CH 12"_s);
+        QCOMPARE(s.doc().undoName().chinese, u"A 信道 12 频率"_s);
         s.ws->defaults().LoadDefaultData(DefaultData::Kind::Initial);
         QCOMPARE(s.doc().undoName().chinese, u"初始化设置"_s);
         // Loading it again replaces the data by the same data: no second step.
         s.ws->defaults().LoadDefaultData(DefaultData::Kind::Initial);
         s.doc().undo();
         QCOMPARE(s.doc().redoName().english, u"Initial Setting"_s);
-        QCOMPARE(s.doc().undoName().chinese, u"信道 12 频率"_s);
+        QCOMPARE(s.doc().undoName().chinese, u"A 信道 12 频率"_s);
     }
 
     // An edit tells its scope; undo and redo replace everything and say so.

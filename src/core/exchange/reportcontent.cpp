@@ -68,20 +68,13 @@ QString escaped(const QString &plain)
     return plain.toHtmlEscaped();
 }
 
-// The entry a list shows for a stored value; a value the list lacks is shown
-// as it is, in brackets, so the report never hides what the file holds.
-QString shownEntry(const QStringList &entries, const QList<int> &values, int stored)
-{
-    const qsizetype at = values.indexOf(stored);
-    return at >= 0 && at < entries.size() ? entries.at(at) : u'(' + QString::number(stored) + u')';
-}
-
+// A value a list lacks is shown as it is, in brackets, so the report never
+// hides what the file holds.
 QString detail(const ChannelEntry &entry, Field field, const RadioSettings &settings,
                Language language)
 {
-    return shownEntry(ChannelDetails::entries(field, settings, language),
-                      ChannelDetails::storedValues(field, settings),
-                      ChannelDetails::value(entry, field));
+    return ChannelDetails::shownText(field, ChannelDetails::value(entry, field), settings,
+                                     language);
 }
 
 QString toneOf(const ChannelEntry &entry)
@@ -126,21 +119,35 @@ QString table(const QStringList &headings, const QString &rows)
            row(headings, u"th"_s) + u"</thead>\n<tbody>\n"_s + rows + u"</tbody></table>\n"_s;
 }
 
-QString headingSection(const Heading &heading, Language language)
+// "CB EU, HF A": the work group of each band, as the channel window shows it.
+QString workGroups(const OptionWords &words)
+{
+    QStringList groups;
+    for (int band = 0; band < Model::kBands; ++band) {
+        const QString name = Groups::GroupNameOf(band, words.WorkGroup(band));
+        groups << ChannelGroups::bandList().at(band).section(u' ', 0, 0) + u' ' +
+                      (name.isEmpty() ? u'(' + QString::number(words.WorkGroup(band)) + u')'
+                                      : name);
+    }
+    return groups.join(u", "_s);
+}
+
+QString headingSection(const Heading &heading, const OptionWords &words, Language language)
 {
     const QString file =
         heading.fileName.isEmpty() ? text(Text::Untitled, language) : heading.fileName;
     QString html = u"<h1>"_s + escaped(text(Text::Title, language)) + u"</h1>\n"_s;
     html += u"<table cellspacing=\"0\" cellpadding=\"2\">\n"_s;
-    const std::pair<Text, QString> lines[] = {
-        {Text::FileName, file},
-        {Text::Model, heading.model},
-        {Text::Band, heading.band},
-        {Text::Date, heading.date.toString(Qt::ISODate)},
+    const std::pair<QString, QString> lines[] = {
+        {text(Text::FileName, language), file},
+        {text(Text::Model, language), heading.model},
+        {text(Text::Band, language), heading.band},
+        {ChannelCaptions::text(Entry::WorkGroupLabel, language), workGroups(words)},
+        {text(Text::Date, language), heading.date.toString(Qt::ISODate)},
     };
     for (const auto &[label, value] : lines)
-        html += u"<tr><td><b>"_s + escaped(text(label, language)) + u"</b></td><td>"_s +
-                escaped(value) + u"</td></tr>\n"_s;
+        html += u"<tr><td><b>"_s + escaped(label) + u"</b></td><td>"_s + escaped(value) +
+                u"</td></tr>\n"_s;
     return html + u"</table>\n"_s;
 }
 
@@ -157,9 +164,11 @@ QList<const ChannelEntry *> channelsOf(const Configuration &config, int band, in
     return entries;
 }
 
-// Every group starts a page of its own; a group of up to 40 channels fits one
-// page of A4 or Letter in either language.
-QString groupSection(const Configuration &config, int band, int group, Language language)
+// Every group but the first starts a page of its own, the first goes under the
+// heading; a group of up to 40 channels fits one page of A4 or Letter in
+// either language.
+QString groupSection(const Configuration &config, int band, int group, bool first,
+                     Language language)
 {
     const RadioSettings &settings = config.settings;
     const OptionWords &words = settings.OptionFeatures;
@@ -169,9 +178,10 @@ QString groupSection(const Configuration &config, int band, int group, Language 
     const QList<const ChannelEntry *> entries = channelsOf(config, band, group);
     const QString bandName = ChannelGroups::bandList().at(band).section(u' ', 0, 0);
     QString html =
-        u"<h2 style=\"page-break-before: always\">"_s + escaped(bandName) + u" — "_s +
-        escaped(caption(Entry::GroupLabel)) + u' ' + escaped(Groups::GroupNameOf(band, group)) +
-        u"</h2>\n<p>"_s + escaped(caption(Entry::GroupValid)) + u": "_s +
+        (first ? u"<h2>"_s : u"<h2 style=\"page-break-before: always\">"_s) + escaped(bandName) +
+        u" — "_s + escaped(caption(Entry::GroupLabel)) + u' ' +
+        escaped(Groups::GroupNameOf(band, group)) + u"</h2>\n<p>"_s +
+        escaped(caption(Entry::GroupValid)) + u": "_s +
         escaped(Vocabulary::onOffName(words.GroupValid(band, group) == 1 ? 2 : 1, language)) +
         u" &nbsp; "_s + escaped(caption(Entry::WorkChannel)) + u": "_s +
         QString::number(words.WorkChannel(band, group)) + u" &nbsp; "_s +
@@ -198,35 +208,10 @@ QString groupSection(const Configuration &config, int band, int group, Language 
 
 QString optionSection(const RadioSettings &settings, Language language)
 {
-    using namespace OptionFeatureRules;
-    const auto captionOf = [language](OptionControl control) {
-        return OptionFeatureCaptions::caption(control).text(language);
-    };
-    const QString publicPrefix = OptionFeatureCaptions::publicFrame().text(language) + u": "_s;
     QString rows;
-    for (OptionControl control : lists()) {
-        const qint16 stored = storedValue(settings, int(control)).value_or(0);
-        const QStringList entries = listEntries(control, language, settings);
-        const int shown = listIndexFor(control, stored, int(entries.size()), settings);
-        const bool isPublic =
-            control == OptionControl::PublicBusy || control == OptionControl::PublicHiCut ||
-            control == OptionControl::PublicRoger || control == OptionControl::PublicPower;
-        rows +=
-            row({(isPublic ? publicPrefix : QString()) + captionOf(control), entries.value(shown)});
-    }
-    for (OptionControl control : checkBoxes()) {
-        const bool on = shownChecked(control, storedValue(settings, int(control)).value_or(0));
-        rows += row({captionOf(control), Vocabulary::onOffName(on ? 2 : 1, language)});
-    }
-    const OptionWords &words = settings.OptionFeatures;
-    const QString battery = OptionFeatureCaptions::batteryFrame().text(language) + u' ';
-    rows += row({captionOf(OptionControl::SwrProtect) + u' ' +
-                     QString::fromLatin1(OptionFeatureCaptions::kSwrMaxLabel),
-                 EntryBoxRules::tenthsText(words[OptionWord::SwrMax])});
-    rows += row({battery + QString::fromLatin1(OptionFeatureCaptions::kBatteryMinLabel),
-                 EntryBoxRules::tenthsText(words[OptionWord::BatteryMin])});
-    rows += row({battery + QString::fromLatin1(OptionFeatureCaptions::kBatteryMaxLabel),
-                 EntryBoxRules::tenthsText(words[OptionWord::BatteryMax])});
+    for (const OptionFeatureRules::ShownSetting &shown :
+         OptionFeatureRules::shownSettings(settings, language))
+        rows += row({shown.caption, shown.text});
     const QString heading = OptionFeatureCaptions::title().text(language);
     return u"<h2 style=\"page-break-before: always\">"_s + escaped(heading) + u"</h2>\n"_s +
            table({text(Text::Setting, language), text(Text::Value, language)}, rows);
@@ -268,12 +253,15 @@ QString title(Language language)
 
 QString html(const Configuration &config, const Heading &heading, Language language)
 {
-    QString body = headingSection(heading, language);
+    QString body = headingSection(heading, config.settings.OptionFeatures, language);
+    bool first = true;
     for (int band = 0; band < Model::kBands; ++band) {
         for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
             if (config.settings.OptionFeatures.GroupValid(band, group) == 1 ||
-                config.channelCount(band, group) > 0)
-                body += groupSection(config, band, group, language);
+                config.channelCount(band, group) > 0) {
+                body += groupSection(config, band, group, first, language);
+                first = false;
+            }
         }
     }
     body += optionSection(config.settings, language);

@@ -4,8 +4,16 @@
 #include "core/data/groups.h"
 #include "core/data/radiogroups.h"
 #include "core/i18n/textpair.h"
+#include "core/i18n/vocabulary.h"
 #include "core/radio/imagelayout.h"
-#include "core/rules/options/optionfeaturecaptions.h"
+#include "core/rules/channels/channelcaptions.h"
+#include "core/rules/channels/channeldetails.h"
+#include "core/rules/channels/channelgroups.h"
+#include "core/rules/channels/channellistrows.h"
+#include "core/rules/options/optionfeaturerules.h"
+#include "core/rules/options/weathercaptions.h"
+#include "core/rules/tones/tonelists.h"
+#include "core/rules/tones/tonetexts.h"
 
 #include <functional>
 #include <map>
@@ -16,6 +24,7 @@ namespace {
 
 using Difference = ConfigurationDiff::Difference;
 using Section = ConfigurationDiff::Section;
+using ChannelDetails::Field;
 
 class Collector
 {
@@ -28,6 +37,14 @@ public:
     {
         if (!(mine == theirs))
             m_out.push_back({section, place, field, text(mine), text(theirs)});
+    }
+    // Values compared as stored and listed as `shown` gives them.
+    template <typename Shown>
+    void field(Section section, const QString &place, const QString &field, qint16 mine,
+               qint16 theirs, Shown shown)
+    {
+        if (mine != theirs)
+            m_out.push_back({section, place, field, shown(mine), shown(theirs)});
     }
     void add(Section section, const QString &place, const QString &field, const QString &mine,
              const QString &theirs)
@@ -44,20 +61,33 @@ private:
     Language m_language;
 };
 
-QString bandName(int band)
+QString asStored(int value)
 {
-    return band == 0 ? u"CB"_s : u"HF"_s;
+    return u'(' + QString::number(value) + u')';
+}
+
+// "CB", "HF": the band selector's entries without their ranges.
+QString bandShortName(int band)
+{
+    return ChannelGroups::bandList().value(band).section(u' ', 0, 0);
 }
 
 QString groupPlace(int band, int group)
 {
     const QString name = Groups::GroupNameOf(band, group);
-    return bandName(band) + u' ' + (name.isEmpty() ? QString::number(group) : name);
+    return bandShortName(band) + u' ' + (name.isEmpty() ? QString::number(group) : name);
+}
+
+// A group number by its name, as the work group list shows it.
+QString workGroupName(int band, qint16 group)
+{
+    const QString name = Groups::GroupNameOf(band, group);
+    return name.isEmpty() ? asStored(group) : name;
 }
 
 // Stored frequency texts as the radio takes them: blanks and NULs cut, an
-// erased record blank, eight digits shown as MHz.
-QString frequencyText(const ChannelEntry &entry)
+// erased record blank. Two texts the radio reads alike are the same frequency.
+QString radioFrequency(const ChannelEntry &entry)
 {
     QString text = FixedText<8>::cleanText(entry.Frequency.text());
     if (text == u"FFFFFFFF"_s)
@@ -65,40 +95,14 @@ QString frequencyText(const ChannelEntry &entry)
     const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
         return c >= u'0' && c <= u'9';
     });
-    if (!digits)
-        return text;
-    text = text.leftJustified(8, u'0');
-    return text.left(2) + u'.' + text.mid(2);
+    return digits ? text.leftJustified(8, u'0') : text;
 }
 
-const TextPair kFrequency{u"Frequency"_s, u"频率"_s};
 const TextPair kPresent{u"present"_s, u"有"_s};
 const TextPair kAbsent{u"absent"_s, u"无"_s};
 const TextPair kChannel{u"Channel"_s, u"信道"_s};
-const TextPair kValid{u"Valid"_s, u"有效"_s};
-const TextPair kWorkChannel{u"Work channel"_s, u"工作信道"_s};
-const TextPair kWorkGroup{u"Work group"_s, u"工作组"_s};
+const TextPair kInUseField{u"InUse"_s, u"使用中"_s};
 const TextPair kBand{u"Band"_s, u"频段"_s};
-const TextPair kSet{u"Set"_s, u"组"_s};
-const TextPair kRecycle{u"Recycle times"_s, u"循环次数"_s};
-const TextPair kInterTime{u"Inter time"_s, u"间隔时间"_s};
-const TextPair kTone{u"Tone"_s, u"音"_s};
-const TextPair kToneFrequency{u"frequency"_s, u"频率"_s};
-const TextPair kToneLength{u"length"_s, u"时长"_s};
-
-// The channel fields of a record, by the names the windows use.
-struct ChannelField
-{
-    const char *name;
-    qint16 ChannelEntry::*member;
-};
-const ChannelField kChannelFields[] = {
-    {"Tone type", &ChannelEntry::Cdt}, {"CTCSS", &ChannelEntry::CtcIndex},
-    {"DCS", &ChannelEntry::DcsIndex},  {"REP", &ChannelEntry::Rep},
-    {"Public", &ChannelEntry::Public}, {"BUSY", &ChannelEntry::Busy},
-    {"HI-CUT", &ChannelEntry::HiCut},  {"Roger beep", &ChannelEntry::Roger},
-    {"Power", &ChannelEntry::Power},
-};
 
 // The entries of a group by channel number; with the radio's scope only the
 // numbers its group keeps.
@@ -137,82 +141,29 @@ void compareChannels(Collector &c, const Configuration &a, const Configuration &
         }
         const ChannelEntry &x = *mine.at(number);
         const ChannelEntry &y = *theirs.at(number);
-        c.field(Section::Channels, place, kFrequency.text(lang), frequencyText(x),
-                frequencyText(y));
-        for (const ChannelField &f : kChannelFields)
-            c.field(Section::Channels, place, QString::fromLatin1(f.name), x.*f.member,
-                    y.*f.member);
+        // As the grid shows them; to the kHz the grid shows, as stored.
+        if (radioFrequency(x) != radioFrequency(y)) {
+            QString shownX = ChannelListRows::frequencyText(x);
+            QString shownY = ChannelListRows::frequencyText(y);
+            if (shownX == shownY) {
+                shownX = radioFrequency(x);
+                shownY = radioFrequency(y);
+            }
+            c.add(Section::Channels, place,
+                  ChannelCaptions::text(ChannelCaptions::Entry::FrequencyHeading, lang), shownX,
+                  shownY);
+        }
+        for (const Field f : ChannelDetails::kFields) {
+            const qint16 u = ChannelDetails::value(x, f);
+            const qint16 v = ChannelDetails::value(y, f);
+            if (u != v)
+                c.add(Section::Channels, place, ChannelDetails::label(f, lang),
+                      ChannelDetails::shownText(f, u, a.settings, lang),
+                      ChannelDetails::shownText(f, v, b.settings, lang));
+        }
         if (!radioOnly)
-            c.field(Section::Channels, place, u"InUse"_s, x.InUse, y.InUse);
+            c.field(Section::Channels, place, kInUseField.text(lang), x.InUse, y.InUse);
     }
-}
-
-// The options the radio carries, by the captions of the option window.
-struct OptionField
-{
-    TextPair caption;
-    std::function<qint16(const RadioSettings &)> value;
-};
-
-std::vector<OptionField> optionFields()
-{
-    const auto word = [](OptionWord w) {
-        return [w](const RadioSettings &s) {
-            return s.OptionFeatures[w];
-        };
-    };
-    const auto caption = [](OptionControl control) {
-        return OptionFeatureCaptions::caption(control);
-    };
-    return {
-        {caption(OptionControl::ShowSqlLevel), word(OptionWord::ShowSqlLevel)},
-        {caption(OptionControl::ShowVolLevel), word(OptionWord::ShowVolLevel)},
-        {caption(OptionControl::ShowMicLevel), word(OptionWord::ShowMicLevel)},
-        {caption(OptionControl::ExtensionBand), word(OptionWord::ExtensionBand)},
-        {caption(OptionControl::BeepTone), word(OptionWord::BeepTone)},
-        {caption(OptionControl::Asq), word(OptionWord::Asq)},
-        {caption(OptionControl::SwrProtect), word(OptionWord::SwrProtect)},
-        {caption(OptionControl::Mon), word(OptionWord::Mon)},
-        {caption(OptionControl::Tot), word(OptionWord::Tot)},
-        {TextPair{u"Public Busy"_s, u"公共信道 Busy"_s}, word(OptionWord::PublicBusy)},
-        {TextPair{u"Public HI-CUT"_s, u"公共信道 HI-CUT"_s}, word(OptionWord::PublicHiCut)},
-        {TextPair{u"Public Roger beep"_s, u"公共信道 RB音"_s}, word(OptionWord::PublicRoger)},
-        {TextPair{u"Public Power"_s, u"公共信道 功率"_s}, word(OptionWord::PublicPower)},
-        {TextPair{u"Battery Max[V]"_s, u"电池 Max[V]"_s}, word(OptionWord::BatteryMax)},
-        {TextPair{u"Battery Min[V]"_s, u"电池 Min[V]"_s}, word(OptionWord::BatteryMin)},
-        {TextPair{u"SWR Max"_s, u"驻波 Max"_s}, word(OptionWord::SwrMax)},
-        {caption(OptionControl::VoxLevel),
-         [](const RadioSettings &s) {
-             return s.VoxLevel;
-         }},
-        {caption(OptionControl::VoxTime),
-         [](const RadioSettings &s) {
-             return s.VoxTime;
-         }},
-        {TextPair{u"RxComp"_s, u"RxComp"_s},
-         [](const RadioSettings &s) {
-             return s.RxComp;
-         }},
-        {TextPair{u"TxGate"_s, u"TxGate"_s},
-         [](const RadioSettings &s) {
-             return s.TxGate;
-         }},
-        {caption(OptionControl::MicType),
-         [](const RadioSettings &s) {
-             return s.MicType;
-         }},
-        {caption(OptionControl::RxNrBypass),
-         [](const RadioSettings &s) {
-             return s.RxNrBypass;
-         }},
-        {caption(OptionControl::TxNrBypass),
-         [](const RadioSettings &s) {
-             return s.TxNrBypass;
-         }},
-        {caption(OptionControl::FinMode), word(OptionWord::FinMode)},
-        {TextPair{u"Fin Step"_s, u"Fin Step"_s}, word(OptionWord::FinStep)},
-        {caption(OptionControl::CoarseMode), word(OptionWord::CoarseMode)},
-    };
 }
 
 } // namespace
@@ -232,78 +183,134 @@ std::vector<Difference> ConfigurationDiff::compare(const Configuration &a, const
             compareChannels(c, a, b, band, g, radioOnly);
     }
 
-    c.field(Section::Groups, QString(), kBand.text(language), x.Band, y.Band);
-    c.field(Section::Groups, u"CB"_s, kWorkGroup.text(language), x.OptionFeatures.WorkGroup(0),
-            y.OptionFeatures.WorkGroup(0));
+    using ChannelCaptions::Entry;
+    // The band shown is the window's state, not the radio's.
     if (!radioOnly)
-        c.field(Section::Groups, u"HF"_s, kWorkGroup.text(language), x.OptionFeatures.WorkGroup(1),
-                y.OptionFeatures.WorkGroup(1));
+        c.field(Section::Groups, QString(), kBand.text(language), x.Band, y.Band, [](qint16 band) {
+            const QString name = bandShortName(band);
+            return name.isEmpty() ? asStored(band) : name;
+        });
+    const auto onOff = [language](qint16 value) {
+        return value == 0 || value == 1 ? Vocabulary::onOffName(value + 1, language)
+                                        : asStored(value);
+    };
+    const QString workGroup = ChannelCaptions::text(Entry::WorkGroupLabel, language);
+    for (int band = 0; band < Model::kBands; ++band) {
+        if (radioOnly && band != Model::kCbBand)
+            continue; // the radio keeps the CB work group only
+        c.field(Section::Groups, bandShortName(band), workGroup, x.OptionFeatures.WorkGroup(band),
+                y.OptionFeatures.WorkGroup(band),
+                [band](qint16 group) { return workGroupName(band, group); });
+    }
     for (int band = 0; band < Model::kBands; ++band) {
         const int groups = radioOnly ? RadioGroups::groupsOf(band) : Model::kGroups;
         for (int g = 1; g <= groups; ++g) {
             const QString place = groupPlace(band, g);
-            c.field(Section::Groups, place, kValid.text(language),
-                    x.OptionFeatures.GroupValid(band, g), y.OptionFeatures.GroupValid(band, g));
-            c.field(Section::Groups, place, kWorkChannel.text(language),
+            c.field(Section::Groups, place, ChannelCaptions::text(Entry::GroupValid, language),
+                    x.OptionFeatures.GroupValid(band, g), y.OptionFeatures.GroupValid(band, g),
+                    onOff);
+            c.field(Section::Groups, place, ChannelCaptions::text(Entry::WorkChannel, language),
                     x.OptionFeatures.WorkChannel(band, g), y.OptionFeatures.WorkChannel(band, g));
         }
     }
 
-    for (const OptionField &option : optionFields())
-        c.field(Section::Options, QString(), option.caption.text(language), option.value(x),
-                option.value(y));
+    // The option window's settings, then the words the radio keeps that no window shows.
+    const auto mineShown = OptionFeatureRules::shownSettings(x, language);
+    const auto theirShown = OptionFeatureRules::shownSettings(y, language);
+    for (std::size_t i = 0; i < mineShown.size() && i < theirShown.size(); ++i) {
+        if (mineShown[i].stored != theirShown[i].stored)
+            c.add(Section::Options, QString(), mineShown[i].caption, mineShown[i].text,
+                  theirShown[i].text);
+    }
+    c.field(Section::Options, QString(), u"RxComp"_s, x.RxComp, y.RxComp);
+    c.field(Section::Options, QString(), u"TxGate"_s, x.TxGate, y.TxGate);
+    c.field(Section::Options, QString(), u"Fin Step"_s, x.OptionFeatures[OptionWord::FinStep],
+            y.OptionFeatures[OptionWord::FinStep]);
 
+    // The tone designer's lists.
+    const auto listed = [](const QStringList &entries, int at, qint16 stored) {
+        return at >= 0 && at < entries.size() ? entries.at(at) : asStored(stored);
+    };
+    const QStringList recycle = ToneLists::recycleEntries(language);
+    const QStringList interTime = ToneLists::interTimeEntries();
+    const QStringList toneFrequency = ToneLists::frequencyEntries(language);
+    const QStringList length = ToneLists::lengthEntries();
+    const auto tone = [language](int id) {
+        return ToneTexts::text(id, language);
+    };
     for (int set = 1; set <= RadioSettings::kToneSetCount; ++set) {
         const RogerToneSet &s = x.toneSet(set);
         const RogerToneSet &t = y.toneSet(set);
-        const QString place = kSet.text(language) + u' ' + QString::number(set);
-        c.field(Section::RogerSets, place, kRecycle.text(language), s.RecycleTimes, t.RecycleTimes);
-        c.field(Section::RogerSets, place, kInterTime.text(language), s.InterTime, t.InterTime);
+        const QString place = tone(ToneTexts::kTab) + u' ' + QString::number(set);
+        c.field(Section::RogerSets, place, tone(ToneTexts::kRecycleTimes), s.RecycleTimes,
+                t.RecycleTimes, [&](qint16 v) { return listed(recycle, v, v); });
+        c.field(Section::RogerSets, place, tone(ToneTexts::kInterTime), s.InterTime, t.InterTime,
+                [&](qint16 v) { return listed(interTime, v, v); });
         for (int i = 0; i < RogerToneSet::kTones; ++i) {
-            const QString tone = kTone.text(language) + u' ' + QString::number(i + 1) + u' ';
-            c.field(Section::RogerSets, place, tone + kToneFrequency.text(language),
-                    s.Tones[size_t(i)].FrequencyCode, t.Tones[size_t(i)].FrequencyCode);
-            c.field(Section::RogerSets, place, tone + kToneLength.text(language),
-                    s.Tones[size_t(i)].LengthCode, t.Tones[size_t(i)].LengthCode);
+            const QString name = tone(ToneTexts::kFirstTone + i) + u" / "_s;
+            const RogerTone &p = s.Tones[size_t(i)];
+            const RogerTone &q = t.Tones[size_t(i)];
+            c.field(Section::RogerSets, place, name + tone(ToneTexts::kFrequencyHeading),
+                    p.FrequencyCode, q.FrequencyCode, [&](qint16 code) {
+                        const int at = ToneLists::frequencyEntryFor(code);
+                        return listed(toneFrequency, at > 0 || code == 0 ? at : -1, code);
+                    });
+            c.field(Section::RogerSets, place, name + tone(ToneTexts::kLengthHeading), p.LengthCode,
+                    q.LengthCode, [&](qint16 v) { return listed(length, v, v); });
         }
     }
 
     if (!radioOnly) {
+        // The files' own fields, by the names the files give them.
+        const auto name = [language](const char16_t *english, const char16_t *chinese) {
+            return TextPair{QString::fromUtf16(english), QString::fromUtf16(chinese)}.text(
+                language);
+        };
         const auto &fx = x.FileIdentity;
         const auto &fy = y.FileIdentity;
-        c.field(Section::File, QString(), u"DataVersion"_s, x.DataVersion.text(),
+        const QString none;
+        c.field(Section::File, none, name(u"DataVersion", u"数据版本"), x.DataVersion.text(),
                 y.DataVersion.text());
-        c.field(Section::File, QString(), u"ModelText"_s, fx.ModelText.text(), fy.ModelText.text());
-        c.field(Section::File, QString(), u"ModelCode"_s, fx.ModelCode, fy.ModelCode);
-        c.field(Section::File, QString(), u"BandFlag"_s, fx.BandFlag, fy.BandFlag);
-        c.field(Section::File, QString(), u"CreationDate"_s, fx.CreationDate.text(),
+        c.field(Section::File, none, name(u"ModelText", u"型号文字"), fx.ModelText.text(),
+                fy.ModelText.text());
+        c.field(Section::File, none, name(u"ModelCode", u"型号代码"), fx.ModelCode, fy.ModelCode);
+        c.field(Section::File, none, name(u"BandFlag", u"频段标志"), fx.BandFlag, fy.BandFlag);
+        c.field(Section::File, none, name(u"CreationDate", u"创建日期"), fx.CreationDate.text(),
                 fy.CreationDate.text());
-        c.field(Section::File, QString(), u"SoftwareVersion"_s, fx.SoftwareVersion.text(),
-                fy.SoftwareVersion.text());
-        c.field(Section::File, QString(), u"ModelText2"_s, fx.ModelText2.text(),
+        c.field(Section::File, none, name(u"SoftwareVersion", u"软件版本"),
+                fx.SoftwareVersion.text(), fy.SoftwareVersion.text());
+        c.field(Section::File, none, name(u"ModelText2", u"型号文字2"), fx.ModelText2.text(),
                 fy.ModelText2.text());
-        c.field(Section::File, QString(), u"BandFlag2"_s, fx.BandFlag2, fy.BandFlag2);
-        c.field(Section::File, QString(), u"LetterCode"_s, fx.LetterCode, fy.LetterCode);
+        c.field(Section::File, none, name(u"BandFlag2", u"频段标志2"), fx.BandFlag2, fy.BandFlag2);
+        c.field(Section::File, none, name(u"LetterCode", u"字母代码"), fx.LetterCode,
+                fy.LetterCode);
         for (int band = 0; band < Model::kBands; ++band) {
-            c.field(Section::File, bandName(band), u"CurrentGroup"_s, x.CurrentGroup[size_t(band)],
-                    y.CurrentGroup[size_t(band)]);
+            c.field(Section::File, bandShortName(band), name(u"CurrentGroup", u"当前组"),
+                    x.CurrentGroup[size_t(band)], y.CurrentGroup[size_t(band)]);
             for (int g = 1; g <= Model::kGroups; ++g)
-                c.field(Section::File, groupPlace(band, g), u"CurrentChannel"_s,
+                c.field(Section::File, groupPlace(band, g), name(u"CurrentChannel", u"当前信道"),
                         x.CurrentChannel(band, g), y.CurrentChannel(band, g));
         }
         for (int w = 0; w < OptionWords::kWords; ++w)
-            c.field(Section::File, QString(), u"Word "_s + QString::number(w),
+            c.field(Section::File, none, name(u"Word ", u"选项字 ") + QString::number(w),
                     x.OptionFeatures.word(w), y.OptionFeatures.word(w));
+        const QString weather = WeatherCaptions::title().text(language);
         for (int k = 1; k <= RadioSettings::kWeatherChannelCount; ++k) {
             const WeatherChannel &p = x.weather(k);
             const WeatherChannel &q = y.weather(k);
-            const QString place = u"Weather "_s + QString::number(k);
-            c.field(Section::File, place, u"InUse"_s, p.InUse, q.InUse);
-            c.field(Section::File, place, u"FrequencyMHz"_s,
+            const QString place = weather + u' ' + QString::number(k);
+            c.field(Section::File, place, kInUseField.text(language), p.InUse, q.InUse, onOff);
+            c.field(Section::File, place,
+                    ChannelCaptions::text(Entry::FrequencyHeading, language) + u" [MHz]"_s,
                     QString::number(p.FrequencyMHz, 'f', 4),
                     QString::number(q.FrequencyMHz, 'f', 4));
-            c.field(Section::File, place, u"ExtraSwitch"_s, p.ExtraSwitch, q.ExtraSwitch);
-            c.field(Section::File, place, u"Bandwidth"_s, p.Bandwidth, q.Bandwidth);
+            c.field(Section::File, place, name(u"ExtraSwitch", u"附加开关"), p.ExtraSwitch,
+                    q.ExtraSwitch);
+            c.field(Section::File, place, ChannelCaptions::text(Entry::BandwidthHeading, language),
+                    p.Bandwidth, q.Bandwidth, [language](qint16 v) {
+                        return v == 0 || v == 1 ? WeatherCaptions::bandwidthName(v).text(language)
+                                                : asStored(v);
+                    });
         }
     }
     return out;

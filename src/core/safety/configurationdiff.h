@@ -10,9 +10,10 @@ struct Configuration;
 
 // What differs between two configurations, in the terms of the windows: a
 // channel's field, a group's setting, an option by its caption, a tone of a
-// roger-beep set. By default only what the radio carries is compared (the
-// groups it has, the fields its memory keeps), so two files that differ in
-// padding or in their creation date are identical.
+// roger-beep set, each value as its window shows it ("High", "100.0"). By
+// default only what the radio carries is compared (the groups it has, the
+// fields its memory keeps), so two files that differ in padding, in their
+// creation date or in the band the window shows are identical.
 class ConfigurationDiff
 {
 public:
@@ -31,7 +32,7 @@ public:
 
     enum class Scope {
         Radio, // what the radio and its memory image carry
-        All    // and the file identity and the fields only the files keep
+        All    // and the file identity, the band shown and the fields only the files keep
     };
 
     static std::vector<Difference> compare(const Configuration &mine, const Configuration &theirs,

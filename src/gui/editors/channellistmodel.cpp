@@ -3,6 +3,7 @@
 #include "core/data/configurationdocument.h"
 #include "core/data/radiogroups.h"
 #include "core/i18n/textpair.h"
+#include "core/rules/channels/channelstepnames.h"
 #include "core/rules/channels/channelstore.h"
 #include "core/support/promptservice.h"
 
@@ -24,14 +25,6 @@ Column columnOf(const QModelIndex &index)
 const TextPair kPasteName{u"Paste"_s, u"粘贴"_s};
 const TextPair kCutName{u"Cut"_s, u"剪切"_s};
 const TextPair kDeleteName{u"Delete"_s, u"删除"_s};
-
-// "Power of CH 12", as the channel window names the same step.
-TextPair settingName(ChannelDetails::Field field, int number)
-{
-    const QString n = QString::number(number);
-    return {ChannelDetails::label(field, Language::English) + u" of CH "_s + n,
-            u"信道 "_s + n + u' ' + ChannelDetails::label(field, Language::Chinese)};
-}
 
 // The change that covers the slots: their group, or everything when they span groups.
 DocumentChange changeOf(const std::vector<Slot> &used)
@@ -265,7 +258,7 @@ bool ChannelListModel::setData(const QModelIndex &index, const QVariant &value, 
     if (!ok)
         return false;
     const ChannelDetails::Field field = *ChannelListRows::fieldOf(column);
-    auto edit = m_doc.edit(settingName(field, slot.number),
+    auto edit = m_doc.edit(ChannelStepNames::setting(field, slot.band, slot.group, slot.number),
                            DocumentChange::channels(slot.band, slot.group));
     return ChannelDetails::store(edit.config(), slot.band, slot.group, slot.number, field,
                                  position);

@@ -6,6 +6,7 @@
 #include "core/rules/channels/channelcaptions.h"
 #include "core/rules/channels/channelgridfill.h"
 #include "core/rules/channels/channelgroups.h"
+#include "core/rules/channels/channelstepnames.h"
 #include "core/rules/channels/channelstore.h"
 #include "core/rules/channels/groupsettings.h"
 #include "core/rules/channels/workchannels.h"
@@ -507,7 +508,7 @@ void ChannelWindow::onWorkChannelChanged(int position)
     if (!m_handlersEnabled || position < 0 || !Model::isBand(b) || !Model::isGroup(g))
         return;
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_session.document.edit(ChannelCaptions::caption(Entry::WorkChannel),
+    auto edit = m_session.document.edit(ChannelStepNames::workChannel(b, g),
                                         DocumentChange::groupSettings(b, g));
     edit.config().settings.OptionFeatures.WorkChannel(b, g) =
         qint16(ChannelGroups::channelNumberOf(m_workChannelSelector->itemText(position)));
@@ -520,8 +521,8 @@ void ChannelWindow::onGroupValidChanged(int position)
     if (!m_handlersEnabled || position < 0 || !Model::isBand(b) || !Model::isGroup(g))
         return;
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_session.document.edit(ChannelCaptions::caption(Entry::GroupValid),
-                                        DocumentChange::channels(b, g));
+    auto edit =
+        m_session.document.edit(ChannelStepNames::groupValid(b, g), DocumentChange::channels(b, g));
     switch (GroupSettings::setGroupValid(edit.config(), b, g, position)) {
     case GroupValidChange::Refused:
         // Selecting ON again runs this handler once more and stores it.
@@ -546,21 +547,15 @@ void ChannelWindow::onDetailChanged(ChannelDetails::Field field, int position)
         return;
     const int row = currentRow();
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_session.document.edit(detailActionName(field, row),
-                                        DocumentChange::channels(shownBand(), shownGroup()));
+    auto edit =
+        m_session.document.edit(ChannelStepNames::setting(field, shownBand(), shownGroup(), row),
+                                DocumentChange::channels(shownBand(), shownGroup()));
     if (!ChannelDetails::store(edit.config(), shownBand(), shownGroup(), row, field, position))
         return;
     if (field == ChannelDetails::Field::Public)
         m_panel->applyPublicRule(position);
     else if (field == ChannelDetails::Field::Cdt)
         m_panel->applyToneRule(position);
-}
-
-TextPair ChannelWindow::detailActionName(ChannelDetails::Field field, int row)
-{
-    const QString number = QString::number(row);
-    return {ChannelDetails::label(field, Language::English) + u" of CH "_s + number,
-            u"信道 "_s + number + u' ' + ChannelDetails::label(field, Language::Chinese)};
 }
 
 void ChannelWindow::refillRogerChoices()

@@ -30,6 +30,10 @@ std::unique_ptr<QTextDocument> ReportPrinter::document(const QString &html)
 {
     auto doc = std::make_unique<QTextDocument>();
     QFont font = doc->defaultFont();
+    // Latin letters and digits from a font whose glyphs map back to their
+    // characters in the PDF's text layer; a CJK font laid out with its own
+    // digit forms leaves headings without their numbers there.
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(8);
     doc->setDefaultFont(font);
     doc->setHtml(html);

@@ -120,6 +120,13 @@ int shownPosition(Field field, int stored, const RadioSettings &settings)
     return std::max<int>(0, int(storedValues(field, settings).indexOf(stored)));
 }
 
+QString shownText(Field field, int stored, const RadioSettings &settings, Language language)
+{
+    const QStringList texts = entries(field, settings, language);
+    const qsizetype at = storedValues(field, settings).indexOf(stored);
+    return at >= 0 && at < texts.size() ? texts.at(at) : u'(' + QString::number(stored) + u')';
+}
+
 QString caption(int number, Language language)
 {
     return ChannelCaptions::text(Entry::MoreInformation, language) + QString::number(number);

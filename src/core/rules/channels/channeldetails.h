@@ -36,6 +36,9 @@ QString label(Field field, Language language);
 QList<int> storedValues(Field field, const RadioSettings &settings);
 // The position that shows `stored`: the first (0) for a value the list lacks.
 int shownPosition(Field field, int stored, const RadioSettings &settings);
+// The entry that shows `stored` ("High", "100.0", "D074N"); a value the list
+// lacks is given as it is, in brackets ("(57)"), so that no text hides what is stored.
+QString shownText(Field field, int stored, const RadioSettings &settings, Language language);
 
 // The panel's caption for channel `number`.
 QString caption(int number, Language language);

@@ -6,6 +6,7 @@
 #include "core/data/radiogroups.h"
 #include "core/i18n/safetymessages.h"
 #include "core/rules/channels/channelgroups.h"
+#include "core/rules/channels/channelstepnames.h"
 #include "core/rules/channels/groupsettings.h"
 #include "core/rules/channels/workchannels.h"
 #include "core/support/promptservice.h"
@@ -62,7 +63,8 @@ CellStore ChannelStore::storeCell(int band, int group, int row, const QString &v
     if (position == 0 && m_doc.data().channelCount(band, group) >= capacity)
         return full();
 
-    auto edit = m_doc.edit(frequencyActionName(row), DocumentChange::channels(band, group));
+    auto edit = m_doc.edit(ChannelStepNames::frequency(band, group, row),
+                           DocumentChange::channels(band, group));
     Configuration &config = edit.config();
     if (position > 0 && entry.isEmpty())
         return clear(config, band, group, row, position);
@@ -79,12 +81,6 @@ CellStore ChannelStore::storeCell(int band, int group, int row, const QString &v
         return full();
     WorkChannels::correctWorkChannel(config, band, group);
     return CellStore::Added;
-}
-
-TextPair ChannelStore::frequencyActionName(int row)
-{
-    const QString number = QString::number(row);
-    return {u"Frequency of CH "_s + number, u"信道 "_s + number + u" 频率"_s};
 }
 
 CellStore ChannelStore::clear(Configuration &config, int band, int group, int row, int position)

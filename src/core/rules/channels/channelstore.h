@@ -38,9 +38,6 @@ public:
     // or not a number is warned about and stores nothing.
     CellStore storeCell(int band, int group, int row, const QString &value);
 
-    // "Frequency of CH 12", the name of the undo step of a typed frequency.
-    static TextPair frequencyActionName(int row);
-
 private:
     CellStore clear(Configuration &config, int band, int group, int row, int position);
 

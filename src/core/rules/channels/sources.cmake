@@ -4,6 +4,7 @@ target_sources(qj6150core PRIVATE
     core/rules/channels/channeldetails.cpp core/rules/channels/channeldetails.h
     core/rules/channels/channelgridfill.cpp core/rules/channels/channelgridfill.h
     core/rules/channels/channelgroups.cpp core/rules/channels/channelgroups.h
+    core/rules/channels/channelstepnames.cpp core/rules/channels/channelstepnames.h
     core/rules/channels/channelstore.cpp core/rules/channels/channelstore.h
     core/rules/channels/groupsettings.cpp core/rules/channels/groupsettings.h
     core/rules/channels/workchannels.cpp core/rules/channels/workchannels.h

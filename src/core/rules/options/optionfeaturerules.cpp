@@ -2,6 +2,7 @@
 
 #include "core/data/radiosettings.h"
 #include "core/i18n/vocabulary.h"
+#include "core/rules/options/entryboxrules.h"
 #include "core/rules/options/optionfeaturecaptions.h"
 #include "core/rules/tones/rogertonerules.h"
 
@@ -177,6 +178,50 @@ bool shownChecked(OptionControl checkBox, qint16 stored)
     if (stored == 0 || stored == 1)
         return stored == 1;
     return checkBox == OptionControl::SwrProtect;
+}
+
+std::vector<ShownSetting> shownSettings(const RadioSettings &settings, Language language)
+{
+    const auto bracketed = [](qint16 stored) {
+        return u'(' + QString::number(stored) + u')';
+    };
+    const auto captionOf = [language](OptionControl control) {
+        return OptionFeatureCaptions::caption(control).text(language);
+    };
+    const QString publicPrefix = OptionFeatureCaptions::publicFrame().text(language) + u": "_s;
+    std::vector<ShownSetting> shown;
+    for (OptionControl control : lists()) {
+        const qint16 stored = storedValue(settings, int(control)).value_or(0);
+        const QStringList entries = listEntries(control, language, settings);
+        const qsizetype at = control == OptionControl::PublicRoger
+                                 ? RogerToneRules::choosableSets(settings).indexOf(stored)
+                                 : stored;
+        const bool isPublic =
+            control == OptionControl::PublicBusy || control == OptionControl::PublicHiCut ||
+            control == OptionControl::PublicRoger || control == OptionControl::PublicPower;
+        shown.push_back({(isPublic ? publicPrefix : QString()) + captionOf(control), stored,
+                         at >= 0 && at < entries.size() ? entries.at(at) : bracketed(stored)});
+    }
+    for (OptionControl control : checkBoxes()) {
+        const qint16 stored = storedValue(settings, int(control)).value_or(0);
+        shown.push_back({captionOf(control), stored,
+                         stored == 0 || stored == 1 ? Vocabulary::onOffName(stored + 1, language)
+                                                    : bracketed(stored)});
+    }
+    const OptionWords &words = settings.OptionFeatures;
+    const QString battery = OptionFeatureCaptions::batteryFrame().text(language) + u' ';
+    const std::pair<QString, OptionWord> boxes[] = {
+        {captionOf(OptionControl::SwrProtect) + u' ' +
+             QString::fromLatin1(OptionFeatureCaptions::kSwrMaxLabel),
+         OptionWord::SwrMax},
+        {battery + QString::fromLatin1(OptionFeatureCaptions::kBatteryMinLabel),
+         OptionWord::BatteryMin},
+        {battery + QString::fromLatin1(OptionFeatureCaptions::kBatteryMaxLabel),
+         OptionWord::BatteryMax},
+    };
+    for (const auto &[caption, word] : boxes)
+        shown.push_back({caption, words[word], EntryBoxRules::tenthsText(words[word])});
+    return shown;
 }
 
 void store(RadioSettings &settings, int id, int value)

@@ -3,6 +3,7 @@
 #include "core/i18n/language.h"
 #include "core/rules/options/optioncontrol.h"
 
+#include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -37,6 +38,19 @@ int listValueAt(OptionControl list, int position, const RadioSettings &settings)
 // A check box shows 0 and 1 as they are; any other value shows unchecked,
 // except on SWR Protect, where it shows checked.
 bool shownChecked(OptionControl checkBox, qint16 stored);
+
+// A setting as the window shows it: its caption (the public settings and the
+// entry boxes named with their frame), the stored value and the value's text.
+struct ShownSetting
+{
+    QString caption;
+    qint16 stored = 0;
+    QString text;
+};
+// Every setting of the window: the lists, the check boxes, then the SWR and
+// battery boxes. A value a list lacks, or a check box other than 0 and 1, is
+// given as it is in brackets ("(7)"), so that no text hides what is stored.
+std::vector<ShownSetting> shownSettings(const RadioSettings &settings, Language language);
 
 // Writes `value` into the field of control `id` and nothing else. An id
 // without a field changes nothing.

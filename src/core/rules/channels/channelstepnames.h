@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/i18n/textpair.h"
+#include "core/rules/channels/channeldetails.h"
+
+// The names of the undo steps of channel and group edits. Each names the
+// group it changed, so that the same edit in two groups reads apart.
+namespace ChannelStepNames {
+
+// "UK"; with the band ("HF A") when the other band has a group of that name,
+// and "CB 9" for a group without one.
+QString groupPlace(int band, int group);
+
+// "Frequency of UK CH 2", "UK 信道 2 频率".
+TextPair frequency(int band, int group, int number);
+// "Power of UK CH 2", "UK 信道 2 功率".
+TextPair setting(ChannelDetails::Field field, int band, int group, int number);
+// "Group Valid of UK", "UK 组有效".
+TextPair groupValid(int band, int group);
+// "Work CHX of UK", "UK 当前工作信道".
+TextPair workChannel(int band, int group);
+
+} // namespace ChannelStepNames
