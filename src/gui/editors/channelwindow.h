@@ -75,7 +75,6 @@ private:
     // Shows what another view, an undo or a replacement changed.
     void onDocumentChanged(const DocumentChange &change);
     void refreshShownGroup();
-    static TextPair detailActionName(ChannelDetails::Field field, int row);
 
     // Opens the frequency editor on the grid's current cell (double-click or Enter).
     void openCellEditor();
