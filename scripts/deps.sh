@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libxkbcommon-dev libgl-dev libvulkan-dev
     qt6-translations-l10n
-    fonts-noto-cjk fonts-dejavu-core
+    fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core
     locales xvfb xauth poppler-utils
     dpkg-dev file lintian
 )

@@ -155,11 +155,6 @@ private Q_SLOTS:
         // The text layer holds the characters shown, not compatibility forms
         // such as the Kangxi radical "⽂" for "文".
         const QString raw = pagesOf(pdf, false).front();
-        if (locale.language() == QLocale::Chinese)
-            QEXPECT_FAIL("",
-                         "Qt 6.4 maps glyphs that Noto Sans CJK shares with the Kangxi "
-                         "radicals back to the radicals",
-                         Continue);
         QVERIFY2(raw.contains(texts[5]), qPrintable(raw.left(80)));
     }
 

@@ -33,7 +33,10 @@ std::unique_ptr<QTextDocument> ReportPrinter::document(const QString &html)
     // Latin letters and digits from a font whose glyphs map back to their
     // characters in the PDF's text layer; a CJK font laid out with its own
     // digit forms leaves headings without their numbers there.
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
+    // WenQuanYi Zen Hei first for Chinese: Noto Sans CJK shares its glyphs with
+    // the Kangxi radicals, and the PDF's text layer then names the radicals.
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Zen Hei"),
+                      QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(8);
     doc->setDefaultFont(font);
     doc->setHtml(html);
