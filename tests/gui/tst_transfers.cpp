@@ -517,7 +517,8 @@ private Q_SLOTS:
                 label = w->captionLabel()->text();
                 labelLeftOfPercentage =
                     w->captionLabel()->geometry().right() < w->percentageLabel()->x() &&
-                    w->captionLabel()->y() == w->percentageLabel()->y();
+                    w->captionLabel()->y() == w->percentageLabel()->y() &&
+                    !w->captionLabel()->geometry().intersects(w->cancelButton()->geometry());
             }
         });
         s.prompts().queueAnswer(PromptAnswer::Ok);
@@ -528,6 +529,31 @@ private Q_SLOTS:
         QCOMPARE(s.prompts().texts().front(), u"向对讲机写入数据。\r\n是否继续？"_s);
         QCOMPARE(s.prompts().texts().back(), u"写入数据完成。"_s);
         QVERIFY(s.progressWindow() == nullptr);
+    }
+
+    // With a large font the caption moves right of the Cancel button rather
+    // than under it, and stays whole within the window.
+    void progressCaptionNeverUnderTheCancelButton()
+    {
+        RadioSession s;
+        s.radio().faults().ctcssDcs = false; // a prompt in the middle of the transfer
+        bool clear = false;
+        s.prompts().setObserver([&](const Prompt &p) {
+            if (p.text == kCtcss && s.progressWindow()) {
+                ProgressWindow *w = s.progressWindow();
+                QFont font = w->font();
+                font.setPointSizeF(font.pointSizeF() * 1.6);
+                w->captionLabel()->setFont(font);
+                w->percentageLabel()->setFont(font);
+                w->SetProgressValue(40);
+                const QRect caption = w->captionLabel()->geometry();
+                clear = !caption.intersects(w->cancelButton()->geometry()) &&
+                        caption.right() < w->percentageLabel()->x();
+            }
+        });
+        s.prompts().queueAnswer(PromptAnswer::Ok);
+        s.write();
+        QVERIFY(clear);
     }
 
     // Esc and the title bar's close button leave the window up: the main

@@ -112,9 +112,15 @@ void ProgressWindow::placeLabels()
     m_percentLabel->adjustSize();
     m_percentLabel->move(Twips::toPixelsX(kPercentLeft, *this), Twips::toPixelsY(kLabelTop, *this));
     m_captionLabel->adjustSize();
-    m_captionLabel->move(m_percentLabel->x() - m_captionLabel->width() -
-                             Twips::toPixelsX(kLabelGap, *this),
-                         m_percentLabel->y());
+    const int gap = Twips::toPixelsX(kLabelGap, *this);
+    m_captionLabel->move(m_percentLabel->x() - m_captionLabel->width() - gap, m_percentLabel->y());
+    // A caption wider than its room (a larger font) starts after the Cancel
+    // button instead of under it, and the percentage follows it.
+    const int firstFree = m_cancel->geometry().right() + 1 + 4 * gap;
+    if (m_captionLabel->x() < firstFree) {
+        m_captionLabel->move(firstFree, m_captionLabel->y());
+        m_percentLabel->move(m_captionLabel->geometry().right() + 1 + gap, m_percentLabel->y());
+    }
 }
 
 void ProgressWindow::closeEvent(QCloseEvent *event)
