@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMdiArea>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -124,6 +125,23 @@ private Q_SLOTS:
         t.s.window->activateTreeItem(t.s.window->tree()->topLevelItem(0)->child(1));
         QCOMPARE(t.s.window->findEditor(Editor::ChannelList), t.list);
         QVERIFY(t.s.prompts.texts().isEmpty());
+    }
+
+    // At the main window's opening size the list fits the workspace, title
+    // bar included; a workspace wide enough shows every column.
+    void opensWithinTheWorkspace()
+    {
+        GuiSession s;
+        s.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        QWidget *list = s.window->openEditor(Editor::ChannelList);
+        QVERIFY(list);
+        const QRect room = s.window->mdiArea()->viewport()->rect();
+        QVERIFY2(room.contains(list->parentWidget()->geometry()),
+                 qPrintable(u"%1x%2 in %3x%4"_s.arg(list->parentWidget()->width())
+                                .arg(list->parentWidget()->height())
+                                .arg(room.width())
+                                .arg(room.height())));
     }
 
     void copyPastesIntoAnotherGroup()

@@ -150,8 +150,10 @@ void ChannelListWindow::fitColumns()
         total += width + margin;
     }
     const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    m_view->setMinimumWidth(total + scrollBar + 2 * m_view->frameWidth());
-    resize(minimumSizeHint().width(),
+    // Every column in view when there is room; the registry fits the window
+    // to the workspace, where the list scrolls sideways.
+    const QMargins margins = layout()->contentsMargins();
+    resize(total + scrollBar + 2 * m_view->frameWidth() + margins.left() + margins.right(),
            m_view->verticalHeader()->defaultSectionSize() * kRowsInView +
                m_view->horizontalHeader()->sizeHint().height() +
                m_groupFilter->sizeHint().height() + layout()->contentsMargins().top() +

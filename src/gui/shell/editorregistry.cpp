@@ -47,6 +47,14 @@ QWidget *EditorRegistry::open(Editor editor)
     m_open[editor] = sub;
     sub->show();
     m_area.cascadeSubWindows();
+    // A window never opens larger than the workspace: its contents scroll.
+    const QSize room = m_area.viewport()->size();
+    if (!room.isEmpty()) {
+        const QPoint at = sub->pos();
+        const QSize fits(std::max(room.width() - std::max(at.x(), 0), sub->minimumWidth()),
+                         std::max(room.height() - std::max(at.y(), 0), sub->minimumHeight()));
+        sub->resize(sub->size().boundedTo(fits));
+    }
     return widget;
 }
 
