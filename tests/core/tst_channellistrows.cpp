@@ -217,6 +217,15 @@ void TestChannelListRows::pasteRefusedWholeWithRowAndColumn_data()
     QTest::newRow("no frequency column") << eu(1) << good + u"27.065"_s << int(Language::English)
                                          << u"Nothing was pasted.\nRow 2, column Frequency: the "
                                             "row has no frequency column."_s;
+    QTest::newRow("every fault of a row")
+        << eu(1) << u"\t\t27.O65\tCTCSS\t69.9\t\t\t\t\t\t\t7"_s << int(Language::English)
+        << u"Nothing was pasted.\nRow 1, column Frequency: \"27.O65\" is not a frequency.\n"
+           "Row 1, column CTCSS: \"69.9\" is not in the list.\n"
+           "Row 1, column Power: \"7\" is not in the list."_s;
+    QTest::newRow("faults of several rows")
+        << eu(1) << u"\t\t26.600\n\t\t27.065\n27.065"_s << int(Language::English)
+        << u"Nothing was pasted.\nRow 1, column Frequency: 26.600 MHz is outside the group's "
+           "frequency plan.\nRow 3, column Frequency: the row has no frequency column."_s;
     QTest::newRow("a cell too many")
         << eu(1) << u"\t\t27.065\t\t\t\t\t\t\t\t\t\tLow"_s << int(Language::English)
         << u"Nothing was pasted.\nRow 1, column 13: the list has 12 columns only."_s;

@@ -35,12 +35,15 @@ QString reasonText(Reason reason, Language language)
     return texts[std::size_t(reason)].text(language);
 }
 
-QString problem(int row, const QString &column, const QString &reason, Language language)
+QString faultLine(int row, const QString &column, const QString &reason, Language language)
 {
-    static const TextPair text{u"Nothing was pasted.\nRow %1, column %2: %3."_s,
-                               u"未粘贴任何内容。\n第 %1 行，%2 列：%3。"_s};
+    static const TextPair text{u"Row %1, column %2: %3."_s, u"第 %1 行，%2 列：%3。"_s};
     return text.text(language).arg(row).arg(column, reason);
 }
+
+const TextPair kNothingPasted{u"Nothing was pasted."_s, u"未粘贴任何内容。"_s};
+// A message box stays readable: the first faults are listed.
+constexpr int kFaultsShown = 20;
 
 const ChannelEntry *entryOf(const Configuration &config, const Slot &slot)
 {
@@ -243,54 +246,68 @@ Paste parsePaste(const QString &text, const Configuration &config, const Slot &f
     const FrequencyPlan::Rules rules(FrequencyPlan::PlanOf(first.band, first.group), silent,
                                      language);
     const int lastSlot = RadioGroups::channelsOf(first.band, first.group);
+    // Every fault of every row is told, each naming its row and column.
+    QStringList faults;
     const auto refuse = [&](int row, const QString &column, const QString &reason) {
-        paste.rows.clear();
-        paste.error = problem(row, column, reason, language);
-        return paste;
+        if (faults.size() < kFaultsShown)
+            faults << faultLine(row, column, reason, language);
     };
 
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int row = int(i) + 1;
         const QStringList cells = lines[i].split(kTab);
         const int number = first.number + int(i);
-        if (number > lastSlot)
-            return refuse(row, heading(Column::Channel, language),
-                          reasonText(Reason::PastLastSlot, language)
-                              .arg(Groups::GroupNameOf(first.band, first.group))
-                              .arg(lastSlot));
-        if (cells.size() <= frequencyCell)
-            return refuse(row, heading(Column::Frequency, language),
-                          reasonText(Reason::NoFrequencyColumn, language));
-        if (cells.size() > kColumnCount)
-            return refuse(row, QString::number(kColumnCount + 1),
-                          reasonText(Reason::ExtraCell, language).arg(kColumnCount));
+        if (number > lastSlot) {
+            refuse(row, heading(Column::Channel, language),
+                   reasonText(Reason::PastLastSlot, language)
+                       .arg(Groups::GroupNameOf(first.band, first.group))
+                       .arg(lastSlot));
+            break; // the rows after it are past the group too
+        }
+        if (cells.size() <= frequencyCell) {
+            refuse(row, heading(Column::Frequency, language),
+                   reasonText(Reason::NoFrequencyColumn, language));
+            continue;
+        }
+        if (cells.size() > kColumnCount) {
+            refuse(row, QString::number(kColumnCount + 1),
+                   reasonText(Reason::ExtraCell, language).arg(kColumnCount));
+            continue;
+        }
 
         PastedRow pasted;
         pasted.slot = {first.band, first.group, number};
         const QString frequency = withPoint(cells[frequencyCell]);
+        bool settingsRead = !frequency.isEmpty();
         if (!frequency.isEmpty()) {
             pasted.frequency = rules.FormatFrequencyEntry(frequency);
             if (pasted.frequency.isEmpty())
-                return refuse(row, heading(Column::Frequency, language),
-                              reasonText(NumberText::toDouble(frequency) ? Reason::OutsidePlan
-                                                                         : Reason::NotNumber,
-                                         language)
-                                  .arg(cells[frequencyCell].trimmed()));
+                refuse(row, heading(Column::Frequency, language),
+                       reasonText(NumberText::toDouble(frequency) ? Reason::OutsidePlan
+                                                                  : Reason::NotNumber,
+                                  language)
+                           .arg(cells[frequencyCell].trimmed()));
         }
         for (qsizetype c = frequencyCell + 1; c < cells.size(); ++c) {
             const Column column = kColumns[std::size_t(c)];
             const QString cell = cells[c].trimmed();
             // An empty slot's settings are not read: the row only empties it.
-            if (cell.isEmpty() || pasted.frequency.isEmpty())
+            if (cell.isEmpty() || !settingsRead)
                 continue;
             const Field field = *fieldOf(column);
             const auto position = choicePosition(field, cell, config.settings);
-            if (!position)
-                return refuse(row, heading(column, language),
-                              reasonText(Reason::NotListed, language).arg(cell));
+            if (!position) {
+                refuse(row, heading(column, language),
+                       reasonText(Reason::NotListed, language).arg(cell));
+                continue;
+            }
             pasted.positions[std::size_t(field)] = *position;
         }
         paste.rows.push_back(std::move(pasted));
+    }
+    if (!faults.isEmpty()) {
+        paste.rows.clear();
+        paste.error = kNothingPasted.text(language) + u'\n' + faults.join(u'\n');
     }
     return paste;
 }

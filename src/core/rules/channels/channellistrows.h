@@ -93,7 +93,7 @@ struct PastedRow
 struct Paste
 {
     std::vector<PastedRow> rows;
-    // The first problem found, naming its row and column; "" when every row may be stored.
+    // Every fault found, each naming its row and column; "" when every row may be stored.
     QString error;
 };
 
