@@ -18,10 +18,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const TextPair kTextFile{u"Configuration text"_s, u"文本配置"_s};
-const TextPair kRefused{u"The configuration text was not imported. Nothing was changed."_s,
-                        u"文本配置未导入。没有任何更改。"_s};
-const TextPair kExported{u"The configuration was exported as text."_s, u"配置已导出为文本。"_s};
-const TextPair kActionName{u"Import Configuration from Text"_s, u"从文本配置导入"_s};
+const TextPair kTextRefused{u"The configuration text was not imported. Nothing was changed."_s,
+                            u"文本配置未导入。没有任何更改。"_s};
+const TextPair kTextExported{u"The configuration was exported as text."_s, u"配置已导出为文本。"_s};
+const TextPair kTextImportName{u"Import Configuration from Text"_s, u"从文本配置导入"_s};
 
 } // namespace
 
@@ -57,7 +57,7 @@ bool ConfigurationTextCommands::importBytes(const QString &path, const QByteArra
     ConfigurationJsonLoader::Result loaded = ConfigurationJsonLoader::load(bytes);
     if (!loaded.config) {
         qCInfo(lcApp) << "configuration text refused:" << path << loaded.error;
-        m_prompts.ask({m_session.settings.text(kRefused), PromptButtons::Ok,
+        m_prompts.ask({m_session.settings.text(kTextRefused), PromptButtons::Ok,
                        PromptIcon::Exclamation,
                        QFileInfo(path).fileName() + u":\n"_s + loaded.error});
         return false;
@@ -65,7 +65,7 @@ bool ConfigurationTextCommands::importBytes(const QString &path, const QByteArra
     // Taken as an open takes a pair; the band shown follows the text's.
     Configuration &config = *loaded.config;
     DataFiles::takeOpened(config.settings);
-    m_session.document.replace(config, kActionName);
+    m_session.document.replace(config, kTextImportName);
     return true;
 }
 
@@ -107,5 +107,6 @@ void ConfigurationTextCommands::exportText()
                        PromptIcon::None, failure->text()});
         return;
     }
-    m_prompts.ask({m_session.settings.text(kExported), PromptButtons::Ok, PromptIcon::None, *path});
+    m_prompts.ask(
+        {m_session.settings.text(kTextExported), PromptButtons::Ok, PromptIcon::None, *path});
 }
