@@ -14,6 +14,7 @@ target_sources(qj6150core PRIVATE
     core/radio/portsettings.h
     core/radio/ptyradio.cpp core/radio/ptyradio.h
     core/radio/radiolink.cpp core/radio/radiolink.h
+    core/radio/radiopresence.cpp core/radio/radiopresence.h
     core/radio/radiosimulator.cpp core/radio/radiosimulator.h
     core/radio/readcompletion.cpp core/radio/readcompletion.h
     core/radio/receivethreshold.cpp core/radio/receivethreshold.h
