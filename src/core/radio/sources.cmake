@@ -1,6 +1,7 @@
 target_sources(qj6150core PRIVATE
     core/radio/comports.cpp core/radio/comports.h
     core/radio/demoradio.cpp core/radio/demoradio.h
+    core/radio/demoradios.cpp core/radio/demoradios.h
     core/radio/imagelayout.h
     core/radio/inprocesslink.cpp core/radio/inprocesslink.h
     core/radio/linkengine.cpp core/radio/linkengine.h
