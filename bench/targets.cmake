@@ -9,3 +9,7 @@ target_link_libraries(bench_apptransfer PRIVATE qj6150gui)
 # Opening the channel list on a full band against the channel window (bench/run-channellist.sh).
 add_executable(bench_channellist channellist.cpp)
 target_link_libraries(bench_channellist PRIVATE qj6150gui)
+
+# Writing 1, 2, 4 and 8 paced radios at once (bench/run-groupwrite.sh).
+add_executable(bench_groupwrite groupwrite.cpp)
+target_link_libraries(bench_groupwrite PRIVATE qj6150core)

@@ -71,7 +71,7 @@ private Q_SLOTS:
                               u"Option Features"_s, u"Roger Beep"_s}));
         QCOMPARE(w.openEditors().size(), 1);
         QCOMPARE(w.openEditors().front()->objectName(), u"channelWindow"_s);
-        QVERIFY(!w.toolButton(ToolButton::GroupWrite)->isVisible());
+        QVERIFY(w.toolButton(ToolButton::GroupWrite)->isVisible());
         QVERIFY(!w.action(Entry::WeatherChannel)->isVisible());
         QVERIFY(w.action(Entry::RogerBeep)->isVisible());
         QCOMPARE(w.action(Entry::Print)->text(), u"&Print..."_s);

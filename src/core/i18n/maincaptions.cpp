@@ -22,6 +22,7 @@ const TextPair &caption(Entry entry)
         {Entry::ProgramMenu, {u"&Program"_s, u"编程(&P)"_s}},
         {Entry::ReadFromRadio, {u"&Read from Radio"_s, u"从对讲机读取数据(&R)"_s}},
         {Entry::WriteToRadio, {u"&Write to Radio"_s, u"向对讲机写入数据(&W)"_s}},
+        {Entry::WriteToGroup, {u"&Write to Group of Radios"_s, u"批量写频(&G)"_s}},
         {Entry::SetupMenu, {u"&Setup"_s, u"设置(&S)"_s}},
         {Entry::CommunicationPort, {u"&Communication Port"_s, u"通讯端口(&C)"_s}},
         {Entry::LanguageSetup, {u"&Language Setup"_s, u"语言设置(&L)"_s}},

@@ -46,6 +46,7 @@ enum class Entry {
     ExportChannels,
     ExportConfigurationText,
     ImportConfigurationText,
+    WriteToGroup,
     PortCaption, // status bar: "COM" + number
 };
 

@@ -67,6 +67,12 @@ int numberOfDevice(const QString &device)
 std::vector<Entry> list(const IniFile &settings, const SerialPortSource &source,
                         const QString &demoDevice)
 {
+    return list(settings, source, QStringList{demoDevice});
+}
+
+std::vector<Entry> list(const IniFile &settings, const SerialPortSource &source,
+                        const QStringList &demoDevices)
+{
     std::vector<Entry> entries = explicitEntries(settings);
     QStringList devices = source.devices();
     devices.sort();
@@ -88,20 +94,31 @@ std::vector<Entry> list(const IniFile &settings, const SerialPortSource &source,
     }
     int next = kOtherDevicesFrom;
     for (const QString &device : others) {
-        while (listed(entries, {next, QString()}) || next == kDemoRadioNumber)
+        while (listed(entries, {next, QString()}) ||
+               (next >= kDemoRadioNumber && next < kDemoRadioNumber + demoDevices.size()) ||
+               next == kDemoRadioNumber)
             ++next;
         if (!listed(entries, {0, device}))
             entries.push_back({next++, device});
     }
-    if (!demoDevice.isEmpty() && !listed(entries, {kDemoRadioNumber, demoDevice}))
-        entries.push_back({kDemoRadioNumber, demoDevice});
+    for (qsizetype i = 0; i < demoDevices.size(); ++i) {
+        const Entry demo{kDemoRadioNumber + int(i), demoDevices.at(i)};
+        if (!demo.device.isEmpty() && !listed(entries, demo))
+            entries.push_back(demo);
+    }
     return entries;
 }
 
 QString deviceFor(int number, const IniFile &settings, const SerialPortSource &source,
                   const QString &demoDevice)
 {
-    for (const Entry &entry : list(settings, source, demoDevice)) {
+    return deviceFor(number, settings, source, QStringList{demoDevice});
+}
+
+QString deviceFor(int number, const IniFile &settings, const SerialPortSource &source,
+                  const QStringList &demoDevices)
+{
+    for (const Entry &entry : list(settings, source, demoDevices)) {
         if (entry.number == number)
             return entry.device;
     }

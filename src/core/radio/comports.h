@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class IniFile;
@@ -12,7 +13,8 @@ class SerialPortSource;
 //  2. ttyS<k> is COM k+1, ttyUSB<k> COM k+33, ttyACM<k> COM k+65 (k 0..31),
 //     any other device COM 97 upward in name order (on Windows the system's
 //     own COM names);
-//  3. the built-in demo radio, while it runs, is COM200.
+//  3. the built-in demo radio, while it runs, is COM200; further demo radios
+//     (a group of them) are COM201 upward.
 namespace ComPorts {
 
 constexpr int kDemoRadioNumber = 200;
@@ -29,10 +31,15 @@ struct Entry
 // The ports in list order; a number or device is listed once.
 std::vector<Entry> list(const IniFile &settings, const SerialPortSource &source,
                         const QString &demoDevice = {});
+// The same with demo radio i at COM200 + i; an empty device is no radio.
+std::vector<Entry> list(const IniFile &settings, const SerialPortSource &source,
+                        const QStringList &demoDevices);
 
 // The device of port `number`, or "" when there is none.
 QString deviceFor(int number, const IniFile &settings, const SerialPortSource &source,
                   const QString &demoDevice = {});
+QString deviceFor(int number, const IniFile &settings, const SerialPortSource &source,
+                  const QStringList &demoDevices);
 
 // The number a system device name gets by rule 2 (0 when it has none of its own).
 int numberOfDevice(const QString &device);

@@ -36,16 +36,21 @@ struct LinkSession
     TransferKind transfer = TransferKind::Idle;
 
     // Where the serial ports come from, and the built-in demo radio's device
-    // while it runs (listed as COM200).
+    // while it runs (listed as COM200); a group of demo radios adds COM201 upward.
     std::shared_ptr<SerialPortSource> portSource = std::make_shared<SystemSerialPortSource>();
     QString demoRadioDevice;
+    QStringList moreDemoRadioDevices;
 
+    QStringList demoRadioDevices() const
+    {
+        return QStringList{demoRadioDevice} + moreDemoRadioDevices;
+    }
     std::vector<ComPorts::Entry> comPorts() const
     {
-        return ComPorts::list(settings.ini, *portSource, demoRadioDevice);
+        return ComPorts::list(settings.ini, *portSource, demoRadioDevices());
     }
     QString deviceForPort(int number) const
     {
-        return ComPorts::deviceFor(number, settings.ini, *portSource, demoRadioDevice);
+        return ComPorts::deviceFor(number, settings.ini, *portSource, demoRadioDevices());
     }
 };

@@ -115,10 +115,10 @@ Listing ListSerialPorts(const LinkSession &workspace)
 {
     const PortSnapshot snapshot(workspace.portSource->ports());
     Listing listing;
-    const auto ports = ComPorts::list(workspace.settings.ini, snapshot, workspace.demoRadioDevice);
+    const QStringList demoDevices = workspace.demoRadioDevices();
+    const auto ports = ComPorts::list(workspace.settings.ini, snapshot, demoDevices);
     for (const ComPorts::Entry &port : ports) {
-        const bool demo =
-            !workspace.demoRadioDevice.isEmpty() && port.device == workspace.demoRadioDevice;
+        const bool demo = !port.device.isEmpty() && demoDevices.contains(port.device);
         const PortAccess access = demo ? PortAccess{} : workspace.portSource->access(port.device);
         listing.items.push_back(
             describe(port, snapshot.find(port.device), demo, access, workspace.settings.language));

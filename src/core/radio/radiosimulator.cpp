@@ -2,6 +2,8 @@
 
 #include "core/radio/linkframes.h"
 
+#include <utility>
+
 using namespace LinkFrames;
 
 namespace {
@@ -27,6 +29,10 @@ void RadioSimulator::reset()
     m_badChecksumUsed = false;
     m_wrongAddressUsed = false;
     m_garbageUsed = false;
+    m_writtenSinceSwap = false;
+    m_lastWasProgramming = false;
+    m_silentForSwap = 0;
+    m_portEmpty = false;
 }
 
 // What the front of the input holds: a complete request of `length` bytes, the
@@ -122,10 +128,43 @@ QByteArray RadioSimulator::readReply(int address, int length, int block)
     return frame;
 }
 
+void RadioSimulator::takeRadioAway()
+{
+    m_writtenSinceSwap = false;
+    if (m_faults.radiosToSwapIn <= 0) {
+        m_portEmpty = true;
+        return;
+    }
+    --m_faults.radiosToSwapIn;
+    m_silentForSwap = m_faults.swapGapRequests;
+}
+
+// True while no radio is on the cable; the next one comes after the gap.
+bool RadioSimulator::swappedOut()
+{
+    if (m_portEmpty)
+        return true;
+    if (m_silentForSwap == 0)
+        return false;
+    if (--m_silentForSwap == 0) {
+        m_memory = m_freshMemory;
+        ++m_counters.radiosSwappedIn;
+        m_dead = false;
+    }
+    return true;
+}
+
 RadioSimulator::Output RadioSimulator::answer(QByteArrayView request)
 {
+    if (m_requestsSeen == 0)
+        m_freshMemory = m_memory;
     ++m_requestsSeen;
     Output out;
+    const bool afterProgramming = std::exchange(m_lastWasProgramming, request[0] == 'P');
+    if (swappedOut()) {
+        ++m_counters.unanswered;
+        return out;
+    }
     switch (request[0]) {
     case 'P':
         ++m_counters.programmingRequests;
@@ -142,6 +181,8 @@ RadioSimulator::Output RadioSimulator::answer(QByteArrayView request)
         ++m_counters.endRequests;
         if (!silent(Stage::End, 0) && m_faults.acknowledgeEnd)
             out.reply = QByteArray(1, kAck);
+        if (afterProgramming && m_writtenSinceSwap && m_faults.radiosToSwapIn >= 0)
+            takeRadioAway();
         return out;
     default:
         break;
@@ -168,6 +209,7 @@ RadioSimulator::Output RadioSimulator::answer(QByteArrayView request)
     if (quint8(request[kDataOffset + length]) != checksum(address, data) || request.back() != kAck)
         return out; // a spoilt frame is not acknowledged
     ++m_counters.writtenBlocks;
+    m_writtenSinceSwap = true;
     if (block != m_faults.dropWrittenBlock)
         m_memory.replace(address, length, data.toByteArray());
     if (m_faults.alteredAddress >= address && m_faults.alteredAddress < address + length)

@@ -42,6 +42,14 @@ public:
         // value XOR 0x01; -1 switches each off.
         int dropWrittenBlock = -1;
         int alteredAddress = -1;
+        // Radios taken off the cable and replaced, for writing one radio after
+        // another: a radio that has been written is taken away when a presence
+        // check (a programming request followed at once by the end request)
+        // finds it; the port is then silent for `swapGapRequests` requests and
+        // a fresh radio (the memory first seen) answers, while any are left.
+        // -1 switches it off; 0 takes the radio away and leaves the port silent.
+        int radiosToSwapIn = -1;
+        int swapGapRequests = 2;
     };
 
     struct Output
@@ -58,6 +66,7 @@ public:
         int writtenBlocks = 0;
         int endRequests = 0;
         int unanswered = 0;
+        int radiosSwappedIn = 0;
     };
 
     RadioSimulator();
@@ -81,6 +90,9 @@ private:
     Output answer(QByteArrayView request);
     bool silent(Stage stage, int block);
     QByteArray readReply(int address, int length, int block);
+    // A presence check found a written radio: it is taken away (see Faults).
+    void takeRadioAway();
+    bool swappedOut();
 
     Faults m_faults;
     Counters m_counters;
@@ -91,4 +103,9 @@ private:
     bool m_badChecksumUsed = false;
     bool m_wrongAddressUsed = false;
     bool m_garbageUsed = false;
+    QByteArray m_freshMemory; // what the radio held when first spoken to
+    bool m_writtenSinceSwap = false;
+    bool m_lastWasProgramming = false;
+    int m_silentForSwap = 0; // requests left unanswered before the next radio
+    bool m_portEmpty = false;
 };

@@ -1,6 +1,7 @@
 target_sources(qj6150core PRIVATE
     core/radio/comports.cpp core/radio/comports.h
     core/radio/demoradio.cpp core/radio/demoradio.h
+    core/radio/demoradios.cpp core/radio/demoradios.h
     core/radio/imagelayout.h
     core/radio/inprocesslink.cpp core/radio/inprocesslink.h
     core/radio/linkengine.cpp core/radio/linkengine.h
@@ -14,6 +15,7 @@ target_sources(qj6150core PRIVATE
     core/radio/portsettings.h
     core/radio/ptyradio.cpp core/radio/ptyradio.h
     core/radio/radiolink.cpp core/radio/radiolink.h
+    core/radio/radiopresence.cpp core/radio/radiopresence.h
     core/radio/radiosimulator.cpp core/radio/radiosimulator.h
     core/radio/readcompletion.cpp core/radio/readcompletion.h
     core/radio/receivethreshold.cpp core/radio/receivethreshold.h

@@ -31,7 +31,7 @@ const QString kClaimSuffix = u".claim~"_s;
 const QRegularExpression &namePattern()
 {
     static const QRegularExpression pattern(
-        u"^(\\d{8}-\\d{6})-(read|write|verify)(?:-(\\d{1,4}))?\\.dat$"_s);
+        u"^(\\d{8}-\\d{6})-(read|write|verify)(?:-([A-Za-z][A-Za-z0-9]{0,31}))?(?:-(\\d{1,4}))?\\.dat$"_s);
     return pattern;
 }
 
@@ -80,6 +80,19 @@ QString BackupStore::kindName(Kind kind)
     return {};
 }
 
+QString BackupStore::portTag(const QString &port)
+{
+    // "/dev/ttyUSB0" gives "devttyUSB0"; a name must start with a letter.
+    QString tag;
+    for (const QChar c : port) {
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            tag += c;
+    }
+    if (!tag.isEmpty() && !tag.front().isLetter())
+        tag.prepend(u'p');
+    return tag.left(32);
+}
+
 BackupStore::Claim BackupStore::claimName(const QString &stem) const
 {
     const QDir folder(m_folder);
@@ -109,14 +122,17 @@ BackupStore::Claim BackupStore::claimName(const QString &stem) const
 }
 
 BackupStore::Saved BackupStore::save(Kind kind, const QByteArray &image, const QByteArray &settings,
-                                     const QByteArray &channels, const QDateTime &when) const
+                                     const QByteArray &channels, const QDateTime &when,
+                                     const QString &port) const
 {
     Saved saved;
     if (auto failure = Folder::makeWritable(m_folder)) {
         saved.error = failure;
         return saved;
     }
-    const Claim claim = claimName(when.toString(kStampFormat) + u'-' + kindName(kind));
+    const QString tag = portTag(port);
+    const Claim claim = claimName(when.toString(kStampFormat) + u'-' + kindName(kind) +
+                                  (tag.isEmpty() ? QString() : u'-' + tag));
     if (claim.error) {
         saved.error = claim.error;
         return saved;
@@ -195,7 +211,8 @@ std::vector<BackupStore::Entry> BackupStore::list() const
         entry.datPath = folder.filePath(name);
         entry.when = QDateTime::fromString(match.captured(1), kStampFormat);
         entry.kind = *kindOf(match.captured(2));
-        entry.sequence = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
+        entry.port = match.captured(3);
+        entry.sequence = match.captured(4).isEmpty() ? 1 : match.captured(4).toInt();
         if (SafeFile::exists(imagePathOf(entry.datPath)))
             entry.imagePath = imagePathOf(entry.datPath);
         const SafeFile::ReadResult file = SafeFile::read(entry.datPath, RadioSettings::kFileSize);

@@ -10,7 +10,8 @@
 
 // The automatic backups of every transfer: the image as it went over the line
 // (<stamp>-<kind>.bin) and the configuration it stands for (<stamp>-<kind>.dat
-// and .fre), named by local date and time, e.g. 20261213-141502-read.dat.
+// and .fre), named by local date and time, e.g. 20261213-141502-read.dat. A
+// transfer of a group write names its port too: 20261213-141502-write-COM33.dat.
 // Each kind keeps its newest `keep` backups (every one when keep < 1); older
 // ones are removed only after a new one is safely written. A set's name is
 // claimed across processes, so two transfers in one second get two whole sets.
@@ -28,6 +29,7 @@ public:
         Kind kind = Kind::Read;
         int band = 0;          // 0 CB, 1 HF
         int channelsInUse = 0; // channels of the groups the radio has
+        QString port;          // the port of a group write's set, else empty
     };
 
     static constexpr int kDefaultKeep = 100;
@@ -49,8 +51,11 @@ public:
         QString datPath;
         std::optional<FileError> error;
     };
+    // `port` ("COM33", a device path) goes into the name, reduced to letters
+    // and digits.
     Saved save(Kind kind, const QByteArray &image, const QByteArray &settings,
-               const QByteArray &channels, const QDateTime &when) const;
+               const QByteArray &channels, const QDateTime &when, const QString &port = {}) const;
+    static QString portTag(const QString &port);
 
     // Newest first.
     std::vector<Entry> list() const;

@@ -12,10 +12,10 @@ namespace TransferSafety {
 
 BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, const LinkImage &image,
                           const Configuration &config, const QString &modelName,
-                          const QDateTime &when)
+                          const QDateTime &when, const QString &port)
 {
     return store.save(kind, image.bytes(), DataFiles::settingsFileBytes(config, modelName),
-                      DataFiles::channelFileBytes(config, Model::kGroups), when);
+                      DataFiles::channelFileBytes(config, Model::kGroups), when, port);
 }
 
 std::vector<ConfigurationDiff::Difference> verify(const Configuration &base, const LinkImage &sent,

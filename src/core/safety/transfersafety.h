@@ -9,10 +9,11 @@ class LinkImage;
 // What the backups and the verification of a transfer are made of.
 namespace TransferSafety {
 
-// Backs up an image with the configuration it stands for.
+// Backs up an image with the configuration it stands for; a group write
+// names the radio's port.
 BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, const LinkImage &image,
                           const Configuration &config, const QString &modelName,
-                          const QDateTime &when);
+                          const QDateTime &when, const QString &port = {});
 
 // What the radio returned against what was sent, on what the image carries.
 std::vector<ConfigurationDiff::Difference> verify(const Configuration &base, const LinkImage &sent,

@@ -2,6 +2,7 @@ target_sources(qj6150gui PRIVATE
     gui/dialogs/aboutdialog.cpp gui/dialogs/aboutdialog.h
     gui/dialogs/backupdialog.cpp gui/dialogs/backupdialog.h
     gui/dialogs/comparewindow.cpp gui/dialogs/comparewindow.h
+    gui/dialogs/groupwritewindow.cpp gui/dialogs/groupwritewindow.h
     gui/dialogs/languagedialog.cpp gui/dialogs/languagedialog.h
     gui/dialogs/portdialog.cpp gui/dialogs/portdialog.h
     gui/dialogs/progresswindow.cpp gui/dialogs/progresswindow.h

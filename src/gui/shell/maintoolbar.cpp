@@ -34,7 +34,7 @@ const std::vector<ButtonSpec> &buttonSpecs()
         {ToolButton::Port, Entry::CommunicationPort, QStyle::SP_ComputerIcon, "port"},
         {ToolButton::Write, Entry::WriteToRadio, QStyle::SP_ArrowUp, "write"},
         {ToolButton::New, Entry::New, QStyle::SP_CustomBase, nullptr},
-        {ToolButton::GroupWrite, Entry::WriteToRadio, QStyle::SP_ArrowUp, "write"},
+        {ToolButton::GroupWrite, Entry::WriteToGroup, QStyle::SP_ArrowUp, "write"},
         {ToolButton::New, Entry::New, QStyle::SP_CustomBase, nullptr},
         {ToolButton::About, Entry::About, QStyle::SP_MessageBoxInformation, "about"},
     };

@@ -16,6 +16,7 @@
 #include "gui/dialogs/aboutdialog.h"
 #include "gui/dialogs/backupdialog.h"
 #include "gui/dialogs/comparewindow.h"
+#include "gui/dialogs/groupwritewindow.h"
 #include "gui/dialogs/languagedialog.h"
 #include "gui/dialogs/portdialog.h"
 #include "gui/dialogs/progresswindow.h"
@@ -97,8 +98,7 @@ MainWindow::MainWindow(Session &workspace, PromptService &prompts, QWidget *pare
 
     restoreGeometryFromSettings();
     QtTranslations::apply(m_session.settings.language);
-    // Writing to a group of radios is not offered.
-    m_toolBar->button(ToolButton::GroupWrite)->setVisible(m_session.batchWriteVisible);
+    m_toolBar->button(ToolButton::GroupWrite)->setVisible(true);
     CaptionWindow();
     buildTree();
     connect(&m_session, &Session::titleChanged, this, [this] {
@@ -215,6 +215,7 @@ void MainWindow::buildMenus()
     QMenu *program = menu(Entry::ProgramMenu);
     add(program, Entry::ReadFromRadio, [this] { m_transfers->readFromRadio(); });
     add(program, Entry::WriteToRadio, [this] { m_transfers->writeToRadio(); });
+    add(program, Entry::WriteToGroup, &MainWindow::showGroupWriteWindow);
     program->addSeparator();
     QAction *verify = add(program, Entry::VerifyAfterWrite, [] {});
     verify->setCheckable(true);
@@ -480,7 +481,8 @@ void MainWindow::runToolButton(ToolButton button)
     case ToolButton::Write:
         m_transfers->writeToRadio();
         break;
-    case ToolButton::GroupWrite: // not offered
+    case ToolButton::GroupWrite:
+        showGroupWriteWindow();
         break;
     case ToolButton::About:
         showAbout();
@@ -502,6 +504,17 @@ void MainWindow::showPortDialog()
     // The status bar shows the port the next transfer will use.
     m_statusPanels[2]->setText(MainCaptions::text(Entry::PortCaption, m_session.settings.language) +
                                QString::number(m_session.link.ports.portNumber));
+}
+
+void MainWindow::showGroupWriteWindow()
+{
+    if (!m_groupWrite)
+        m_groupWrite = new GroupWriteWindow(
+            m_session, [this] { commitPendingEdits(); }, this);
+    m_groupWrite->refreshPorts();
+    m_groupWrite->show();
+    m_groupWrite->raise();
+    m_groupWrite->activateWindow();
 }
 
 void MainWindow::showLanguageDialog()

@@ -27,6 +27,7 @@ class Session;
 
 // The program's only top-level window: menus, tool bar, the tree panel, the
 // status bar and the area that holds the editor windows.
+class GroupWriteWindow;
 class MainWindow : public QMainWindow, public TransferView
 {
     Q_OBJECT
@@ -71,6 +72,9 @@ public:
     void activateTreeItem(QTreeWidgetItem *item);
 
     void showPortDialog();
+    // Program → Write to Group of Radios: one window, kept while the main window lives.
+    void showGroupWriteWindow();
+    GroupWriteWindow *groupWriteWindow() const { return m_groupWrite; }
     void showLanguageDialog();
     void showAbout();
     // When the language was changed since the window was last captioned:
@@ -105,6 +109,7 @@ private:
     void showTreePanel(bool on);
     void stopTonePlayback();
     bool m_backupWarned = false;
+    GroupWriteWindow *m_groupWrite = nullptr;
 
     Session &m_session;
     PromptService &m_prompts;

@@ -12,6 +12,7 @@
 #include "core/support/safefile.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
+#include "programs/qj6150-cli/groupwritecommand.h"
 #include "programs/qj6150-cli/imagecommands.h"
 
 #include <QCommandLineParser>
@@ -174,10 +175,18 @@ int runWrite(CliContext &context, const QStringList &arguments)
     const QCommandLineOption verify(u"verify"_s, u"read the radio back and compare"_s);
     const QCommandLineOption allowMissing(u"allow-missing-channels"_s,
                                           u"write a pair whose channel file is missing or short"_s);
-    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify, allowMissing});
-    const QString usage = u"usage: qj6150-cli write (--port COMn | --device PATH | --demo-radio) "
-                          "FILE.dat [--verify] [--no-backup] [--allow-missing-channels]"_s;
-    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 || !portChosen(parser))
+    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify, allowMissing,
+                       GroupWriteCommand::repeatOption(), GroupWriteCommand::demoRadiosOption(),
+                       GroupWriteCommand::demoPacedOption(), GroupWriteCommand::demoFaultOption()});
+    const QString usage =
+        u"usage: qj6150-cli write (--port COMn | --device PATH | --demo-radio) "
+        "FILE.dat [--verify] [--no-backup] [--allow-missing-channels]\n"
+        "       qj6150-cli write FILE.dat --port COMa --port COMb ... [--device PATH ...] "
+        "[--verify] [--repeat] [--no-backup]"_s;
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1)
+        return CliArguments::usageError(parser, usage);
+    const bool group = GroupWriteCommand::isGroupWrite(parser, kPort, kDevice);
+    if (!group && !portChosen(parser))
         return CliArguments::usageError(parser, usage);
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
         !problem.isEmpty())
@@ -193,6 +202,9 @@ int runWrite(CliContext &context, const QStringList &arguments)
             return kFailure;
         }
     }
+    if (group)
+        return GroupWriteCommand::run(context, parser, dataPath, kPort, kDevice,
+                                      parser.isSet(verify), !parser.isSet(kNoBackup), usage);
     context.enterSession();
     if (!openDataFile(context, dataPath))
         return kFailure;

@@ -4,6 +4,7 @@ target_sources(qj6150-cli PRIVATE
     programs/qj6150-cli/consoleprompts.cpp programs/qj6150-cli/consoleprompts.h
     programs/qj6150-cli/csvcommands.cpp programs/qj6150-cli/csvcommands.h
     programs/qj6150-cli/filecommands.cpp programs/qj6150-cli/filecommands.h
+    programs/qj6150-cli/groupwritecommand.cpp programs/qj6150-cli/groupwritecommand.h
     programs/qj6150-cli/imagecommands.cpp programs/qj6150-cli/imagecommands.h
     programs/qj6150-cli/main.cpp
     programs/qj6150-cli/radiocommands.cpp programs/qj6150-cli/radiocommands.h

@@ -1,4 +1,5 @@
 #include "core/radio/demoradio.h"
+#include "core/radio/demoradios.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 #include "gui/shell/mainwindow.h"
@@ -29,6 +30,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption demoRadio(
         u"demo-radio"_s, u"Start a simulated radio, listed as COM200 in the port dialog."_s);
     parser.addOption(demoRadio);
+    const QCommandLineOption demoRadios(
+        u"demo-radios"_s, u"Start N simulated radios, listed as COM200 upward."_s, u"N"_s);
+    const QCommandLineOption demoFault(
+        u"demo-fault"_s,
+        u"COMn=KIND: a demo radio fails (silent, model, firmware, drop, cable) or is followed "
+        "by N more (swap:N)."_s,
+        u"COMn=KIND"_s);
+    parser.addOptions({demoRadios, demoFault});
     parser.process(app);
 
     StartOptions options;
@@ -41,7 +50,16 @@ int main(int argc, char *argv[])
     // The demo radio answers at the speed of a real 9600-baud cable, holding the
     // factory configuration until something is written to it.
     DemoRadio demo(workspace->link);
-    if (parser.isSet(demoRadio)) {
+    DemoRadios group(workspace->link);
+    if (parser.isSet(demoRadios)) {
+        QString error;
+        if (!group.start(parser.value(demoRadios).toInt(), true, &error))
+            QTextStream(stderr) << "The demo radios cannot start: " << error << '\n';
+        for (const QString &spec : parser.values(demoFault)) {
+            if (!group.applyFault(spec, &error))
+                QTextStream(stderr) << error << '\n';
+        }
+    } else if (parser.isSet(demoRadio)) {
         QString error;
         if (!demo.startWithFactoryConfiguration(true, &error))
             QTextStream(stderr) << "The demo radio cannot start: " << error << '\n';

@@ -1,0 +1,243 @@
+#include "gui/dialogs/groupwritewindow.h"
+
+#include "core/i18n/textpair.h"
+#include "core/radio/linksession.h"
+#include "core/safety/transfercommands.h"
+#include "core/session/session.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+GroupWriteWindow::GroupWriteWindow(Session &session, std::function<void()> commitEdits,
+                                   QWidget *parent)
+    : QWidget(parent, Qt::Window), m_session(session), m_commitEdits(std::move(commitEdits))
+{
+    setObjectName(u"groupWriteWindow"_s);
+    const Language language = m_session.settings.language;
+    setWindowTitle(TextPair{u"Write to Group of Radios"_s, u"批量写频"_s}.text(language));
+
+    m_table = new QTableWidget(0, 6, this);
+    m_table->setObjectName(u"radioTable"_s);
+    m_table->setHorizontalHeaderLabels({TextPair{u"Port"_s, u"端口"_s}.text(language),
+                                        TextPair{u"Radio"_s, u"对讲机"_s}.text(language),
+                                        TextPair{u"Progress"_s, u"进度"_s}.text(language),
+                                        TextPair{u"Phase"_s, u"阶段"_s}.text(language),
+                                        TextPair{u"Result"_s, u"结果"_s}.text(language),
+                                        TextPair{u"Time"_s, u"时间"_s}.text(language)});
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->horizontalHeader()->setSectionResizeMode(PortColumn, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(ResultColumn, QHeaderView::Stretch);
+
+    m_repeat = new QCheckBox(
+        TextPair{u"Continue with the next radio"_s, u"继续写下一台对讲机"_s}.text(language), this);
+    m_repeat->setObjectName(u"repeatBox"_s);
+    m_write = new QPushButton(TextPair{u"Write"_s, u"写入"_s}.text(language), this);
+    m_write->setObjectName(u"writeButton"_s);
+    m_retry = new QPushButton(TextPair{u"Retry Failed"_s, u"重写失败的"_s}.text(language), this);
+    m_retry->setObjectName(u"retryButton"_s);
+    m_stop = new QPushButton(TextPair{u"Stop"_s, u"停止"_s}.text(language), this);
+    m_stop->setObjectName(u"stopButton"_s);
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(u"summary"_s);
+    connect(m_write, &QPushButton::clicked, this, &GroupWriteWindow::write);
+    connect(m_retry, &QPushButton::clicked, this, &GroupWriteWindow::retryFailed);
+    connect(m_stop, &QPushButton::clicked, this, &GroupWriteWindow::stop);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_repeat);
+    buttons->addStretch();
+    buttons->addWidget(m_write);
+    buttons->addWidget(m_retry);
+    buttons->addWidget(m_stop);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addWidget(m_summary);
+    layout->addLayout(buttons);
+    resize(760, 320);
+    refreshPorts();
+    setRunning(false);
+}
+
+GroupWriteWindow::~GroupWriteWindow()
+{
+    if (m_group)
+        m_group->stop();
+    if (m_locked)
+        m_locked->setEnabled(true);
+}
+
+void GroupWriteWindow::refreshPorts()
+{
+    if (m_group && m_group->isRunning())
+        return;
+    QList<int> ticked;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (m_table->item(row, PortColumn)->checkState() == Qt::Checked)
+            ticked << m_table->item(row, PortColumn)->data(Qt::UserRole).toInt();
+    }
+    m_ports = PortList::ListSerialPorts(m_session.link);
+    m_table->setRowCount(0);
+    m_rowOfJob.clear();
+    m_table->setRowCount(int(m_ports.items.size()));
+    for (int row = 0; row < int(m_ports.items.size()); ++row) {
+        const PortList::Item &port = m_ports.items[size_t(row)];
+        auto *item = new QTableWidgetItem(port.text);
+        item->setData(Qt::UserRole, port.number);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(ticked.contains(port.number) ? Qt::Checked : Qt::Unchecked);
+        item->setToolTip(PortList::permissionHelp(port, m_session.settings.language));
+        m_table->setItem(row, PortColumn, item);
+        for (int column : {RadioColumn, PhaseColumn, ResultColumn, TimeColumn})
+            m_table->setItem(row, column, new QTableWidgetItem);
+        auto *bar = new QProgressBar(m_table);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        m_table->setCellWidget(row, ProgressColumn, bar);
+    }
+}
+
+int GroupWriteWindow::tableRowOf(int port) const
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (m_table->item(row, PortColumn)->data(Qt::UserRole).toInt() == port)
+            return row;
+    }
+    return -1;
+}
+
+void GroupWriteWindow::setChecked(int port, bool checked)
+{
+    if (const int row = tableRowOf(port); row >= 0)
+        m_table->item(row, PortColumn)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void GroupWriteWindow::write()
+{
+    if (m_group && m_group->isRunning())
+        return;
+    if (m_commitEdits)
+        m_commitEdits();
+    std::vector<RadioWriteTarget> targets;
+    m_rowOfJob.clear();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QTableWidgetItem *item = m_table->item(row, PortColumn);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        targets.push_back({item->data(Qt::UserRole).toInt(), {}});
+        m_rowOfJob.push_back(row);
+        for (int column : {RadioColumn, PhaseColumn, ResultColumn, TimeColumn})
+            m_table->item(row, column)->setText({});
+    }
+    if (targets.empty())
+        return;
+    GroupWriteSetup setup;
+    setup.configuration = m_session.document.data();
+    setup.modelName = m_session.profile.modelName;
+    setup.verify = m_session.settings.read(
+                       QString::fromLatin1(TransferCommands::kVerifyAfterWriteKey)) != u"0"_s;
+    setup.repeat = m_repeat->isChecked();
+    setup.backups = BackupStore::forSetting(m_session.settings.read(u"BackupCount"_s));
+    m_group = std::make_unique<GroupWrite>(m_session.link, std::move(setup));
+    connect(m_group.get(), &GroupWrite::rowChanged, this, &GroupWriteWindow::showRow);
+    connect(m_group.get(), &GroupWrite::finished, this, [this] { setRunning(false); });
+    setRunning(true);
+    m_group->start(targets);
+    if (!m_group->isRunning())
+        setRunning(false);
+}
+
+void GroupWriteWindow::retryFailed()
+{
+    if (!m_group || m_group->isRunning() || m_group->failedCount() == 0)
+        return;
+    if (m_commitEdits)
+        m_commitEdits();
+    setRunning(true);
+    m_group->retryFailed();
+    if (!m_group->isRunning())
+        setRunning(false);
+}
+
+void GroupWriteWindow::stop()
+{
+    if (m_group)
+        m_group->stop();
+}
+
+void GroupWriteWindow::showRow(int index)
+{
+    const int row = m_rowOfJob.at(size_t(index));
+    const RadioWriteRow &radio = m_group->row(index);
+    const Language language = m_session.settings.language;
+    m_table->item(row, RadioColumn)
+        ->setText(QString(radio.model + u' ' + radio.firmware).trimmed());
+    static_cast<QProgressBar *>(m_table->cellWidget(row, ProgressColumn))->setValue(radio.percent);
+    QString phase = RadioWriteTexts::phaseText(radio.phase, language);
+    if (m_group->setup().repeat && radio.written + radio.failed > 0)
+        phase +=
+            TextPair{u" (%1 written)"_s, u"（已写 %1 台）"_s}.text(language).arg(radio.written);
+    m_table->item(row, PhaseColumn)->setText(phase);
+    QTableWidgetItem *result = m_table->item(row, ResultColumn);
+    result->setText(RadioWriteTexts::resultText(radio.result, language));
+    result->setToolTip(radio.detail);
+    const bool failed = radio.result != RadioWriteResult::None && !radio.succeeded();
+    result->setForeground(failed ? QBrush(Qt::red) : QBrush());
+    m_table->item(row, TimeColumn)->setText(RadioWriteTexts::secondsText(radio.elapsedMs));
+}
+
+void GroupWriteWindow::setRunning(bool running)
+{
+    m_write->setEnabled(!running);
+    m_repeat->setEnabled(!running);
+    m_stop->setEnabled(running);
+    m_retry->setEnabled(!running && m_group && m_group->failedCount() > 0);
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QTableWidgetItem *item = m_table->item(row, PortColumn);
+        item->setFlags(running ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    }
+    // The configuration stays as sent while the radios are written.
+    QWidget *owner = parentWidget();
+    if (running && owner && owner->isEnabled()) {
+        owner->setEnabled(false);
+        m_locked = owner;
+        setEnabled(true);
+    } else if (!running && m_locked) {
+        m_locked->setEnabled(true);
+        m_locked = nullptr;
+    }
+    showSummary();
+    Q_EMIT runningChanged(running);
+}
+
+void GroupWriteWindow::showSummary()
+{
+    if (!m_group) {
+        m_summary->clear();
+        return;
+    }
+    m_summary->setText(TextPair{u"%1 radios written, %2 failed"_s, u"已写入 %1 台，失败 %2 台"_s}
+                           .text(m_session.settings.language)
+                           .arg(m_group->writtenCount())
+                           .arg(m_group->failedCount()));
+}
+
+void GroupWriteWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing while radios are written would leave them half written.
+    if (m_group && m_group->isRunning()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

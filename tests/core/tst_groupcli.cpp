@@ -1,0 +1,67 @@
+#include "support/cliprocess.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// qj6150-cli write to several radios at once, over its own unpaced demo radios.
+class TstGroupCli : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString data() const { return m_dir.filePath(u"a.dat"_s); }
+
+private Q_SLOTS:
+    void initTestCase() { QCOMPARE(runCli({u"new"_s, u"-o"_s, data()}).status, 0); }
+
+    void exitStatusAndSummary_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("all written") << QStringList{u"--demo-radios"_s, u"2"_s, u"--verify"_s} << 0
+                                     << QStringList{u"COM200  QJ615 Z100  written, verified"_s,
+                                                    u"COM201  QJ615 Z100  written, verified"_s,
+                                                    u"2 radios written, 0 failed"_s};
+        QTest::newRow("one fails")
+            << QStringList{u"--demo-radios"_s, u"3"_s, u"--verify"_s, u"--demo-fault"_s,
+                           u"COM201=drop"_s}
+            << 1
+            << QStringList{u"COM200  QJ615 Z100  written, verified"_s,
+                           u"COM201  QJ615 Z100  verify mismatch: write it again"_s,
+                           u"COM202  QJ615 Z100  written, verified"_s,
+                           u"2 radios written, 1 failed"_s};
+        QTest::newRow("named ports of the group")
+            << QStringList{u"--demo-radios"_s, u"3"_s,      u"--port"_s,       u"COM202"_s,
+                           u"--port"_s,        u"COM200"_s, u"--demo-fault"_s, u"COM200=model"_s}
+            << 1
+            << QStringList{u"COM200  QJ999 Z100  wrong model"_s, u"COM202  QJ615 Z100  written"_s,
+                           u"1 radios written, 1 failed"_s};
+        QTest::newRow("a port twice")
+            << QStringList{u"--port"_s, u"COM5"_s, u"--port"_s, u"5"_s} << 2 << QStringList{};
+        QTest::newRow("no such fault")
+            << QStringList{u"--demo-radios"_s, u"1"_s, u"--demo-fault"_s, u"COM200=fire"_s} << 2
+            << QStringList{};
+        QTest::newRow("too many demo radios")
+            << QStringList{u"--demo-radios"_s, u"0"_s} << 2 << QStringList{};
+    }
+    void exitStatusAndSummary()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QStringList, lines);
+        const CliRun run = runCli(QStringList{u"write"_s, data(), u"--no-backup"_s} + options);
+        QCOMPARE(run.status, status);
+        QStringList out = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+        // The time ends each radio's line; the lines come as the radios end.
+        for (QString &line : out)
+            line = line.section(u"  "_s, 0, 2);
+        std::sort(out.begin(), out.end() - (out.isEmpty() ? 0 : 1));
+        QCOMPARE(out, lines);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstGroupCli)
+#include "tst_groupcli.moc"
