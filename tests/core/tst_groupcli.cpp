@@ -38,7 +38,7 @@ private Q_SLOTS:
                            u"--port"_s,        u"COM200"_s, u"--demo-fault"_s, u"COM200=model"_s}
             << 1
             << QStringList{u"COM200  QJ999 Z100  wrong model"_s, u"COM202  QJ615 Z100  written"_s,
-                           u"1 radios written, 1 failed"_s};
+                           u"1 radio written, 1 failed"_s};
         QTest::newRow("a port twice")
             << QStringList{u"--port"_s, u"COM5"_s, u"--port"_s, u"5"_s} << 2 << QStringList{};
         QTest::newRow("no such fault")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/language.h"
 #include "core/safety/radiowritejob.h"
 
 #include <QObject>
@@ -18,6 +19,9 @@ class GroupWrite : public QObject
 public:
     GroupWrite(LinkSession &base, GroupWriteSetup setup, QObject *parent = nullptr);
     ~GroupWrite() override;
+
+    // "3 radios written, 1 failed" in the interface language.
+    QString summaryText(Language language) const;
 
     // One row per target, all started at once; a group still running is left alone.
     void start(const std::vector<RadioWriteTarget> &targets);

@@ -226,10 +226,7 @@ void GroupWriteWindow::showSummary()
         m_summary->clear();
         return;
     }
-    m_summary->setText(TextPair{u"%1 radios written, %2 failed"_s, u"已写入 %1 台，失败 %2 台"_s}
-                           .text(m_session.settings.language)
-                           .arg(m_group->writtenCount())
-                           .arg(m_group->failedCount()));
+    m_summary->setText(m_group->summaryText(m_session.settings.language));
 }
 
 void GroupWriteWindow::closeEvent(QCloseEvent *event)

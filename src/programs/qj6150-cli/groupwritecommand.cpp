@@ -182,10 +182,7 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
 
     const int failed = group.failedCount();
     const int written = group.writtenCount();
-    say(TextPair{u"%1 radios written, %2 failed"_s, u"已写入 %1 台，失败 %2 台"_s}
-            .text(language)
-            .arg(written)
-            .arg(failed));
+    say(group.summaryText(language));
     return failed == 0 && written > 0 ? kSuccess : kFailure;
 }
 
