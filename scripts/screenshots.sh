@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the main window, in English and in Chinese,
 # under a virtual X server. Builds the release first (as scripts/run.sh does).
-#   bash scripts/screenshots.sh            -> docs/main-en.png, docs/main-zh.png
+#   bash scripts/screenshots.sh   -> docs/main-en.png, docs/main-zh.png, docs/group-write.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,3 +41,11 @@ shoot() {
 }
 shoot en_GB.UTF-8 docs/main-en.png
 shoot zh_CN.UTF-8 docs/main-zh.png
+
+# The group write window after a run with one failure, taken by its GUI test
+# (three demo radios, one of the wrong model) from the test build.
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQJ_BENCH=OFF >/dev/null
+cmake --build build-tests --target tst_groupwritewindow
+(cd build-tests && QJ_SCREENSHOT_DIR="$PWD/../docs" QT_QPA_PLATFORM=offscreen \
+    ctest -R '^tst_groupwritewindow$' --output-on-failure >/dev/null)
+echo "wrote docs/group-write.png"

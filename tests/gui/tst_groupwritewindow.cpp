@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -66,6 +67,9 @@ private Q_SLOTS:
         QCOMPARE(cell(*window, 202, Column::ResultColumn), u"written, verified"_s);
         QCOMPARE(cell(*window, 202, Column::RadioColumn), u"QJ615 Z100"_s);
         QCOMPARE(window->summary()->text(), u"2 radios written, 1 failed"_s);
+        // scripts/screenshots.sh keeps the window as it stands for the README.
+        if (const QString dir = qEnvironmentVariable("QJ_SCREENSHOT_DIR"); !dir.isEmpty())
+            QVERIFY(window->grab().save(QDir(dir).filePath(u"group-write.png"_s)));
         QVERIFY(window->retryButton()->isEnabled());
         QVERIFY(!window->stopButton()->isEnabled());
 
