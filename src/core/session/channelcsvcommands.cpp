@@ -5,6 +5,7 @@
 #include "core/exchange/channelcsvcells.h"
 #include "core/exchange/csvtable.h"
 #include "core/i18n/messagetable.h"
+#include "core/session/importfile.h"
 #include "core/session/session.h"
 #include "core/support/logging.h"
 #include "core/support/promptservice.h"
@@ -67,17 +68,9 @@ QString ChannelCsvCommands::filter() const
 void ChannelCsvCommands::importChannels()
 {
     m_view.commitPendingEdits();
-    const auto path = m_prompts.chooseFile(
-        {FileRequest::Kind::Open, filter(), QFileInfo(m_session.document.path()).absolutePath()});
-    if (!path)
-        return;
-    const SafeFile::ReadResult file = SafeFile::read(*path, CsvTable::kMaxBytes + 1);
-    if (!file.ok()) {
-        m_prompts.ask({MessageTable::text(Message::FileError, m_session.settings.language),
-                       PromptButtons::Ok, PromptIcon::None, file.error->text()});
-        return;
-    }
-    importBytes(*path, file.bytes);
+    if (const auto file =
+            ImportFile::choose(m_session, m_prompts, filter(), CsvTable::kMaxBytes + 1))
+        importBytes(file->path, file->bytes);
 }
 
 bool ChannelCsvCommands::importBytes(const QString &path, const QByteArray &bytes)

@@ -5,6 +5,7 @@
 #include "core/data/datafiles.h"
 #include "core/data/documentview.h"
 #include "core/i18n/messagetable.h"
+#include "core/session/importfile.h"
 #include "core/session/session.h"
 #include "core/support/logging.h"
 #include "core/support/promptservice.h"
@@ -39,17 +40,9 @@ QString ConfigurationTextCommands::filter() const
 void ConfigurationTextCommands::importText()
 {
     m_view.commitPendingEdits();
-    const auto path = m_prompts.chooseFile(
-        {FileRequest::Kind::Open, filter(), QFileInfo(m_session.document.path()).absolutePath()});
-    if (!path)
-        return;
-    const SafeFile::ReadResult file = SafeFile::read(*path, ConfigurationJsonLoader::kMaxBytes + 1);
-    if (!file.ok()) {
-        m_prompts.ask({MessageTable::text(Message::FileError, m_session.settings.language),
-                       PromptButtons::Ok, PromptIcon::None, file.error->text()});
-        return;
-    }
-    importBytes(*path, file.bytes);
+    if (const auto file = ImportFile::choose(m_session, m_prompts, filter(),
+                                             ConfigurationJsonLoader::kMaxBytes + 1))
+        importBytes(file->path, file->bytes);
 }
 
 bool ConfigurationTextCommands::importBytes(const QString &path, const QByteArray &bytes)
@@ -72,10 +65,7 @@ bool ConfigurationTextCommands::importBytes(const QString &path, const QByteArra
 void ConfigurationTextCommands::exportText()
 {
     m_view.commitPendingEdits();
-    const QFileInfo data(m_session.document.path());
-    const QString proposed = data.absoluteDir().filePath(
-        data.completeBaseName().isEmpty() ? u"configuration.json"_s
-                                          : data.completeBaseName() + u".json"_s);
+    const QString proposed = m_session.proposedExportPath(u".json"_s);
     auto path = m_prompts.chooseFile({FileRequest::Kind::Save, filter(), proposed});
     if (!path)
         return;

@@ -47,6 +47,18 @@ QString dataFileProblem(const QStringList &paths)
     return {};
 }
 
+std::optional<int> portNumber(QString text)
+{
+    text = text.trimmed();
+    if (text.startsWith(u"COM"_s, Qt::CaseInsensitive))
+        text = text.mid(3);
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < 1 || number > 32767)
+        return std::nullopt;
+    return number;
+}
+
 QStringList pairOf(const QString &datPath)
 {
     return {datPath, DataFiles::companionPathOf(datPath)};

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class CliContext;
 class QCommandLineParser;
@@ -24,6 +25,9 @@ bool isDataFile(const QString &path);
 // The usage problem of the first argument that is not a data file name; empty
 // when all are.
 QString dataFileProblem(const QStringList &paths);
+
+// A serial port as "COM3" or "3", 1..32767.
+std::optional<int> portNumber(QString text);
 
 // A data file and its channel file.
 QStringList pairOf(const QString &datPath);

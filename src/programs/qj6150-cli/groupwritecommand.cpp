@@ -22,18 +22,6 @@ namespace GroupWriteCommand {
 
 namespace {
 
-std::optional<int> portNumber(QString text)
-{
-    text = text.trimmed();
-    if (text.startsWith(u"COM"_s, Qt::CaseInsensitive))
-        text = text.mid(3);
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok || number < 1 || number > 32767)
-        return std::nullopt;
-    return number;
-}
-
 void say(const QString &line)
 {
     QTextStream(stdout) << line << '\n';
@@ -93,7 +81,7 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     }
     std::vector<RadioWriteTarget> targets;
     for (const QString &text : parser.values(port)) {
-        const auto number = portNumber(text);
+        const auto number = CliArguments::portNumber(text);
         if (!number)
             return CliArguments::usageError(u"%1: not a port (COMn)"_s.arg(text), usage);
         targets.push_back({*number, {}});

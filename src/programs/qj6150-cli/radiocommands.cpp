@@ -30,26 +30,13 @@ const QCommandLineOption kDevice(u"device"_s, u"serial device to open"_s, u"path
 const QCommandLineOption kDemoRadio(u"demo-radio"_s, u"start the built-in demo radio as COM200"_s);
 const QCommandLineOption kNoBackup(u"no-backup"_s, u"keep no backup of the transfer"_s);
 
-// "COM3" or "3".
-std::optional<int> portNumber(QString text)
-{
-    text = text.trimmed();
-    if (text.startsWith(u"COM"_s, Qt::CaseInsensitive))
-        text = text.mid(3);
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok || number < 1 || number > 32767)
-        return std::nullopt;
-    return number;
-}
-
 // Exactly one of --port and --device, or --demo-radio alone (it is COM200).
 bool portChosen(const QCommandLineParser &parser)
 {
     if (parser.isSet(kPort) && parser.isSet(kDevice))
         return false;
     if (parser.isSet(kPort))
-        return portNumber(parser.value(kPort)).has_value();
+        return CliArguments::portNumber(parser.value(kPort)).has_value();
     if (parser.isSet(kDevice))
         return !parser.value(kDevice).trimmed().isEmpty();
     return parser.isSet(kDemoRadio);
@@ -74,7 +61,7 @@ public:
             m_link.port().setDeviceOverride(parser.value(kDevice));
         else
             session.link.ports.portNumber =
-                qint16(parser.isSet(kPort) ? *portNumber(parser.value(kPort))
+                qint16(parser.isSet(kPort) ? *CliArguments::portNumber(parser.value(kPort))
                                            : ComPorts::kDemoRadioNumber);
         if (!parser.isSet(kNoBackup))
             m_workflow.setBackups(TransferWorkflow::Backups{
