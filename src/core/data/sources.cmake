@@ -6,7 +6,6 @@ target_sources(qj6150core PRIVATE
     core/data/configuration.h
     core/data/configurationdocument.cpp core/data/configurationdocument.h
     core/data/configurationjson.cpp core/data/configurationjson.h
-    core/data/configurationjsonloader.cpp core/data/configurationjsonloader.h
     core/data/datafiles.cpp core/data/datafiles.h
     core/data/defaultdata.cpp core/data/defaultdata.h
     core/data/documentchange.h
@@ -25,4 +24,8 @@ target_sources(qj6150core PRIVATE
     core/data/tonecodes.cpp core/data/tonecodes.h
     core/data/versionmanager.cpp core/data/versionmanager.h
     core/data/weatherchannel.cpp core/data/weatherchannel.h
+)
+# Opened on demand: linked after everything else (see src/CMakeLists.txt).
+list(APPEND QJ_ON_DEMAND_CORE_SOURCES
+    core/data/configurationjsonloader.cpp core/data/configurationjsonloader.h
 )

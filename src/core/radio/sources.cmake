@@ -15,7 +15,6 @@ target_sources(qj6150core PRIVATE
     core/radio/portsettings.h
     core/radio/ptyradio.cpp core/radio/ptyradio.h
     core/radio/radiolink.cpp core/radio/radiolink.h
-    core/radio/radiopresence.cpp core/radio/radiopresence.h
     core/radio/radiosimulator.cpp core/radio/radiosimulator.h
     core/radio/readcompletion.cpp core/radio/readcompletion.h
     core/radio/receivethreshold.cpp core/radio/receivethreshold.h
@@ -23,4 +22,8 @@ target_sources(qj6150core PRIVATE
     core/radio/seriallink.cpp core/radio/seriallink.h
     core/radio/serialportsource.cpp core/radio/serialportsource.h
     core/radio/transferkind.h
+)
+# Opened on demand: linked after everything else (see src/CMakeLists.txt).
+list(APPEND QJ_ON_DEMAND_CORE_SOURCES
+    core/radio/radiopresence.cpp core/radio/radiopresence.h
 )
