@@ -5,13 +5,31 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kFullText = u"this day's log is full, later lines are not kept"_s;
+
+// The day a "logYYYYMMDD.txt" file is of; an invalid date for any other name.
+QDate dayOfFileName(const QString &name)
+{
+    if (name.size() != 15 || !name.startsWith(u"log"_s) || !name.endsWith(u".txt"_s))
+        return {};
+    int number[3] = {};
+    const int widths[3] = {4, 2, 2};
+    qsizetype at = 3;
+    for (int part = 0; part < 3; ++part) {
+        for (int i = 0; i < widths[part]; ++i, ++at) {
+            const char16_t c = name.at(at).unicode();
+            if (c < u'0' || c > u'9')
+                return {};
+            number[part] = number[part] * 10 + (c - u'0');
+        }
+    }
+    return QDate(number[0], number[1], number[2]);
+}
 
 } // namespace
 
@@ -84,14 +102,13 @@ int DailyLog::removeOldFiles() const
 {
     if (m_folder.isEmpty())
         return 0;
-    static const QRegularExpression dayName(u"^log([0-9]{8})\\.txt$"_s);
     const QDate oldestKept = m_clock().date().addDays(-kKeepDays);
     const QDir folder(m_folder);
     int removed = 0;
-    for (const QString &name : folder.entryList({u"log*.txt"_s}, QDir::Files)) {
-        const QRegularExpressionMatch match = dayName.match(name);
-        const QDate day = QDate::fromString(match.captured(1), u"yyyyMMdd"_s);
-        if (!match.hasMatch() || !day.isValid() || day >= oldestKept)
+    // No name filter: it would bring the regular expression engine into every start.
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        const QDate day = dayOfFileName(name);
+        if (!day.isValid() || day >= oldestKept)
             continue;
         if (QFile::remove(folder.filePath(name)))
             ++removed;
