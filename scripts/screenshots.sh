@@ -22,6 +22,9 @@ shoot() {
     local scratch
     scratch="$(mktemp -d)"
     cp -r build/dist "$scratch/dist"
+    # The language chosen last time is kept in the run tree's settings; a new
+    # user has none, so the locale decides.
+    rm -f "$scratch/dist/language/mysetup.ini"
     HOME="$scratch" LANG="$locale" LC_ALL="$locale" LANGUAGE="" xvfb-run -a -s "-screen 0 1280x860x24" \
         bash -c '
             "$0/dist/Z100/qj6150" &
