@@ -5,6 +5,7 @@
 #include "core/exchange/channelcsvcells.h"
 #include "core/exchange/csvtable.h"
 #include "core/i18n/messagetable.h"
+#include "core/session/exportfile.h"
 #include "core/session/importfile.h"
 #include "core/session/session.h"
 #include "core/support/logging.h"
@@ -121,29 +122,9 @@ bool ChannelCsvCommands::importBytes(const QString &path, const QByteArray &byte
 void ChannelCsvCommands::exportChannels()
 {
     m_view.commitPendingEdits();
-    const QString proposed = m_session.proposedExportPath(u".csv"_s);
-    auto path = m_prompts.chooseFile({FileRequest::Kind::Save, filter(), proposed});
+    const auto path = ExportFile::choose(m_session, m_prompts, filter(), u".csv"_s);
     if (!path)
         return;
-    if (!path->endsWith(u".csv"_s, Qt::CaseInsensitive))
-        path->append(u".csv"_s);
-    const Language language = m_session.settings.language;
-    const SafeFile::Output target = SafeFile::resolveOutput(*path);
-    if (target.error) {
-        m_prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
-                       PromptIcon::None, target.error->text()});
-        return;
-    }
-    // The dialog does not ask: an existing file is replaced only when the user says so.
-    if (target.exists) {
-        const Prompt question{u'"' + *path + u'"' +
-                                  MessageTable::text(Message::FileOverwrite, language),
-                              PromptButtons::OkCancel,
-                              PromptIcon::Question,
-                              {}};
-        if (m_prompts.ask(question) != PromptAnswer::Ok)
-            return;
-    }
     const QByteArray bytes =
         ChannelCsv::exportChannels(m_session.document.data(), ChannelCsv::Format::Qj, {});
     if (const auto failure = SafeFile::write(*path, bytes)) {

@@ -5,6 +5,7 @@
 #include "core/data/datafiles.h"
 #include "core/data/documentview.h"
 #include "core/i18n/messagetable.h"
+#include "core/session/exportfile.h"
 #include "core/session/importfile.h"
 #include "core/session/session.h"
 #include "core/support/logging.h"
@@ -65,36 +66,17 @@ bool ConfigurationTextCommands::importBytes(const QString &path, const QByteArra
 void ConfigurationTextCommands::exportText()
 {
     m_view.commitPendingEdits();
-    const QString proposed = m_session.proposedExportPath(u".json"_s);
-    auto path = m_prompts.chooseFile({FileRequest::Kind::Save, filter(), proposed});
+    const auto path = ExportFile::choose(m_session, m_prompts, filter(), u".json"_s);
     if (!path)
         return;
-    if (!path->endsWith(u".json"_s, Qt::CaseInsensitive))
-        path->append(u".json"_s);
-    const Language language = m_session.settings.language;
-    const SafeFile::Output target = SafeFile::resolveOutput(*path);
-    if (target.error) {
-        m_prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
-                       PromptIcon::None, target.error->text()});
-        return;
-    }
-    if (target.exists) {
-        const Prompt question{u'"' + *path + u'"' +
-                                  MessageTable::text(Message::FileOverwrite, language),
-                              PromptButtons::OkCancel,
-                              PromptIcon::Question,
-                              {}};
-        if (m_prompts.ask(question) != PromptAnswer::Ok)
-            return;
-    }
     // What a save would write: the identification fields and data version
     // refreshed, so that the text and a saved pair's dump agree.
     Configuration config = m_session.document.data();
     config.settings =
         RadioSettings::fromBytes(DataFiles::settingsFileBytes(config, m_session.profile.modelName));
     if (const auto failure = SafeFile::write(*path, ConfigurationJson::toText(config))) {
-        m_prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
-                       PromptIcon::None, failure->text()});
+        m_prompts.ask({MessageTable::text(Message::FileError, m_session.settings.language),
+                       PromptButtons::Ok, PromptIcon::None, failure->text()});
         return;
     }
     m_prompts.ask(

@@ -8,5 +8,6 @@ target_sources(qj6150core PRIVATE
 list(APPEND QJ_ON_DEMAND_CORE_SOURCES
     core/session/channelcsvcommands.cpp core/session/channelcsvcommands.h
     core/session/configurationtextcommands.cpp core/session/configurationtextcommands.h
+    core/session/exportfile.cpp core/session/exportfile.h
     core/session/importfile.cpp core/session/importfile.h
 )
