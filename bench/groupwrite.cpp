@@ -7,6 +7,7 @@
 // run, and the main thread's CPU time per radio.
 //   bench_groupwrite [largest group, default 8]
 #include "core/safety/groupwrite.h"
+#include "benchsession.h"
 #include "core/radio/ptyradio.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
@@ -114,17 +115,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int largest = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 8;
     QTemporaryDir base;
-    if (!base.isValid() || !QDir(base.path()).mkpath(u"Z100"_s))
-        fail(u"no scratch folder"_s);
-    QFile ini(base.filePath(u"Version.ini"_s));
-    if (!ini.open(QIODevice::WriteOnly))
-        fail(u"cannot write Version.ini"_s);
-    ini.write("[Version]\nCurrentVersion=Z100\nSoftVersionCount=1\nFirmVersionCount=1\n"
-              "[Soft]\nVersion0=Z100\n[Firm]\nFirm0=Z100Z100\n");
-    ini.close();
-    StartOptions options;
-    options.programFolder = base.filePath(u"Z100"_s);
-    auto session = startSession(options);
+    QString error;
+    auto session = startBenchSession(base, &error);
+    if (!session)
+        fail(error);
 
     QThread thread;
     Radios radios;

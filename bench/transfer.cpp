@@ -5,6 +5,7 @@
 //   (b) paced at 9600 baud: the measured time against the wire-time limit of
 //       the bytes actually exchanged, 10 bits per byte.
 //   bench_transfer [unpaced runs, default 7]
+#include "benchsession.h"
 #include "core/radio/linkengine.h"
 #include "core/radio/memoryimage.h"
 #include "core/radio/ptyradio.h"
@@ -45,18 +46,10 @@ class Bench
 public:
     Bench()
     {
-        if (!m_base.isValid() || !QDir(m_base.path()).mkpath(u"Z100"_s))
-            fail(u"no scratch folder"_s);
-        QFile ini(m_base.filePath(u"Version.ini"_s));
-        if (!ini.open(QIODevice::WriteOnly))
-            fail(u"cannot write Version.ini"_s);
-        ini.write("[Version]\nCurrentVersion=Z100\nSoftVersionCount=1\nFirmVersionCount=1\n"
-                  "[Soft]\nVersion0=Z100\n[Firm]\nFirm0=Z100Z100\n");
-        ini.close();
-        StartOptions options;
-        options.programFolder = m_base.filePath(u"Z100"_s);
-        m_session = startSession(options);
         QString error;
+        m_session = startBenchSession(m_base, &error);
+        if (!m_session)
+            fail(error);
         if (!m_radio.open(&error))
             fail(u"no pseudo-terminal: "_s + error);
         m_memory = QByteArray(RadioSimulator::kMemorySize, '\0');
