@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QMdiArea>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>

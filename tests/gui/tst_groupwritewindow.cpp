@@ -4,10 +4,10 @@
 #include "support/guisession.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QDir>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
