@@ -1,11 +1,8 @@
 #include "core/safety/groupwrite.h"
 
-#include "core/i18n/textpair.h"
 #include "core/radio/linksession.h"
 
 #include <algorithm>
-
-using namespace Qt::StringLiterals;
 
 GroupWrite::GroupWrite(LinkSession &base, GroupWriteSetup setup, QObject *parent)
     : QObject(parent), m_base(base), m_setup(std::move(setup))
@@ -107,9 +104,5 @@ void GroupWrite::onJobFinished()
 
 QString GroupWrite::summaryText(Language language) const
 {
-    const int written = writtenCount();
-    const TextPair text =
-        written == 1 ? TextPair{u"%1 radio written, %2 failed"_s, u"已写入 %1 台，失败 %2 台"_s}
-                     : TextPair{u"%1 radios written, %2 failed"_s, u"已写入 %1 台，失败 %2 台"_s};
-    return text.text(language).arg(written).arg(failedCount());
+    return RadioWriteTexts::groupSummary(writtenCount(), failedCount(), language);
 }

@@ -75,4 +75,12 @@ QString summaryLine(const RadioWriteRow &row, Language language)
     return line;
 }
 
+QString groupSummary(int written, int failed, Language language)
+{
+    const TextPair text =
+        written == 1 ? TextPair{u"%1 radio written, %2 failed"_s, u"已写入 %1 台，失败 %2 台"_s}
+                     : TextPair{u"%1 radios written, %2 failed"_s, u"已写入 %1 台，失败 %2 台"_s};
+    return text.text(language).arg(written).arg(failed);
+}
+
 } // namespace RadioWriteTexts

@@ -61,5 +61,7 @@ QString secondsText(qint64 elapsedMs);
 // The line the command line prints for a radio:
 // "COM33  QJ615 Z100  written, verified  15.2 s".
 QString summaryLine(const RadioWriteRow &row, Language language);
+// The group's line: "3 radios written, 1 failed".
+QString groupSummary(int written, int failed, Language language);
 
 } // namespace RadioWriteTexts
