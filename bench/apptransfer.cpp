@@ -4,14 +4,14 @@
 // read completion with its windows), against the simulated radio on a
 // pseudo-terminal paced at 9600 baud. Reports the measured time against the
 // wire-time limit of the bytes exchanged, 10 bits per byte.
-#include "core/radio/demoradio.h"
-#include "core/radio/linkengine.h"
-#include "core/radio/ptyradio.h"
-#include "core/radio/radiolink.h"
-#include "core/safety/transfercommands.h"
+#include "core/radio/link/linkengine.h"
+#include "core/radio/link/radiolink.h"
+#include "core/radio/simulator/demoradio.h"
+#include "core/radio/simulator/ptyradio.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 #include "core/support/scriptedprompts.h"
+#include "core/transfer/transfercommands.h"
 #include "gui/shell/mainwindow.h"
 
 #include <QAction>

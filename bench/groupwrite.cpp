@@ -6,9 +6,9 @@
 // the wall time of the whole group as a ratio to one radio's time in the same
 // run, and the main thread's CPU time per radio.
 //   bench_groupwrite [largest group, default 8]
-#include "core/safety/groupwrite.h"
+#include "core/transfer/groupwrite.h"
 #include "benchsession.h"
-#include "core/radio/ptyradio.h"
+#include "core/radio/simulator/ptyradio.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 

@@ -6,11 +6,11 @@
 //       the bytes actually exchanged, 10 bits per byte.
 //   bench_transfer [unpaced runs, default 7]
 #include "benchsession.h"
-#include "core/radio/linkengine.h"
-#include "core/radio/memoryimage.h"
-#include "core/radio/ptyradio.h"
-#include "core/radio/radiolink.h"
-#include "core/radio/seriallink.h"
+#include "core/radio/image/memoryimage.h"
+#include "core/radio/link/linkengine.h"
+#include "core/radio/link/radiolink.h"
+#include "core/radio/link/seriallink.h"
+#include "core/radio/simulator/ptyradio.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 #include "core/support/scriptedprompts.h"

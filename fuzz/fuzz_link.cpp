@@ -6,13 +6,13 @@
 //
 // Byte 0 chooses: 0 classifier, 1 image, 2 transfer; the rest is the input.
 #include "core/data/radiogroups.h"
-#include "core/radio/imagelayout.h"
-#include "core/radio/linkengine.h"
-#include "core/radio/linkframes.h"
-#include "core/radio/linktransport.h"
-#include "core/radio/memoryimage.h"
-#include "core/radio/radiosimulator.h"
-#include "core/radio/replyclassifier.h"
+#include "core/radio/image/imagelayout.h"
+#include "core/radio/image/memoryimage.h"
+#include "core/radio/link/linkengine.h"
+#include "core/radio/link/linkframes.h"
+#include "core/radio/link/linktransport.h"
+#include "core/radio/link/replyclassifier.h"
+#include "core/radio/simulator/radiosimulator.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 

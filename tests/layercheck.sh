@@ -8,7 +8,11 @@ src="${1:?usage: layercheck.sh SRC_DIR}"
 
 # Lowest first. The gui folders come after every core folder, so gui may
 # include any of core; modules and programs may include anything before them.
-layers="core/support core/i18n core/data core/rules core/radio core/exchange core/safety core/session
+# A layer is named by two folders, or by three where a folder is split by job
+# (core/radio/link).
+layers="core/support core/i18n core/data core/rules
+    core/radio/image core/radio/ports core/radio/link core/radio/simulator
+    core/exchange core/safety core/transfer core/session
     gui/common gui/editors gui/dialogs gui/shell
     modules/audio modules/print
     programs/qj6150 programs/qj6150-cli"
@@ -17,9 +21,12 @@ cd "$src"
 # One awk reads every file named on its input; the layer of a path below src/
 # is its first two folders.
 find . -type f \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort | awk -v layers="$layers" '
-function layer_of(path, parts) {
-    if (split(path, parts, "/") < 3)
+function layer_of(path, parts, n) {
+    n = split(path, parts, "/")
+    if (n < 3)
         return path
+    if (n >= 4 && ((parts[1] "/" parts[2] "/" parts[3]) in rank))
+        return parts[1] "/" parts[2] "/" parts[3]
     return parts[1] "/" parts[2]
 }
 BEGIN {

@@ -1,4 +1,4 @@
-#include "core/radio/comports.h"
+#include "core/radio/ports/comports.h"
 #include "core/support/inifile.h"
 #include "support/fakeportsource.h"
 

@@ -4,10 +4,10 @@
 #include "core/data/defaultdata.h"
 #include "core/data/frequencyplan.h"
 #include "core/data/radiogroups.h"
-#include "core/radio/imagelayout.h"
-#include "core/radio/linkimage.h"
-#include "core/radio/memoryimage.h"
-#include "core/radio/readcompletion.h"
+#include "core/radio/image/imagelayout.h"
+#include "core/radio/image/linkimage.h"
+#include "core/radio/image/memoryimage.h"
+#include "core/radio/image/readcompletion.h"
 #include "core/support/scriptedprompts.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/radio/portlist.h"
+#include "core/radio/ports/portlist.h"
 #include "core/session/session.h"
 #include "support/fakeportsource.h"
 #include "support/testtree.h"

@@ -1,4 +1,4 @@
-#include "core/radio/demoradios.h"
+#include "core/radio/simulator/demoradios.h"
 #include "core/session/session.h"
 #include "gui/dialogs/groupwritewindow.h"
 #include "support/guisession.h"

@@ -1,6 +1,6 @@
 #include "core/data/datafiles.h"
-#include "core/radio/linkimage.h"
-#include "core/radio/memoryimage.h"
+#include "core/radio/image/linkimage.h"
+#include "core/radio/image/memoryimage.h"
 #include "core/safety/transfersafety.h"
 #include "core/session/session.h"
 #include "gui/dialogs/backupdialog.h"

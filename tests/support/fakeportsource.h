@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/radio/serialportsource.h"
+#include "core/radio/ports/serialportsource.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "support/testtree.h"
 
 #include "core/data/defaultdata.h"
-#include "core/radio/demoradio.h"
+#include "core/radio/simulator/demoradio.h"
 #include "core/session/session.h"
 
 #include <QDir>

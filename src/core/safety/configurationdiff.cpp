@@ -5,7 +5,7 @@
 #include "core/data/radiogroups.h"
 #include "core/i18n/textpair.h"
 #include "core/i18n/vocabulary.h"
-#include "core/radio/imagelayout.h"
+#include "core/radio/image/imagelayout.h"
 #include "core/rules/channels/channelcaptions.h"
 #include "core/rules/channels/channeldetails.h"
 #include "core/rules/channels/channelgroups.h"

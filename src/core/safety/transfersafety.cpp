@@ -3,8 +3,8 @@
 #include "core/data/configuration.h"
 #include "core/data/datafiles.h"
 #include "core/i18n/textpair.h"
-#include "core/radio/linkimage.h"
-#include "core/radio/readcompletion.h"
+#include "core/radio/image/linkimage.h"
+#include "core/radio/image/readcompletion.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include "core/data/programsettings.h"
 #include "core/data/versionmanager.h"
 #include "core/exchange/reportcontent.h"
-#include "core/radio/linksession.h"
+#include "core/radio/ports/linksession.h"
 
 #include <QObject>
 #include <QString>

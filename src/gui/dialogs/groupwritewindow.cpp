@@ -1,9 +1,9 @@
 #include "gui/dialogs/groupwritewindow.h"
 
 #include "core/i18n/textpair.h"
-#include "core/radio/linksession.h"
-#include "core/safety/transfercommands.h"
+#include "core/radio/ports/linksession.h"
 #include "core/session/session.h"
+#include "core/transfer/transfercommands.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

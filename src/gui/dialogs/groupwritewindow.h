@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/radio/portlist.h"
-#include "core/safety/groupwrite.h"
+#include "core/radio/ports/portlist.h"
+#include "core/transfer/groupwrite.h"
 
 #include <QPointer>
 #include <QWidget>

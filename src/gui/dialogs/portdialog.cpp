@@ -1,8 +1,8 @@
 #include "gui/dialogs/portdialog.h"
 
 #include "core/i18n/messagetable.h"
-#include "core/radio/linksession.h"
-#include "core/radio/portlist.h"
+#include "core/radio/ports/linksession.h"
+#include "core/radio/ports/portlist.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

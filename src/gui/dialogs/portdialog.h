@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/radio/portlist.h"
+#include "core/radio/ports/portlist.h"
 
 #include <QDialog>
 

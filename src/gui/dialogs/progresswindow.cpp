@@ -1,8 +1,8 @@
 #include "gui/dialogs/progresswindow.h"
 
 #include "core/i18n/messagetable.h"
-#include "core/radio/linkengine.h"
-#include "core/radio/linksession.h"
+#include "core/radio/link/linkengine.h"
+#include "core/radio/ports/linksession.h"
 #include "gui/common/twips.h"
 
 #include <QCloseEvent>

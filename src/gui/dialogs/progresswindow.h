@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/i18n/language.h"
-#include "core/radio/transferkind.h"
+#include "core/radio/ports/transferkind.h"
 
 #include <QDialog>
 

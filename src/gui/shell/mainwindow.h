@@ -2,11 +2,11 @@
 
 #include "core/data/versionmanager.h"
 #include "core/i18n/maincaptions.h"
-#include "core/safety/transferview.h"
 #include "core/session/channelcsvcommands.h"
 #include "core/session/configurationtextcommands.h"
 #include "core/session/documentcommands.h"
 #include "core/session/safetycommands.h"
+#include "core/transfer/transferview.h"
 #include "gui/shell/editorregistry.h"
 #include "gui/shell/maintoolbar.h"
 

@@ -1,10 +1,10 @@
 #include "programs/qj6150-cli/groupwritecommand.h"
 
 #include "core/i18n/textpair.h"
-#include "core/radio/comports.h"
-#include "core/radio/demoradios.h"
-#include "core/safety/groupwrite.h"
+#include "core/radio/ports/comports.h"
+#include "core/radio/simulator/demoradios.h"
 #include "core/session/session.h"
+#include "core/transfer/groupwrite.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
 #include "programs/qj6150-cli/imagecommands.h"

@@ -2,9 +2,9 @@
 
 #include "core/data/datafiles.h"
 #include "core/i18n/messagetable.h"
-#include "core/radio/linkimage.h"
-#include "core/radio/memoryimage.h"
-#include "core/radio/readcompletion.h"
+#include "core/radio/image/linkimage.h"
+#include "core/radio/image/memoryimage.h"
+#include "core/radio/image/readcompletion.h"
 #include "core/session/session.h"
 #include "core/support/safefile.h"
 #include "programs/qj6150-cli/cliarguments.h"

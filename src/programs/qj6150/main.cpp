@@ -1,5 +1,5 @@
-#include "core/radio/demoradio.h"
-#include "core/radio/demoradios.h"
+#include "core/radio/simulator/demoradio.h"
+#include "core/radio/simulator/demoradios.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 #include "gui/shell/mainwindow.h"

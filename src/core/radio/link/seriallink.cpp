@@ -1,0 +1,179 @@
+#include "core/radio/link/seriallink.h"
+
+#include "core/i18n/messagetable.h"
+#include "core/radio/ports/linksession.h"
+#include "core/support/logging.h"
+#include "core/support/promptservice.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TextPair kNoDevice{u"%1 is not present on this computer."_s, u"本机上没有 %1。"_s};
+const TextPair kNoAccess{
+    u"%1: permission denied. The user must be a member of the group \"%2\" that owns the device (log in again after joining it)."_s,
+    u"%1：没有访问权限。用户须加入拥有该设备的组“%2”（加入后重新登录）。"_s};
+const TextPair kInUse{u"%1 is in use by another program."_s, u"%1 正被其他程序使用。"_s};
+const TextPair kOther{u"%1: %2"_s, u"%1：%2"_s};
+const TextPair kRemoved{u"%1 stopped working: the device was removed or disconnected."_s,
+                        u"%1 停止工作：设备已被拔出或断开。"_s};
+const TextPair kReadFailed{u"%1: reading from the device failed."_s, u"%1：从设备读取失败。"_s};
+const TextPair kWriteFailed{u"%1: writing to the device failed."_s, u"%1：向设备写入失败。"_s};
+
+// "COM5 (/dev/ttyUSB0)", or the device alone when it was named directly.
+QString portAndDevice(const QString &portText, const QString &device)
+{
+    return portText == device ? device : portText + u" ("_s + device + u')';
+}
+
+bool breaksTheLink(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::UnknownError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+SerialLink::SerialLink(LinkSession &link, PromptService &prompts, QObject *parent)
+    : LinkTransport(parent), m_link(link), m_prompts(prompts)
+{
+    m_replyTimer.setSingleShot(true);
+    m_replyTimer.setInterval(kReplyTimeoutMs);
+    connect(&m_replyTimer, &QTimer::timeout, this, &LinkTransport::replyTimedOut);
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialLink::onReadyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialLink::onErrorOccurred);
+}
+
+SerialLink::~SerialLink()
+{
+    m_port.close();
+}
+
+QString SerialLink::portText() const
+{
+    if (!m_deviceOverride.isEmpty())
+        return m_deviceOverride;
+    return u"COM"_s + QString::number(m_link.ports.portNumber);
+}
+
+QString SerialLink::refusalReason(const QString &portText, const QString &device,
+                                  QSerialPort::SerialPortError error, const QString &systemText,
+                                  Language language)
+{
+    if (device.isEmpty())
+        return kNoDevice.text(language).arg(portText);
+    if (error == QSerialPort::PermissionError) {
+        const QFileInfo info(device);
+        // Refused although the device may be used by this user: someone else has it.
+        if (info.exists() && info.isReadable() && info.isWritable())
+            return kInUse.text(language).arg(portAndDevice(portText, device));
+        const QString group = info.group().isEmpty() ? u"dialout"_s : info.group();
+        return kNoAccess.text(language).arg(portAndDevice(portText, device), group);
+    }
+    return kOther.text(language).arg(portAndDevice(portText, device), systemText);
+}
+
+void SerialLink::refuse(const QString &reason)
+{
+    qCInfo(lcLink) << "cannot open" << portText() << ":" << reason;
+    m_prompts.ask(Prompt{MessageTable::text(Message::CannotOpenPort, m_link.settings.language),
+                         PromptButtons::Ok, PromptIcon::Critical, reason});
+}
+
+bool SerialLink::open()
+{
+    if (m_port.isOpen())
+        close();
+    const QString device = m_deviceOverride.isEmpty()
+                               ? m_link.deviceForPort(m_link.ports.portNumber)
+                               : m_deviceOverride;
+    m_threshold.arm(1);
+    if (device.isEmpty()) {
+        refuse(refusalReason(portText(), device, QSerialPort::DeviceNotFoundError, {},
+                             m_link.settings.language));
+        return false;
+    }
+    m_device = device;
+    m_port.setPortName(device);
+    m_port.setBaudRate(kBaudRate);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    // Qt's open reports no line events, so the old rule that a receive parity
+    // error still counts as opened has nothing to look at: a failed open is a
+    // refusal (and no parity is used on this line anyway).
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        refuse(refusalReason(portText(), device, m_port.error(), m_port.errorString(),
+                             m_link.settings.language));
+        return false;
+    }
+    qCDebug(lcLink) << "opened" << portText() << "at" << device;
+    return true;
+}
+
+void SerialLink::close()
+{
+    if (m_port.isOpen())
+        m_port.close();
+    m_threshold.clear();
+}
+
+bool SerialLink::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+bool SerialLink::send(const QByteArray &frame, int replyLength)
+{
+    if (!m_port.isOpen() && !open())
+        return false;
+    m_threshold.arm(replyLength);
+    m_port.clear(QSerialPort::AllDirections);
+    m_port.write(frame);
+    // Out at once, as the request is answered from the handler that sent it.
+    m_port.flush();
+    return true;
+}
+
+void SerialLink::startReplyTimer()
+{
+    m_replyTimer.start();
+}
+
+void SerialLink::stopReplyTimer()
+{
+    m_replyTimer.stop();
+}
+
+void SerialLink::onReadyRead()
+{
+    if (const auto bytes = m_threshold.feed(m_port.readAll()))
+        Q_EMIT received(*bytes);
+}
+
+void SerialLink::onErrorOccurred(QSerialPort::SerialPortError error)
+{
+    // Errors of a failed open are answered by open() itself.
+    if (!m_port.isOpen() || !breaksTheLink(error))
+        return;
+    const TextPair &text = error == QSerialPort::ReadError    ? kReadFailed
+                           : error == QSerialPort::WriteError ? kWriteFailed
+                                                              : kRemoved;
+    // The system's own text is often stale here (a hung-up line reads as end of
+    // file), so the reason names what happened instead.
+    qCInfo(lcLink) << "port error" << error << m_port.errorString();
+    close();
+    Q_EMIT failed(text.text(m_link.settings.language).arg(portAndDevice(portText(), m_device)));
+}

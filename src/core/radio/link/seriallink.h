@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/i18n/language.h"
+#include "core/radio/link/linktransport.h"
+#include "core/radio/link/receivethreshold.h"
+
+#include <QSerialPort>
+#include <QTimer>
+
+class PromptService;
+struct LinkSession;
+
+// The radio's serial port: 9600 baud, 8 data bits, no parity, one stop bit, no
+// flow control, bytes passed unchanged, and the 300 ms reply timer. Received
+// bytes are collected until the armed reply length has arrived, then handed
+// over together. A port that breaks down under a transfer (cable pulled,
+// adapter gone) is closed and reported, so the transfer never waits on it.
+class SerialLink : public LinkTransport
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBaudRate = 9600;
+    static constexpr int kReplyTimeoutMs = 300;
+
+    SerialLink(LinkSession &link, PromptService &prompts, QObject *parent = nullptr);
+    ~SerialLink() override;
+
+    // The device to open instead of the one of the chosen COM number.
+    void setDeviceOverride(const QString &device) { m_deviceOverride = device; }
+
+    // OpenLinkPort: the port of PortSettings, (re)opened.
+    bool open() override;
+    void close() override;
+    bool isOpen() const override;
+    bool send(const QByteArray &frame, int replyLength) override;
+    void startReplyTimer() override;
+    void stopReplyTimer() override;
+
+    bool isReplyTimerActive() const { return m_replyTimer.isActive(); }
+
+    // The informative text of a refused port, in the interface language.
+    static QString refusalReason(const QString &portText, const QString &device,
+                                 QSerialPort::SerialPortError error, const QString &systemText,
+                                 Language language);
+
+private:
+    void onReadyRead();
+    void onErrorOccurred(QSerialPort::SerialPortError error);
+    QString portText() const;
+    void refuse(const QString &reason);
+
+    LinkSession &m_link;
+    PromptService &m_prompts;
+    QSerialPort m_port;
+    QTimer m_replyTimer;
+    ReceiveThreshold m_threshold;
+    QString m_deviceOverride;
+    QString m_device; // the device opened last
+};

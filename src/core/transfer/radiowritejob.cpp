@@ -1,0 +1,307 @@
+#include "core/transfer/radiowritejob.h"
+
+#include "core/data/fixedtext.h"
+#include "core/i18n/safetymessages.h"
+#include "core/radio/image/memoryimage.h"
+#include "core/radio/image/readcompletion.h"
+#include "core/radio/link/linkengine.h"
+#include "core/radio/link/radiopresence.h"
+#include "core/radio/link/seriallink.h"
+#include "core/radio/ports/linksession.h"
+#include "core/safety/configurationdiff.h"
+#include "core/safety/transfersafety.h"
+#include "core/support/logging.h"
+
+#include <QDateTime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<LinkTransport> serialTransport(const RadioWriteTarget &target, LinkSession &link,
+                                               PromptService &prompts)
+{
+    auto port = std::make_unique<SerialLink>(link, prompts);
+    if (!target.device.isEmpty())
+        port->setDeviceOverride(target.device);
+    return port;
+}
+
+} // namespace
+
+QString RadioWriteTarget::label() const
+{
+    return device.isEmpty() ? u"COM"_s + QString::number(portNumber) : device;
+}
+
+RadioWriteJob::RadioWriteJob(LinkSession &base, const GroupWriteSetup &setup,
+                             RadioWriteTarget target, QObject *parent)
+    : QObject(parent), m_setup(setup), m_target(std::move(target)),
+      m_link(std::make_unique<LinkSession>(base.settings, base.profile, base.versions))
+{
+    // The port's own link state; the settings, model and version pairing are shared.
+    m_link->dailyLog = base.dailyLog;
+    m_link->ports = base.ports;
+    m_link->ports.portNumber = qint16(m_target.portNumber);
+    m_link->portSource = base.portSource;
+    m_link->demoRadioDevice = base.demoRadioDevice;
+    m_link->moreDemoRadioDevices = base.moreDemoRadioDevices;
+    m_transport = m_setup.makeTransport ? m_setup.makeTransport(m_target, *m_link, m_prompts)
+                                        : serialTransport(m_target, *m_link, m_prompts);
+    m_presence = std::make_unique<RadioPresence>(*m_transport);
+    connect(m_presence.get(), &RadioPresence::checked, this, &RadioWriteJob::onPresence);
+    connect(m_transport.get(), &LinkTransport::failed, this, [this](const QString &reason) {
+        if (m_engine && m_engine->isActive())
+            m_lineFailure = reason;
+    });
+    m_presenceTimer.setSingleShot(true);
+    m_presenceTimer.setInterval(m_setup.presenceIntervalMs);
+    connect(&m_presenceTimer, &QTimer::timeout, m_presence.get(), &RadioPresence::check);
+    m_row.port = m_target.label();
+}
+
+RadioWriteJob::~RadioWriteJob()
+{
+    // The engine goes before the port it uses.
+    m_engine.reset();
+}
+
+void RadioWriteJob::setPhase(RadioWritePhase phase)
+{
+    m_row.phase = phase;
+    m_row.percent = 0;
+}
+
+void RadioWriteJob::start()
+{
+    if (m_engine && m_engine->isActive())
+        return;
+    m_presenceTimer.stop();
+    m_presence->cancel();
+    m_running = true;
+    m_stopping = false;
+    m_verifyPending = false;
+    m_row.result = RadioWriteResult::None;
+    m_row.detail.clear();
+    m_row.model.clear();
+    m_row.firmware.clear();
+    m_row.elapsedMs = 0;
+    setPhase(RadioWritePhase::Connecting);
+    m_lineFailure.clear();
+    m_prompts.clear();
+    m_clock.start();
+    // A new engine per radio: nothing of the last radio's handshake is left.
+    m_engine = std::make_unique<LinkEngine>(*m_link, *m_transport, m_prompts);
+    connect(m_engine.get(), &LinkEngine::progressReported, this, &RadioWriteJob::onProgress);
+    connect(m_engine.get(), &LinkEngine::transferEnded, this, &RadioWriteJob::onTransferEnded);
+    m_engine->setQuietCompletion(true);
+    Q_EMIT rowChanged();
+    if (!m_engine->BeginTransfer(TransferKind::Write)) {
+        conclude(RadioWriteResult::PortRefused, promptsSaid());
+        return;
+    }
+    MemoryImage::PrepareImage(m_engine->image());
+    MemoryImage::Pack(m_setup.configuration, m_engine->image());
+    m_engine->StartLink();
+}
+
+void RadioWriteJob::stop()
+{
+    m_stopping = true;
+    m_presenceTimer.stop();
+    m_presence->cancel();
+    if (m_engine && m_engine->isActive()) {
+        // The stop question is answered at once; the write ends as a stopped one.
+        m_prompts.queueAnswer(PromptAnswer::Yes);
+        m_engine->requestStop();
+        return;
+    }
+    if (m_verifyPending) {
+        m_verifyPending = false;
+        conclude(RadioWriteResult::NotVerified,
+                 SafetyMessages::text(SafetyMessage::ReadStopped, m_link->settings.language));
+        return;
+    }
+    if (!m_running)
+        return;
+    m_running = false;
+    if (m_row.phase == RadioWritePhase::NextRadio)
+        m_row.phase = RadioWritePhase::Done;
+    Q_EMIT rowChanged();
+    Q_EMIT finished();
+}
+
+void RadioWriteJob::onProgress(int percentage)
+{
+    if (m_row.phase == RadioWritePhase::Connecting) {
+        takeIdentification();
+        m_row.phase = RadioWritePhase::Writing;
+    }
+    m_row.percent = percentage;
+    m_row.elapsedMs = m_clock.elapsed();
+    Q_EMIT rowChanged();
+}
+
+void RadioWriteJob::takeIdentification()
+{
+    const RadioIdentification &id = m_engine->lastIdentification();
+    m_row.model = id.model;
+    m_row.firmware = id.firmware;
+}
+
+void RadioWriteJob::onTransferEnded(TransferKind kind, bool success)
+{
+    const Language language = m_link->settings.language;
+    if (kind == TransferKind::Write) {
+        takeIdentification();
+        if (!success) {
+            if (m_stopping)
+                conclude(RadioWriteResult::Stopped,
+                         SafetyMessages::text(SafetyMessage::WriteStopped, language));
+            else
+                conclude(failureOfWrite(), promptsSaid());
+            return;
+        }
+        m_sent = m_engine->image();
+        backUp(BackupStore::Kind::Write, m_sent, m_setup.configuration);
+        if (!m_setup.verify || m_stopping) {
+            conclude(RadioWriteResult::Written, {});
+            return;
+        }
+        // The read back starts once the engine has left the write behind.
+        m_verifyPending = true;
+        QTimer::singleShot(0, this, &RadioWriteJob::startVerify);
+        return;
+    }
+    m_engine->setReadBack(false);
+    if (!success) {
+        conclude(RadioWriteResult::NotVerified,
+                 m_stopping ? SafetyMessages::text(SafetyMessage::ReadStopped, language)
+                            : promptsSaid());
+        return;
+    }
+    compare();
+}
+
+void RadioWriteJob::startVerify()
+{
+    if (!m_verifyPending)
+        return;
+    m_verifyPending = false;
+    m_prompts.clear();
+    setPhase(RadioWritePhase::Verifying);
+    Q_EMIT rowChanged();
+    // Read back applies nothing and says nothing itself.
+    m_engine->setReadBack(true);
+    if (!m_engine->BeginTransfer(TransferKind::Read)) {
+        m_engine->setReadBack(false);
+        conclude(RadioWriteResult::NotVerified, promptsSaid());
+        return;
+    }
+    MemoryImage::PrepareImage(m_engine->image());
+    m_engine->StartLink();
+}
+
+void RadioWriteJob::compare()
+{
+    const Language language = m_link->settings.language;
+    const LinkImage &returned = m_engine->image();
+    const auto differences =
+        TransferSafety::verify(m_setup.configuration, m_sent, returned, language);
+    if (differences.empty()) {
+        conclude(RadioWriteResult::Verified, {});
+        return;
+    }
+    backUp(BackupStore::Kind::Verify, returned,
+           ReadCompletion::configurationOf(m_setup.configuration, returned));
+    conclude(RadioWriteResult::VerifyMismatch,
+             ConfigurationDiff::lines(differences, language).join(u'\n'));
+}
+
+RadioWriteResult RadioWriteJob::failureOfWrite() const
+{
+    if (!m_lineFailure.isEmpty())
+        return RadioWriteResult::CableLost;
+    const RadioIdentification &id = m_engine->lastIdentification();
+    if (id.model.isEmpty() && id.firmware.isEmpty())
+        return RadioWriteResult::NoAnswer;
+    if (id.model != FixedText<8>::cleanText(m_link->profile.modelName))
+        return RadioWriteResult::WrongModel;
+    if (!m_link->versions.Compatible(VersionManager::softwareVersion(), id.firmware))
+        return RadioWriteResult::IncompatibleFirmware;
+    // Identified and accepted, then silent.
+    return RadioWriteResult::NoAnswer;
+}
+
+// What the link told the user it would have shown: the reason of a refused
+// port, "check the connection", the model or version message.
+QString RadioWriteJob::promptsSaid() const
+{
+    QStringList said;
+    for (const Prompt &prompt : m_prompts.prompts()) {
+        for (const QString &text : {prompt.text, prompt.informativeText}) {
+            const QString line = text.simplified();
+            if (!line.isEmpty() && !said.contains(line))
+                said << line;
+        }
+    }
+    if (!m_lineFailure.isEmpty() && !said.contains(m_lineFailure))
+        said << m_lineFailure;
+    return said.join(u'\n');
+}
+
+void RadioWriteJob::conclude(RadioWriteResult result, const QString &detail)
+{
+    m_row.result = result;
+    m_row.detail = detail;
+    m_row.elapsedMs = m_clock.elapsed();
+    m_row.phase = RadioWritePhase::Done;
+    if (m_row.succeeded())
+        ++m_row.written;
+    else if (result != RadioWriteResult::Stopped)
+        ++m_row.failed;
+    qCInfo(lcLink) << m_row.port << "group write:" << int(result);
+    if (m_setup.repeat && !m_stopping) {
+        // A port found silent needs no radio taken away before the next one.
+        m_sawSilence = result == RadioWriteResult::NoAnswer ||
+                       result == RadioWriteResult::PortRefused ||
+                       result == RadioWriteResult::CableLost;
+        m_row.phase = RadioWritePhase::NextRadio;
+        Q_EMIT rowChanged();
+        m_presenceTimer.start();
+        return;
+    }
+    m_running = false;
+    Q_EMIT rowChanged();
+    Q_EMIT finished();
+}
+
+void RadioWriteJob::onPresence(bool answered)
+{
+    if (m_stopping || !m_running)
+        return;
+    m_prompts.clear();
+    if (!answered) {
+        m_sawSilence = true;
+    } else if (m_sawSilence) {
+        // Another radio: the port went silent since the last one.
+        QTimer::singleShot(0, this, [this] {
+            if (m_running && !m_stopping)
+                start();
+        });
+        return;
+    }
+    m_presenceTimer.start();
+}
+
+void RadioWriteJob::backUp(BackupStore::Kind kind, const LinkImage &image,
+                           const Configuration &config)
+{
+    if (!m_setup.backups)
+        return;
+    const auto saved =
+        TransferSafety::backUp(*m_setup.backups, kind, image, config, m_setup.modelName,
+                               QDateTime::currentDateTime(), m_target.label());
+    if (saved.error)
+        Q_EMIT backupFailed(saved.error->text());
+}
