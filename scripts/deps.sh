@@ -9,7 +9,7 @@ packages=(
     qt6-translations-l10n
     fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core
     locales xvfb xauth poppler-utils
-    dpkg-dev file lintian
+    dpkg-dev file lintian python3
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang libclang-rt-14-dev)

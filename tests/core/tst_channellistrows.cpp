@@ -96,9 +96,9 @@ void TestChannelListRows::cellsShowWhatTheWindowsShow()
     // The UK plan's 10 Hz digit shows.
     DefaultData::AppendChannel(config, 1, kCb, kUk, u"27.60125"_s);
     QCOMPARE(cellText(config, {kCb, kUk, 1}, Column::Frequency, Language::English), u"27.60125"_s);
-    // A roger set no longer usable shows OFF, as the panel shows it.
+    // A roger set no longer usable shows in brackets, as the panel shows it.
     config.settings.toneSet(3) = {};
-    QCOMPARE(cellText(config, eu(1), Column::Roger, Language::English), u"OFF"_s);
+    QCOMPARE(cellText(config, eu(1), Column::Roger, Language::English), u"(3)"_s);
 }
 
 void TestChannelListRows::settingsEditableAsInThePanel()

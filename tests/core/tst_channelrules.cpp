@@ -495,23 +495,23 @@ private Q_SLOTS:
         QCOMPARE(int(ChannelDetails::value(nine, field)), stored);
     }
 
-    // A stored value a list lacks shows as the list's first entry.
+    // A stored value a list lacks has no position (the panel adds it in brackets).
     void detailShownPosition_data()
     {
         QTest::addColumn<ChannelDetails::Field>("field");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("position");
         using F = ChannelDetails::Field;
-        QTest::newRow("BUSY 7") << F::Busy << 7 << 0;
-        QTest::newRow("tone type 3") << F::Cdt << 3 << 0;
-        QTest::newRow("CTCSS 38") << F::CtcIndex << 38 << 0;
-        QTest::newRow("CTCSS -1") << F::CtcIndex << -1 << 0;
-        QTest::newRow("DCS 104") << F::DcsIndex << 104 << 0;
+        QTest::newRow("BUSY 7") << F::Busy << 7 << -1;
+        QTest::newRow("tone type 3") << F::Cdt << 3 << -1;
+        QTest::newRow("CTCSS 38") << F::CtcIndex << 38 << -1;
+        QTest::newRow("CTCSS -1") << F::CtcIndex << -1 << -1;
+        QTest::newRow("DCS 104") << F::DcsIndex << 104 << -1;
         QTest::newRow("DCS 0") << F::DcsIndex << 0 << 0;
-        QTest::newRow("power 3") << F::Power << 3 << 0;
+        QTest::newRow("power 3") << F::Power << 3 << -1;
         QTest::newRow("roger 5, usable") << F::Roger << 5 << 2;
-        QTest::newRow("roger 3, unusable") << F::Roger << 3 << 0;
-        QTest::newRow("roger 9") << F::Roger << 9 << 0;
+        QTest::newRow("roger 3, unusable") << F::Roger << 3 << -1;
+        QTest::newRow("roger 9") << F::Roger << 9 << -1;
     }
     void detailShownPosition()
     {

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -691,6 +692,31 @@ private Q_SLOTS:
                                          : blocker + u"/config/QJ6150/QJ6150: Not a directory"_s;
         QVERIFY2(lines.front().contains(reason), qPrintable(made.err));
         QCOMPARE(snapshot(), before);
+    }
+
+    // A value no list holds (TOT 21) is shown in brackets by every command
+    // that shows settings in words, and none of them fails on it.
+    void valuesNoListHoldsAreShownInBrackets()
+    {
+        QTemporaryDir dir;
+        const QString plain = dir.filePath(u"plain.dat"_s);
+        const QString odd = dir.filePath(u"odd.dat"_s);
+        const QString text = dir.filePath(u"odd.json"_s);
+        QCOMPARE(runCli({u"new"_s, u"-o"_s, plain}).status, 0);
+        QString json = QString::fromUtf8(runCli({u"dump"_s, plain}).out);
+        const QRegularExpression tot(uR"("Tot": *\d+)"_s);
+        QVERIFY(json.contains(tot));
+        json.replace(tot, uR"("Tot": 21)"_s);
+        writeFile(text, json.toUtf8());
+        const CliRun loaded = runCli({u"load"_s, text, u"-o"_s, odd});
+        QVERIFY2(loaded.status == 0, qPrintable(loaded.err));
+
+        const CliRun report = runCli({u"report"_s, odd});
+        QCOMPARE(report.status, 0);
+        QVERIFY(QString::fromUtf8(report.out).contains(u"<td>TOT</td><td>(21)</td>"_s));
+        const CliRun diff = runCli({u"diff"_s, plain, odd});
+        QCOMPARE(diff.status, 1);
+        QVERIFY2(QString::fromUtf8(diff.out).contains(u"TOT: Off | (21)"_s), diff.out.constData());
     }
 
     // report: the printable report as HTML, on stdout or into a file written

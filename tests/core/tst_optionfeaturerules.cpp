@@ -4,6 +4,7 @@
 #include "core/rules/options/optionfeaturerules.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -161,7 +162,7 @@ private Q_SLOTS:
     }
 
     // The public channel's roger list offers the usable sets by number; a
-    // stored set it lacks shows OFF and stays stored.
+    // stored set it lacks has no entry (the window shows it in brackets).
     void publicRogerList()
     {
         using namespace OptionFeatureRules;
@@ -176,25 +177,25 @@ private Q_SLOTS:
                  (QStringList{u"OFF"_s, u"2"_s, u"7"_s}));
         QCOMPARE(listIndexFor(roger, 7, 3, s), 2);
         QCOMPARE(listIndexFor(roger, 0, 3, s), 0);
-        QCOMPARE(listIndexFor(roger, 3, 3, s), 0);
-        QCOMPARE(listIndexFor(roger, 9, 3, s), 0);
+        QCOMPARE(listIndexFor(roger, 3, 3, s), -1);
+        QCOMPARE(listIndexFor(roger, 9, 3, s), -1);
         QCOMPARE(listIndexFor(roger, 2, 0, s), -1);
         QCOMPARE(listValueAt(roger, 2, s), 7);
         QCOMPARE(listValueAt(roger, 0, s), 0);
         QCOMPARE(listValueAt(roger, 3, s), -1);
         // Every other list stores its position.
         QCOMPARE(listIndexFor(OptionControl::PublicPower, 2, 3, s), 2);
-        QCOMPARE(listIndexFor(OptionControl::PublicPower, 3, 3, s), 0);
+        QCOMPARE(listIndexFor(OptionControl::PublicPower, 3, 3, s), -1);
         QCOMPARE(listValueAt(OptionControl::PublicPower, 1, s), 1);
     }
 
     void shownValues()
     {
         using OptionFeatureRules::listIndexFor;
-        QCOMPARE(listIndexFor(40, 33), 0); // Mon 40 shows "Off"
+        QCOMPARE(listIndexFor(40, 33), -1); // Mon 40 has no entry
         QCOMPARE(listIndexFor(32, 33), 32);
-        QCOMPARE(listIndexFor(33, 33), 0);
-        QCOMPARE(listIndexFor(-1, 33), 0);
+        QCOMPARE(listIndexFor(33, 33), -1);
+        QCOMPARE(listIndexFor(-1, 33), -1);
         QCOMPARE(listIndexFor(0, 0), -1);
 
         using OptionFeatureRules::shownChecked;
@@ -204,6 +205,49 @@ private Q_SLOTS:
         QVERIFY(!shownChecked(OptionControl::SwrProtect, 0));
         QVERIFY(shownChecked(OptionControl::SwrProtect, 5));
         QVERIFY(shownChecked(OptionControl::SwrProtect, -1));
+    }
+
+    // A value no list holds is shown as stored, in brackets, in both
+    // languages; the others as their entry.
+    void shownSettingsOffTheList_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("chinese");
+        QTest::newRow("TOT past the list")
+            << int(OptionControl::Tot) << 21 << u"(21)"_s << u"(21)"_s;
+        QTest::newRow("TOT negative") << int(OptionControl::Tot) << -3 << u"(-3)"_s << u"(-3)"_s;
+        QTest::newRow("public roger set not usable")
+            << int(OptionControl::PublicRoger) << 3 << u"(3)"_s << u"(3)"_s;
+        QTest::newRow("check box neither 0 nor 1")
+            << int(OptionControl::Asq) << 5 << u"(5)"_s << u"(5)"_s;
+        QTest::newRow("check box on") << int(OptionControl::Asq) << 1 << u"ON"_s << u"开"_s;
+        QTest::newRow("public roger usable set")
+            << int(OptionControl::PublicRoger) << 2 << u"2"_s << u"2"_s;
+    }
+    void shownSettingsOffTheList()
+    {
+        QFETCH(int, control);
+        QFETCH(int, stored);
+        QFETCH(QString, english);
+        QFETCH(QString, chinese);
+        RadioSettings s;
+        s.toneSet(2).RecycleTimes = 1;
+        s.toneSet(2).Tones[0].LengthCode = 3;
+        OptionFeatureRules::store(s, control, stored);
+        // The settings come in the window's order: lists, then check boxes.
+        std::vector<OptionControl> order = OptionFeatureRules::lists();
+        const auto &boxes = OptionFeatureRules::checkBoxes();
+        order.insert(order.end(), boxes.begin(), boxes.end());
+        const auto at =
+            std::find(order.begin(), order.end(), OptionControl(control)) - order.begin();
+        for (auto [language, text] :
+             {std::pair{Language::English, english}, std::pair{Language::Chinese, chinese}}) {
+            const auto shown = OptionFeatureRules::shownSettings(s, language);
+            QCOMPARE(shown.at(at).stored, stored);
+            QCOMPARE(shown.at(at).text, text);
+        }
     }
 
     void swrMaxEntry_data()

@@ -68,7 +68,8 @@ private Q_SLOTS:
     }
 
     // References are checked in groups 1..10 of both bands, up to each
-    // group's channel count; groups 11 and 12 and the public channel keep theirs.
+    // group's channel count, and the public channel's; groups 11 and 12 keep
+    // theirs, and so does a public value that names no set.
     void updateClearsReferencesToUnusableSets()
     {
         Configuration config;
@@ -98,7 +99,10 @@ private Q_SLOTS:
         QCOMPARE(roger(0, 1, 11), 7);
         QCOMPARE(roger(1, 1, 12), 7);
         QCOMPARE(s.OptionFeatures[OptionWord::RogerToneRef], 0);
-        QCOMPARE(s.OptionFeatures[OptionWord::PublicRoger], 7);
+        QCOMPARE(s.OptionFeatures[OptionWord::PublicRoger], 0);
+        s.OptionFeatures[OptionWord::PublicRoger] = 21;
+        QVERIFY(RogerToneRules::clearUnusableReferences(config).publicChannel == false);
+        QCOMPARE(s.OptionFeatures[OptionWord::PublicRoger], 21);
 
         // A set that stops being usable loses its references in group 10, not in 11.
         roger(0, 1, 11) = 3;

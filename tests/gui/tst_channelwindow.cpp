@@ -621,6 +621,52 @@ private Q_SLOTS:
         QCOMPARE(t.s.prompts.texts().size(), 1);
     }
 
+    // Escape drops the edit and shows the cell as it was, even after a stray
+    // digit and a Backspace; Enter and Tab store it.
+    void escapeBacksOutOfAnEdit_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << u"27035000"_s << u"27.03500"_s;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << u"274050  "_s << u"27.40500"_s;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << u"274050  "_s << u"27.40500"_s;
+    }
+    void escapeBacksOutOfAnEdit()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        Fixture t;
+        t.selectBand(kCb);
+        t.selectGroup(u"EU"_s);
+        QLineEdit *line = t.edit(7);
+        QVERIFY(line);
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, u"27.405"_s);
+        QTest::keyClick(line, Qt::Key(key));
+        QVERIFY(!t.editing());
+        QCOMPARE(t.channel(kCb, 1, 7)->Frequency.text(), stored);
+        QCOMPARE(t.cell(7), shown);
+        QVERIFY(t.s.prompts.texts().isEmpty());
+        if (key != Qt::Key_Escape)
+            return;
+        QVERIFY(!t.s.ws->document.canUndo());
+        // A stray digit, Escape, Backspace and a click on another row: the
+        // channel is still there.
+        t.pickRow(8);
+        QTest::keyClick(t.grid, Qt::Key_5);
+        QVERIFY(t.editing());
+        QTest::keyClick(t.editor(), Qt::Key_Escape);
+        QTest::keyClick(t.grid, Qt::Key_Backspace);
+        const QModelIndex row3 = t.grid->model()->index(2, 1);
+        QTest::mouseClick(t.grid->viewport(), Qt::LeftButton, {},
+                          t.grid->visualRect(row3).center());
+        QVERIFY(t.channel(kCb, 1, 8));
+        QCOMPARE(t.cell(8), u"27.05500"_s);
+        QVERIFY(!t.s.ws->document.canUndo());
+    }
+
     void doubleClickOpensTheFrequencyCellOnly()
     {
         Fixture t;
@@ -671,7 +717,7 @@ private Q_SLOTS:
         t.pickRow(12);
         QVERIFY(t.panel()->isVisible());
         QCOMPARE(t.panel()->title(), u"More Information -- CH 12"_s);
-        QCOMPARE(busy->currentText(), u"OFF"_s); // 7 is not in the list
+        QCOMPARE(busy->currentText(), u"(7)"_s); // 7 is not in the list
         QCOMPARE(hiCut->currentText(), u"ON"_s);
         QVERIFY(busy->isEnabled());
 
@@ -725,16 +771,16 @@ private Q_SLOTS:
         QComboBox *dcs = t.selector(u"dcsSelector"_s);
         QComboBox *roger = t.selector(u"rogerSelector"_s);
         QComboBox *power = t.selector(u"powerSelector"_s);
-        QCOMPARE(type->currentText(), u"OFF"_s);
-        QCOMPARE(ctcss->currentText(), u"67.0"_s);
-        QCOMPARE(dcs->currentText(), u"D023N"_s);
-        QCOMPARE(roger->currentText(), u"OFF"_s);
-        QCOMPARE(power->currentText(), u"Low"_s);
+        QCOMPARE(type->currentText(), u"(3)"_s);
+        QCOMPARE(ctcss->currentText(), u"(38)"_s);
+        QCOMPARE(dcs->currentText(), u"(104)"_s);
+        QCOMPARE(roger->currentText(), u"(9)"_s);
+        QCOMPARE(power->currentText(), u"(5)"_s);
         QVERIFY(twelve == faulty);
         QVERIFY(!ctcss->isEnabled());
         QVERIFY(!dcs->isEnabled());
         QCOMPARE(t.entries(u"rogerSelector"_s),
-                 (QStringList{u"OFF"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+                 (QStringList{u"OFF"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"(9)"_s}));
         panelFitsItsRows(t);
 
         // Picking the first entry shown stores it.
@@ -808,11 +854,16 @@ private Q_SLOTS:
         t.s.window->action(MainCaptions::Entry::Open)->trigger();
         t.find();
         t.pickRow(12);
-        QCOMPARE(t.shown(u"toneTypeSelector"_s), u"OFF"_s);
-        QCOMPARE(t.shown(u"ctcssSelector"_s), u"67.0"_s);
-        QCOMPARE(t.shown(u"dcsSelector"_s), u"D023N"_s);
-        QCOMPARE(t.shown(u"rogerSelector"_s), u"OFF"_s);
+        QCOMPARE(t.shown(u"toneTypeSelector"_s), u"(7)"_s);
+        QCOMPARE(t.shown(u"ctcssSelector"_s), u"(200)"_s);
+        QCOMPARE(t.shown(u"dcsSelector"_s), u"(-4)"_s);
+        QCOMPARE(t.shown(u"rogerSelector"_s), u"(12)"_s);
+        QCOMPARE(t.shown(u"powerSelector"_s), u"(300)"_s);
+        // The next row shows its own values without the bracketed entries.
+        t.pickRow(3);
         QCOMPARE(t.shown(u"powerSelector"_s), u"Low"_s);
+        QCOMPARE(t.entries(u"powerSelector"_s), (QStringList{u"Low"_s, u"Mid"_s, u"High"_s}));
+        t.pickRow(12);
 
         t.s.prompts.queueFile(t.s.tree.path(u"again.dat"_s));
         t.s.window->action(MainCaptions::Entry::SaveAs)->trigger();

@@ -314,6 +314,65 @@ private Q_SLOTS:
         QVERIFY(!s.ws->dataFiles().HasUnsavedChanges());
     }
 
+    // Save As asks before it replaces another pair, naming the file that will
+    // be written; No leaves both files as they were.
+    void saveAsAsksBeforeReplacingAnotherPair_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("asked"); // the file the question names; empty: no question
+        QTest::addColumn<bool>("written");
+        const QStringList pair{u"other.dat"_s, u"other.fre"_s};
+        QTest::newRow("pair, no") << u"other.dat"_s << pair << int(PromptAnswer::No)
+                                  << u"other.dat"_s << false;
+        QTest::newRow("pair, yes")
+            << u"other.dat"_s << pair << int(PromptAnswer::Yes) << u"other.dat"_s << true;
+        QTest::newRow("typed without .dat")
+            << u"other"_s << pair << int(PromptAnswer::No) << u"other.dat"_s << false;
+        QTest::newRow("channel file alone") << u"other.dat"_s << QStringList{u"other.fre"_s}
+                                            << int(PromptAnswer::No) << u"other.fre"_s << false;
+        QTest::newRow("new name") << u"other.dat"_s << QStringList{} << int(PromptAnswer::No)
+                                  << QString() << true;
+        QTest::newRow("the pair open")
+            << u"radio.dat"_s << QStringList{} << int(PromptAnswer::No) << QString() << true;
+    }
+    void saveAsAsksBeforeReplacingAnotherPair()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, existing);
+        QFETCH(int, answer);
+        QFETCH(QString, asked);
+        QFETCH(bool, written);
+        GuiSession s;
+        s.prompts.queueFile(s.tree.path(u"radio.dat"_s));
+        s.window->action(Entry::SaveAs)->trigger();
+        const QByteArray theirs("another program's file");
+        for (const QString &name : existing)
+            s.tree.writeFile(name, theirs);
+        editSomething(*s.ws);
+        s.prompts.clear();
+        s.prompts.queueFile(s.tree.path(typed));
+        s.prompts.queueAnswer(PromptAnswer(answer));
+        s.window->action(Entry::SaveAs)->trigger();
+        if (asked.isEmpty()) {
+            QVERIFY(s.prompts.prompts().empty());
+        } else {
+            QCOMPARE(s.prompts.texts(),
+                     QStringList{u'"' + s.tree.path(asked) + u"\" already exists. Replace it?"_s});
+            QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::YesNo);
+        }
+        const QString dat = typed.endsWith(u".dat"_s) ? typed : typed + u".dat"_s;
+        QCOMPARE(s.ws->dataFiles().HasUnsavedChanges(), !written);
+        if (written) {
+            QCOMPARE(s.tree.readFile(dat).size(), 1238);
+        } else {
+            for (const QString &name : existing)
+                QCOMPARE(s.tree.readFile(name), theirs);
+            QCOMPARE(s.ws->document.path(), s.tree.path(u"radio.dat"_s));
+        }
+    }
+
     // Another program saved the pair since this window did: Save asks once
     // more, and No leaves the other program's pair on disk.
     void saveAsksAgainWhenAnotherProgramChangedThePair()

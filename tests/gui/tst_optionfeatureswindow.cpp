@@ -90,10 +90,10 @@ private Q_SLOTS:
         const RadioSettings before = rs;
 
         OptionFeaturesWindow *w = openWindow(s);
-        QCOMPARE(w->list(OptionControl::Mon)->currentText(), u"Off"_s);
+        QCOMPARE(w->list(OptionControl::Mon)->currentText(), u"(40)"_s);
         QCOMPARE(w->list(OptionControl::Tot)->currentText(), u"600s"_s);
         QCOMPARE(w->list(OptionControl::VoxTime)->currentText(), u"9"_s);
-        QCOMPARE(w->list(OptionControl::MicType)->currentText(), u"EL"_s);
+        QCOMPARE(w->list(OptionControl::MicType)->currentText(), u"(9)"_s);
         QCOMPARE(w->list(OptionControl::FinMode)->currentText(), u"T"_s);
         QVERIFY(w->checkBox(OptionControl::SwrProtect)->isChecked());
         QVERIFY(!w->checkBox(OptionControl::Asq)->isChecked());
@@ -106,8 +106,12 @@ private Q_SLOTS:
         w->refillRogerChoices();
         QVERIFY(rs == before);
 
-        // Mon stays 40 until the user picks a MON entry, even the one shown.
-        Q_EMIT w->list(OptionControl::Mon)->activated(0);
+        // Mon stays 40 until the user picks a MON entry; picking the bracketed
+        // one again stores nothing.
+        QComboBox *mon = w->list(OptionControl::Mon);
+        Q_EMIT mon->activated(mon->currentIndex());
+        QCOMPARE(rs.OptionFeatures[OptionWord::Mon], 40);
+        mon->setCurrentIndex(0);
         QCOMPARE(rs.OptionFeatures[OptionWord::Mon], 0);
         QVERIFY(s.prompts.prompts().empty());
     }
@@ -301,8 +305,9 @@ private Q_SLOTS:
     }
 
     // The public channel's roger beep and power: a stored value the list
-    // lacks shows the first entry and stays; the roger list follows the
-    // usable tone sets, and keeps the public channel's set while it shows OFF.
+    // lacks shows in brackets and stays until another entry is picked; the
+    // roger list follows the usable tone sets, and a set switched off is
+    // cleared from the public channel.
     void publicRogerBeepAndPower()
     {
         GuiSession s;
@@ -313,11 +318,17 @@ private Q_SLOTS:
         OptionFeaturesWindow *w = openWindow(s);
         QComboBox *roger = w->list(OptionControl::PublicRoger);
         QComboBox *power = w->list(OptionControl::PublicPower);
-        QCOMPARE(entries(*roger), (QStringList{u"OFF"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
-        QCOMPARE(roger->currentText(), u"OFF"_s);
-        QCOMPARE(entries(*power), (QStringList{u"Low"_s, u"Mid"_s, u"High"_s}));
-        QCOMPARE(power->currentText(), u"Low"_s);
+        QCOMPARE(entries(*roger),
+                 (QStringList{u"OFF"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"(7)"_s}));
+        QCOMPARE(roger->currentText(), u"(7)"_s);
+        QCOMPARE(entries(*power), (QStringList{u"Low"_s, u"Mid"_s, u"High"_s, u"(4)"_s}));
+        QCOMPARE(power->currentText(), u"(4)"_s);
         QCOMPARE(w->labelOf(roger)->text(), u"Roger beep"_s);
+        // Picking the bracketed entry again stores nothing.
+        power->setCurrentIndex(0);
+        power->setCurrentIndex(3);
+        QCOMPARE(rs.OptionFeatures[OptionWord::PublicPower], 0);
+        rs.OptionFeatures[OptionWord::PublicPower] = 4;
         QVERIFY(rs == before);
 
         roger->setCurrentIndex(roger->findText(u"3"_s));
@@ -331,9 +342,9 @@ private Q_SLOTS:
         designer->recycleList()->setCurrentIndex(0);
         QCOMPARE(entries(*roger), (QStringList{u"OFF"_s, u"1"_s, u"2"_s, u"4"_s, u"5"_s}));
         QCOMPARE(roger->currentText(), u"OFF"_s);
-        QCOMPARE(rs.OptionFeatures[OptionWord::PublicRoger], 3);
+        QCOMPARE(rs.OptionFeatures[OptionWord::PublicRoger], 0);
         designer->recycleList()->setCurrentIndex(1);
-        QCOMPARE(roger->currentText(), u"3"_s);
+        QCOMPARE(roger->currentText(), u"OFF"_s);
         QVERIFY(s.prompts.prompts().empty());
     }
 };

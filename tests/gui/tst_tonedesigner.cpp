@@ -211,8 +211,9 @@ private Q_SLOTS:
         QVERIFY(d.settings() == before);
     }
 
-    // A set switched off loses its references in groups 1..10; groups 11
-    // and 12 keep theirs. The windows offering tone sets are told.
+    // A set switched off loses its references in groups 1..10 and the public
+    // channel's; groups 11 and 12 keep theirs. The windows offering tone sets
+    // are told, and so is the user, in the designer itself.
     void switchingASetOffClearsItsReferences()
     {
         GuiSession s;
@@ -227,6 +228,7 @@ private Q_SLOTS:
         config.channels.at(0, 1, 1).Roger = 3;
         config.channels.at(0, 2, 1).Roger = 2;
         config.settings.OptionFeatures[OptionWord::RogerToneRef] = 3;
+        config.settings.OptionFeatures[OptionWord::PublicRoger] = 3;
         auto *w = qobject_cast<ToneDesignerWindow *>(s.window->openEditor(Editor::ToneDesigner));
         w->tabs()->setCurrentIndex(2);
         w->recycleList()->setCurrentIndex(0);
@@ -236,12 +238,16 @@ private Q_SLOTS:
         QCOMPARE(config.channels.at(0, 1, 1).Roger, 0);
         QCOMPARE(config.channels.at(0, 2, 1).Roger, 2);
         QCOMPARE(config.settings.OptionFeatures[OptionWord::RogerToneRef], 0);
+        QCOMPARE(config.settings.OptionFeatures[OptionWord::PublicRoger], 0);
         auto *channels =
             dynamic_cast<RefreshCounter *>(s.window->findEditor(Editor::ChannelWindow));
         QVERIFY(channels);
         QCOMPARE(channels->refreshes, 1);
-        QCOMPARE(s.window->statusBar()->currentMessage(),
-                 u"Roger beep 3 is off: 2 channels no longer use it."_s);
+        const QString told =
+            u"Roger beep 3 is off: 2 channels and the public channel no longer use it."_s;
+        QCOMPARE(w->noticeLabel()->text(), told);
+        QVERIFY(!w->noticeLabel()->isHidden());
+        QCOMPARE(s.window->statusBar()->currentMessage(), told);
 
         // A set becomes usable again and unusable by its lengths: always allowed
         // while other sets are usable.
@@ -298,8 +304,8 @@ private Q_SLOTS:
         QVERIFY(!d.player->isPlaying());
     }
 
-    // Without a sound device Play says so once, in the status bar, and the
-    // playback keeps its time in silence.
+    // Without a sound device Play says so once, in the designer and the
+    // status bar, and the playback keeps its time in silence.
     void playWithoutSoundSaysSoOnce()
     {
         Designer d;
@@ -308,6 +314,7 @@ private Q_SLOTS:
         d.recorder.runPending();
         QCOMPARE(d.s.window->statusBar()->currentMessage(),
                  u"No sound output: the roger beep plays silently."_s);
+        QCOMPARE(d.w->noticeLabel()->text(), u"No sound output: the roger beep plays silently."_s);
         d.s.window->statusBar()->clearMessage();
         d.w->playButton()->click();
         d.recorder.runPending();

@@ -580,30 +580,40 @@ private Q_SLOTS:
     }
 
     // Cancel asks first; No lets the transfer finish, Yes ends it: a read
-    // applies nothing, a stopped write says the radio needs writing again.
+    // applies nothing, a stopped write says the radio needs writing again, and
+    // a write stopped while it is read back says it was written.
     void cancelStopsTheTransferOnYes_data()
     {
         QTest::addColumn<bool>("write");
+        QTest::addColumn<bool>("verify");
         QTest::addColumn<bool>("stop");
         QTest::addColumn<QString>("lastText");
-        QTest::newRow("read, not stopped") << false << false << kReadDone;
+        QTest::newRow("read, not stopped") << false << false << false << kReadDone;
         QTest::newRow("read stopped")
-            << false << true << u"The read was stopped. Nothing has been changed."_s;
+            << false << false << true << u"The read was stopped. Nothing has been changed."_s;
         QTest::newRow("write stopped")
-            << true << true
+            << true << false << true
             << u"The write was stopped. The radio may now hold a partly written configuration: "
                u"write it again."_s;
+        QTest::newRow("write stopped while it is verified")
+            << true << true << true
+            << u"The write is done; the check that reads the radio back was stopped, so what "
+               u"the radio holds was not verified."_s;
     }
     void cancelStopsTheTransferOnYes()
     {
         QFETCH(bool, write);
+        QFETCH(bool, verify);
         QFETCH(bool, stop);
         QFETCH(QString, lastText);
         RadioSession s;
+        s.window().action(MainCaptions::Entry::VerifyAfterWrite)->setChecked(verify);
         const QByteArray before = jsonOf(s.ws().document.data());
         s.prompts().queueAnswer(PromptAnswer::Ok);
         connect(&s.engine(), &LinkEngine::progressReported, &s.window(), [&](int percentage) {
             if (percentage != 10 || !s.progressWindow())
+                return;
+            if (verify && s.ws().link.transfer != TransferKind::Read)
                 return;
             QTimer::singleShot(0, &s.window(), [&] {
                 s.prompts().queueAnswer(stop ? PromptAnswer::Yes : PromptAnswer::No);
@@ -625,8 +635,10 @@ private Q_SLOTS:
         QVERIFY(!s.window().radioLink().port().isOpen());
         if (!write)
             QCOMPARE(jsonOf(s.ws().document.data()) == before, stop);
-        if (write && stop)
+        if (write && stop && !verify)
             QVERIFY(s.radio().counters().writtenBlocks < 592);
+        if (verify)
+            QCOMPARE(s.radio().counters().writtenBlocks, 592);
     }
 };
 

@@ -79,7 +79,7 @@ QString detail(const ChannelEntry &entry, Field field, const RadioSettings &sett
 
 QString toneOf(const ChannelEntry &entry)
 {
-    const auto indexed = [](const QStringList &list, int index) {
+    const auto indexed = [](const QStringList &list, int index) -> QString {
         return index >= 0 && index < list.size() ? list.at(index)
                                                  : u'(' + QString::number(index) + u')';
     };

@@ -9,6 +9,7 @@ enum class SafetyMessage {
     StopTransfer,
     ReadStopped,
     WriteStopped,
+    VerifyStopped,
 };
 
 namespace SafetyMessages {

@@ -6,6 +6,7 @@
 #include "core/i18n/messagetable.h"
 #include "core/session/session.h"
 #include "core/support/promptservice.h"
+#include "core/support/samefile.h"
 
 #include <QFileInfo>
 
@@ -17,6 +18,8 @@ const TextPair kChangedOnDisk{
     u"was changed by another program since it was opened or saved here.\r\nOverwrite it with "
     u"the data shown?"_s,
     u"在本程序打开或保存之后已被其他程序修改。\r\n用当前显示的数据覆盖它吗？"_s};
+// Save As onto a pair that is not the one open.
+const TextPair kAlreadyExists{u"already exists. Replace it?"_s, u"已存在。要替换它吗？"_s};
 
 } // namespace
 
@@ -144,8 +147,29 @@ bool DocumentCommands::fileSaveAs()
     // name typed without ".dat" gets it.
     if (!DataFiles::isDataFileName(*path))
         path->append(u".dat"_s);
+    // The dialog does not ask (the name may still change above); another pair
+    // is replaced, both files at once, only when the user says so.
+    if (!replacesOnlyTheOpenPair(*path)) {
+        const QString fre = DataFiles::companionPathOf(*path);
+        const QString named = QFileInfo::exists(*path) ? *path : fre;
+        const Prompt question{u'"' + named + u"\" "_s +
+                                  kAlreadyExists.text(m_session.settings.language),
+                              PromptButtons::YesNo,
+                              PromptIcon::Exclamation,
+                              {}};
+        if (m_prompts.ask(question) != PromptAnswer::Yes)
+            return false;
+    }
     m_view.commitPendingEdits();
     return m_session.dataFiles().SaveDataFile(*path, m_prompts);
+}
+
+bool DocumentCommands::replacesOnlyTheOpenPair(const QString &datPath) const
+{
+    const QString fre = DataFiles::companionPathOf(datPath);
+    if (!QFileInfo::exists(datPath) && !QFileInfo::exists(fre))
+        return true;
+    return !m_session.document.isUntitled() && SameFile::same(datPath, m_session.document.path());
 }
 
 void DocumentCommands::initialSetting()

@@ -45,6 +45,8 @@ private:
     bool saveBeforeLeaving();
     // Asks before a save replaces a pair another program changed meanwhile.
     bool overwriteChangedPair();
+    // Whether saving to datPath replaces nothing, or only the pair open.
+    bool replacesOnlyTheOpenPair(const QString &datPath) const;
     // Asks about unsaved changes; false when the command must stop.
     bool settleUnsavedChanges();
 

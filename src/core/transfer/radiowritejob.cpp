@@ -119,7 +119,7 @@ void RadioWriteJob::stop()
     if (m_verifyPending) {
         m_verifyPending = false;
         conclude(RadioWriteResult::NotVerified,
-                 SafetyMessages::text(SafetyMessage::ReadStopped, m_link->settings.language));
+                 SafetyMessages::text(SafetyMessage::VerifyStopped, m_link->settings.language));
         return;
     }
     if (!m_running)
@@ -176,7 +176,7 @@ void RadioWriteJob::onTransferEnded(TransferKind kind, bool success)
     m_engine->setReadBack(false);
     if (!success) {
         conclude(RadioWriteResult::NotVerified,
-                 m_stopping ? SafetyMessages::text(SafetyMessage::ReadStopped, language)
+                 m_stopping ? SafetyMessages::text(SafetyMessage::VerifyStopped, language)
                             : promptsSaid());
         return;
     }

@@ -106,7 +106,8 @@ void TransferCommands::startWrite()
 void TransferCommands::reportVerification(const TransferWorkflow::WriteOutcome &outcome)
 {
     using Verification = TransferWorkflow::Verification;
-    if (outcome.verification == Verification::NotAsked)
+    if (outcome.verification == Verification::NotAsked ||
+        outcome.verification == Verification::Stopped)
         return;
     const Language language = m_session.settings.language;
     const QString done = MessageTable::completion(int(TransferKind::Write), language);
@@ -127,6 +128,7 @@ void TransferCommands::reportVerification(const TransferWorkflow::WriteOutcome &
                        ConfigurationDiff::lines(outcome.differences, language).join(u'\n')});
         break;
     case Verification::NotAsked:
+    case Verification::Stopped:
         break;
     }
 }

@@ -70,7 +70,8 @@ TransferWorkflow::WriteOutcome TransferWorkflow::write(bool verify, Language lan
     m_engine.setReadBack(false);
     m_engine.setQuietCompletion(false);
     if (!readBack) {
-        outcome.verification = Verification::ReadBackFailed;
+        outcome.verification =
+            m_engine.wasStopped() ? Verification::Stopped : Verification::ReadBackFailed;
         return outcome;
     }
     const LinkImage &returned = m_engine.image();

@@ -38,7 +38,8 @@ public:
         QString modelName;
     };
 
-    enum class Verification { NotAsked, Verified, Mismatch, ReadBackFailed };
+    // Stopped: the user stopped the read back (the link has said so).
+    enum class Verification { NotAsked, Verified, Mismatch, ReadBackFailed, Stopped };
     struct WriteOutcome
     {
         bool written = false;

@@ -92,7 +92,7 @@ void ChannelDetailPanel::refillRoger(Language language, const RadioSettings &set
 {
     const QStringList entries = ChannelDetails::rogerEntries(settings, language);
     QComboBox &list = *row(Field::Roger).selector;
-    if (ListSelector::entries(list) != entries)
+    if (ListSelector::listedEntries(list) != entries)
         ListSelector::refill(list, entries);
 }
 
@@ -109,12 +109,13 @@ void ChannelDetailPanel::showEntry(const ChannelEntry &entry, const RadioSetting
     refillRoger(language, settings);
     for (Field field : ChannelDetails::kFields) {
         QComboBox &list = *row(field).selector;
-        list.setCurrentIndex(
-            ChannelDetails::shownPosition(field, ChannelDetails::value(entry, field), settings));
+        const qint16 stored = ChannelDetails::value(entry, field);
+        const int position = ChannelDetails::shownPosition(field, stored, settings);
+        ListSelector::showStored(list, position, stored);
         if (field == Field::Public)
-            applyPublicRule(list.currentIndex());
+            applyPublicRule(position);
         else if (field == Field::Cdt)
-            applyToneRule(list.currentIndex());
+            applyToneRule(position);
     }
 }
 

@@ -596,6 +596,21 @@ void ChannelWindow::openCellEditor()
     m_editing = true;
     m_openedText = m_editor->text();
     connect(m_editor, &FrequencyEditor::enterPressed, this, &ChannelWindow::onEditorEnter);
+    connect(m_editor, &FrequencyEditor::escapePressed, this, &ChannelWindow::cancelCellEdit);
+}
+
+void ChannelWindow::cancelCellEdit()
+{
+    if (!m_editing)
+        return;
+    const int row = m_editRow;
+    // Nothing is handed over: the flags go first, so that the editor losing
+    // the focus while it closes stores nothing.
+    m_editing = false;
+    m_editor = nullptr;
+    m_grid->dropCellEditor(editIndex());
+    m_grid->setFocus();
+    refreshRow(row);
 }
 
 void ChannelWindow::onEditorEnter()

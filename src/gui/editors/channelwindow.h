@@ -81,6 +81,8 @@ private:
     // Stores the text of the editor the grid hands over.
     void storeCellEdit();
     void onEditorEnter();
+    // Escape in the cell editor: the edit is dropped, the cell shows what it held.
+    void cancelCellEdit();
     void moveToNextRow();
     void dropCellEditor();
     QModelIndex editIndex() const;

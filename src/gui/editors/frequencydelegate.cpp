@@ -31,8 +31,8 @@ void FrequencyDelegate::setModelData(QWidget *, QAbstractItemModel *, const QMod
 
 bool FrequencyDelegate::eventFilter(QObject *object, QEvent *event)
 {
-    // Enter, Tab and Escape keep the editor's own meaning; the focus leaving
-    // the editor still hands the edit over.
+    // Enter, Tab and Escape keep the editor's own meaning (Tab moves the focus
+    // on); the focus leaving the editor still hands the edit over.
     if (event->type() == QEvent::KeyPress)
         return false;
     return QStyledItemDelegate::eventFilter(object, event);

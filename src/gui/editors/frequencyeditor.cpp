@@ -35,6 +35,8 @@ void FrequencyEditor::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         Q_EMIT enterPressed();
+    } else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT escapePressed();
     } else if (accepts(*event)) {
         QLineEdit::keyPressEvent(event);
     }

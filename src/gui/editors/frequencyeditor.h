@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 // The in-cell frequency editor: digits and "." only, at most seven typed
-// characters, Backspace and the other control keys as usual. Nothing can be
+// characters, Backspace and the other control keys as usual; Escape backs out. Nothing can be
 // pasted, dropped or composed into it, and it has no context menu.
 class FrequencyEditor : public QLineEdit
 {
@@ -15,6 +15,8 @@ public:
 Q_SIGNALS:
     // Enter was pressed: the grid moves on to the next row.
     void enterPressed();
+    // Escape was pressed: the edit is dropped and the cell shows what it held.
+    void escapePressed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -5,6 +5,7 @@
 #include "core/rules/options/optionfeaturerules.h"
 #include "core/session/session.h"
 #include "gui/common/editorframe.h"
+#include "gui/common/listselector.h"
 #include "gui/common/numericentrybox.h"
 #include "gui/common/twips.h"
 #include "gui/common/twipslayout.h"
@@ -185,10 +186,12 @@ void OptionFeaturesWindow::loadValues()
     for (const auto &[control, box] : m_checkBoxes)
         box->setChecked(OptionFeatureRules::shownChecked(
             control, OptionFeatureRules::storedValue(s, int(control)).value_or(0)));
-    for (const auto &[control, list] : m_lists)
-        list->setCurrentIndex(OptionFeatureRules::listIndexFor(
-            control, OptionFeatureRules::storedValue(s, int(control)).value_or(0), list->count(),
-            s));
+    for (const auto &[control, list] : m_lists) {
+        const qint16 stored = OptionFeatureRules::storedValue(s, int(control)).value_or(0);
+        const auto count = int(ListSelector::listedEntries(*list).size());
+        ListSelector::showStored(*list, OptionFeatureRules::listIndexFor(control, stored, count, s),
+                                 stored);
+    }
     m_swrMax->setText(EntryBoxRules::tenthsText(s.OptionFeatures[OptionWord::SwrMax]));
     m_batteryMin->setText(EntryBoxRules::tenthsText(s.OptionFeatures[OptionWord::BatteryMin]));
     m_batteryMax->setText(EntryBoxRules::tenthsText(s.OptionFeatures[OptionWord::BatteryMax]));
@@ -215,9 +218,12 @@ QLabel *OptionFeaturesWindow::labelOf(const QWidget *control) const
 void OptionFeaturesWindow::storeControl(OptionControl control)
 {
     int value = 0;
-    if (QComboBox *shown = list(control))
+    if (QComboBox *shown = list(control)) {
+        // The entry that shows a value the list lacks stores nothing.
+        if (ListSelector::showsUnlisted(*shown))
+            return;
         value = OptionFeatureRules::listValueAt(control, shown->currentIndex(), settings());
-    else if (QCheckBox *box = checkBox(control))
+    } else if (QCheckBox *box = checkBox(control))
         value = box->isChecked() ? 1 : 0;
     else
         return;
@@ -264,21 +270,20 @@ void OptionFeaturesWindow::commitPendingEdit()
 
 void OptionFeaturesWindow::refillRogerChoices()
 {
-    // The public channel's roger list offers the usable sets; its stored set
-    // is kept even when that set is no longer usable (it then shows OFF).
+    // The public channel's roger list offers the usable sets; a stored set
+    // that is not one of them shows in brackets.
     QComboBox *roger = list(OptionControl::PublicRoger);
     const QStringList entries = OptionFeatureRules::listEntries(
         OptionControl::PublicRoger, m_session.settings.language, settings());
-    QStringList shown;
-    for (int i = 0; i < roger->count(); ++i)
-        shown << roger->itemText(i);
-    if (shown == entries)
+    if (ListSelector::listedEntries(*roger) == entries)
         return;
+    const qint16 stored = settings().OptionFeatures[OptionWord::PublicRoger];
     const bool loaded = std::exchange(m_loaded, false);
     roger->clear();
     roger->addItems(entries);
-    roger->setCurrentIndex(OptionFeatureRules::listIndexFor(
-        OptionControl::PublicRoger, settings().OptionFeatures[OptionWord::PublicRoger],
-        roger->count(), settings()));
+    ListSelector::showStored(*roger,
+                             OptionFeatureRules::listIndexFor(OptionControl::PublicRoger, stored,
+                                                              int(entries.size()), settings()),
+                             stored);
     m_loaded = loaded;
 }

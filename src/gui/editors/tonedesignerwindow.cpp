@@ -48,6 +48,11 @@ const TextPair kNoSound{u"No sound output: the roger beep plays silently."_s,
 // %1 the set, %2 how many channels
 const TextPair kClearedChannels{u"Roger beep %1 is off: %2 channels no longer use it."_s,
                                 u"提示音 %1 已关闭：%2 个信道不再使用它。"_s};
+const TextPair kClearedChannelsAndPublic{
+    u"Roger beep %1 is off: %2 channels and the public channel no longer use it."_s,
+    u"提示音 %1 已关闭：%2 个信道和公共信道不再使用它。"_s};
+const TextPair kClearedPublic{u"Roger beep %1 is off: the public channel no longer uses it."_s,
+                              u"提示音 %1 已关闭：公共信道不再使用它。"_s};
 
 } // namespace
 
@@ -104,16 +109,27 @@ void ToneDesignerWindow::changeShownSet(const std::function<void(RogerToneSet &)
     const TextPair name{ToneTexts::text(ToneTexts::kTab, Language::English) + u' ' + set,
                         ToneTexts::text(ToneTexts::kTab, Language::Chinese) + u' ' + set};
     const QScopedValueRollback storing(m_storing, true);
-    int cleared = 0;
+    RogerToneRules::ClearedReferences cleared;
     {
         auto edit = m_session.document.edit(name, DocumentChange::tones());
         change(edit.config().settings.toneSet(m_player.shownSet()));
         // Channels and the public channel keep only roger beeps that are still usable.
         cleared = RogerToneRules::clearUnusableReferences(edit.config());
     }
-    if (cleared > 0)
-        Q_EMIT m_session.statusNotice(
-            kClearedChannels.text(m_session.settings.language).arg(set).arg(cleared));
+    const Language language = m_session.settings.language;
+    if (cleared.publicChannel && cleared.channels > 0)
+        tell(kClearedChannelsAndPublic.text(language).arg(set).arg(cleared.channels));
+    else if (cleared.publicChannel)
+        tell(kClearedPublic.text(language).arg(set));
+    else if (cleared.channels > 0)
+        tell(kClearedChannels.text(language).arg(set).arg(cleared.channels));
+}
+
+void ToneDesignerWindow::tell(const QString &text)
+{
+    // Shown where the user looks, and kept in the main window's status bar.
+    m_notice->setText(text);
+    Q_EMIT m_session.statusNotice(text);
 }
 
 void ToneDesignerWindow::buildControls()
@@ -166,6 +182,7 @@ void ToneDesignerWindow::buildControls()
     m_preview = new TonePreviewWidget(page);
     TwipsLayout::place(*m_preview, 120, 3900, TonePreview::kAreaTwips.width(),
                        TonePreview::kAreaTwips.height());
+
     m_play = new QPushButton(page);
     TwipsLayout::place(*m_play, 8640, 3960, 1335, 420);
     m_stop = new QPushButton(page);
@@ -175,6 +192,13 @@ void ToneDesignerWindow::buildControls()
 
     m_close = new QPushButton(this);
     TwipsLayout::place(*m_close, 4560, 6240, 1335, 420);
+    // What the window did besides the pick (references cleared, a silent
+    // playback), under the Close button.
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(u"toneNotice"_s);
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignCenter);
+    TwipsLayout::place(*m_notice, 120, 6720, 10230, 440);
     connect(m_close, &QPushButton::clicked, this, [this] { EditorFrame::close(*this); });
 }
 
@@ -318,7 +342,7 @@ void ToneDesignerWindow::play()
         return;
     if (!m_player.canSound() && !m_silenceTold) {
         m_silenceTold = true;
-        Q_EMIT m_session.statusNotice(kNoSound.text(m_session.settings.language));
+        tell(kNoSound.text(m_session.settings.language));
     }
     m_play->setEnabled(false);
     // Returns at once; the player re-enables Play when the playback ends.

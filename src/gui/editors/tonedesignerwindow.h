@@ -39,6 +39,9 @@ public:
     QPushButton *playButton() const { return m_play; }
     QPushButton *stopButton() const { return m_stop; }
     QPushButton *closeButton() const { return m_close; }
+    // The last thing the window told besides a pick (references cleared, a
+    // silent playback).
+    QLabel *noticeLabel() const { return m_notice; }
 
     // Plays the shown set; returns when it has played or was stopped.
     void play();
@@ -65,6 +68,7 @@ private:
     const RogerToneSet &shownSet() const;
     // Changes the shown tone set as one undo step; the views follow the document.
     void changeShownSet(const std::function<void(RogerToneSet &)> &change);
+    void tell(const QString &text);
 
     Session &m_session;
     TonePlayer &m_player;
@@ -83,6 +87,7 @@ private:
     std::array<QComboBox *, RogerToneSet::kTones> m_length{};
     std::array<QLabel *, RogerToneSet::kTones> m_toneLabels{};
     TonePreviewWidget *m_preview = nullptr;
+    QLabel *m_notice = nullptr;
     QPushButton *m_play = nullptr;
     QPushButton *m_stop = nullptr;
     QPushButton *m_close = nullptr;

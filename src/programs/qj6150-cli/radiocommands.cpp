@@ -207,6 +207,8 @@ int runWrite(CliContext &context, const QStringList &arguments)
     case Verification::ReadBackFailed:
         CliContext::error(TransferSafety::verifyReadFailedText(language));
         return kFailure;
+    case Verification::Stopped: // the link has said so
+        return kFailure;
     case Verification::Verified:
         CliContext::error(TransferSafety::verifiedText(language));
         return kSuccess;

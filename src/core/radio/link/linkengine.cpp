@@ -89,6 +89,7 @@ bool LinkEngine::BeginTransfer(TransferKind kind)
     if (kind == TransferKind::Idle)
         return false;
     m_link.transfer = kind;
+    m_stopped = false;
     m_state.readStep = LinkStep::Idle;
     m_state.writeStep = LinkStep::Idle;
     m_state.endAddress = LinkState::kEndAddress;
@@ -375,12 +376,15 @@ void LinkEngine::requestStop()
     const TransferKind kind = m_link.transfer;
     qCInfo(lcLink) << "transfer stopped by the user";
     // Ended as a failed transfer: a read applies nothing.
+    m_stopped = true;
     EndTransfer(false);
-    const SafetyMessage told =
-        kind == TransferKind::Write ? SafetyMessage::WriteStopped : SafetyMessage::ReadStopped;
+    // The read that verifies a write comes after the write: the radio was written.
+    const SafetyMessage told = kind == TransferKind::Write ? SafetyMessage::WriteStopped
+                               : m_readBack                ? SafetyMessage::VerifyStopped
+                                                           : SafetyMessage::ReadStopped;
     ask(Prompt{SafetyMessages::text(told, language),
                PromptButtons::Ok,
-               kind == TransferKind::Write ? PromptIcon::Exclamation : PromptIcon::None,
+               told == SafetyMessage::ReadStopped ? PromptIcon::None : PromptIcon::Exclamation,
                {}});
 }
 

@@ -68,6 +68,8 @@ public:
     // a read-back read applies nothing (no readCompleted).
     void setQuietCompletion(bool quiet) { m_quietCompletion = quiet; }
     void setReadBack(bool readBack) { m_readBack = readBack; }
+    // The last transfer was ended by the user (requestStop answered Yes).
+    bool wasStopped() const { return m_stopped; }
 
 Q_SIGNALS:
     // Report progress decided to show `percentage` (last percentage already set).
@@ -110,6 +112,7 @@ private:
     int m_openPrompts = 0;
     bool m_quietCompletion = false;
     bool m_readBack = false;
+    bool m_stopped = false;
     // Set when a reply or a timeout was dropped because a prompt was open.
     bool m_missedWhilePrompting = false;
     // The firmware version of a radio whose release the user chose to start:

@@ -136,7 +136,7 @@ void PtyRadio::queueReply(const QByteArray &reply, qint64 startNs)
         start = std::max(startNs, m_outLineFreeNs);
         m_outLineFreeNs = start + qint64(double(reply.size()) * kByteTimeNs);
     }
-    const auto dueAfter = [&](qsizetype bytes) {
+    const auto dueAfter = [&](qsizetype bytes) -> qint64 {
         return m_paced ? start + qint64(double(bytes) * kByteTimeNs) : 0;
     };
     if (byteByByte) {

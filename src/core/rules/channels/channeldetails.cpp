@@ -117,7 +117,7 @@ QList<int> storedValues(Field field, const RadioSettings &settings)
 
 int shownPosition(Field field, int stored, const RadioSettings &settings)
 {
-    return std::max<int>(0, int(storedValues(field, settings).indexOf(stored)));
+    return int(storedValues(field, settings).indexOf(stored));
 }
 
 QString shownText(Field field, int stored, const RadioSettings &settings, Language language)

@@ -34,7 +34,7 @@ QString label(Field field, Language language);
 
 // The value each position of the field's list stores.
 QList<int> storedValues(Field field, const RadioSettings &settings);
-// The position that shows `stored`: the first (0) for a value the list lacks.
+// The position that shows `stored`; -1 for a value the list lacks.
 int shownPosition(Field field, int stored, const RadioSettings &settings);
 // The entry that shows `stored` ("High", "100.0", "D074N"); a value the list
 // lacks is given as it is, in brackets ("(57)"), so that no text hides what is stored.

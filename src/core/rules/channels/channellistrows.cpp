@@ -155,9 +155,8 @@ QString cellText(const Configuration &config, const Slot &slot, Column column, L
     if (column == Column::Frequency)
         return frequencyText(*entry);
     const Field field = *fieldOf(column);
-    const QStringList entries = ChannelDetails::entries(field, config.settings, language);
-    return entries.value(ChannelDetails::shownPosition(field, ChannelDetails::value(*entry, field),
-                                                       config.settings));
+    return ChannelDetails::shownText(field, ChannelDetails::value(*entry, field), config.settings,
+                                     language);
 }
 
 bool isEditable(const Configuration &config, const Slot &slot, Column column)

@@ -151,19 +151,15 @@ std::optional<qint16> storedValue(const RadioSettings &settings, int id)
 
 int listIndexFor(qint16 stored, int entryCount)
 {
-    if (entryCount <= 0)
-        return -1;
-    return stored >= 0 && stored < entryCount ? stored : 0;
+    return stored >= 0 && stored < entryCount ? stored : -1;
 }
 
 int listIndexFor(OptionControl list, qint16 stored, int entryCount, const RadioSettings &settings)
 {
     if (list != OptionControl::PublicRoger)
         return listIndexFor(stored, entryCount);
-    if (entryCount <= 0)
-        return -1;
     const auto position = RogerToneRules::choosableSets(settings).indexOf(stored);
-    return position >= 0 && position < entryCount ? int(position) : 0;
+    return position >= 0 && position < entryCount ? int(position) : -1;
 }
 
 int listValueAt(OptionControl list, int position, const RadioSettings &settings)
@@ -182,7 +178,7 @@ bool shownChecked(OptionControl checkBox, qint16 stored)
 
 std::vector<ShownSetting> shownSettings(const RadioSettings &settings, Language language)
 {
-    const auto bracketed = [](qint16 stored) {
+    const auto bracketed = [](qint16 stored) -> QString {
         return u'(' + QString::number(stored) + u')';
     };
     const auto captionOf = [language](OptionControl control) {

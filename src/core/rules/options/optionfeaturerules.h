@@ -26,8 +26,8 @@ QStringList listEntries(OptionControl list, Language language, const RadioSettin
 // The stored value of the control's field; nothing for an id without a field.
 std::optional<qint16> storedValue(const RadioSettings &settings, int id);
 
-// The list entry that shows `stored`: the entry of that number, else the first
-// one (the stored value stays as it is); -1 for an empty list.
+// The list entry that shows `stored`: the entry of that number; -1 for a value
+// the list has no entry for (the window then shows it in brackets).
 int listIndexFor(qint16 stored, int entryCount);
 // The same for any list: the roger-beep list shows a set by its number.
 int listIndexFor(OptionControl list, qint16 stored, int entryCount, const RadioSettings &settings);

@@ -41,9 +41,9 @@ QStringList choiceEntries(const RadioSettings &settings, Language language)
     return texts;
 }
 
-int clearUnusableReferences(Configuration &config)
+ClearedReferences clearUnusableReferences(Configuration &config)
 {
-    int cleared = 0;
+    ClearedReferences cleared;
     RadioSettings &settings = config.settings;
     for (int band = 0; band < Model::kBands; ++band) {
         for (int group = 1; group <= kLastCheckedGroup; ++group) {
@@ -51,13 +51,20 @@ int clearUnusableReferences(Configuration &config)
             for (int position = 1; position <= count; ++position) {
                 ChannelEntry &entry = config.channels.at(band, position, group);
                 const qint16 usable = qint16(usableSet(settings, entry.Roger));
-                cleared += usable != entry.Roger ? 1 : 0;
+                cleared.channels += usable != entry.Roger ? 1 : 0;
                 entry.Roger = usable;
             }
         }
     }
-    qint16 &reference = settings.OptionFeatures[OptionWord::RogerToneRef];
-    reference = qint16(usableSet(settings, reference));
+    OptionWords &words = settings.OptionFeatures;
+    words[OptionWord::RogerToneRef] = qint16(usableSet(settings, words[OptionWord::RogerToneRef]));
+    // The public channel's roger list offers the same sets as a channel's; a
+    // value no set stands for (stored from elsewhere) is left as it is.
+    const qint16 publicRoger = words[OptionWord::PublicRoger];
+    if (publicRoger >= 1 && publicRoger <= kSets && usableSet(settings, publicRoger) == 0) {
+        words[OptionWord::PublicRoger] = 0;
+        cleared.publicChannel = true;
+    }
     return cleared;
 }
 

@@ -29,10 +29,15 @@ int usableSetCount(const RadioSettings &settings);
 QList<int> choosableSets(const RadioSettings &settings);
 QStringList choiceEntries(const RadioSettings &settings, Language language);
 
-// Clears every channel reference (groups 1..10 of both bands) and the tone
-// reference word that name a set no longer usable. The public channel's
-// reference is left as it is. Returns how many channels changed.
-int clearUnusableReferences(Configuration &config);
+// What clearing the references to sets no longer usable changed.
+struct ClearedReferences
+{
+    int channels = 0;
+    bool publicChannel = false;
+};
+// Clears every channel reference (groups 1..10 of both bands), the public
+// channel's and the tone reference word that name a set no longer usable.
+ClearedReferences clearUnusableReferences(Configuration &config);
 
 // Switching a set's repeat to "Off" is refused while only one set is usable,
 // whichever set that is.
