@@ -168,6 +168,8 @@ private Q_SLOTS:
         QCOMPARE(rig.group->failedCount(), 3);
     }
 
+    // Retry Failed writes what the program holds now: an edit made after the
+    // first write reaches the radio written again, not the first copy.
     void retryWritesOnlyTheFailed()
     {
         Rig rig(2, true);
@@ -180,10 +182,14 @@ private Q_SLOTS:
 
         rig.radio(1).faults().silentFrom.reset(); // switched on
         rig.radio(1).reset();
-        rig.group->retryFailed();
+        const QByteArray first = rig.sentImage();
+        Configuration edited = rig.ws->document.data();
+        edited.settings.OptionFeatures[OptionWord::Tot] = 7;
+        rig.group->retryFailed(edited);
         QVERIFY(rig.pump());
         QCOMPARE(int(rig.row(1).result), int(Result::Verified));
         QVERIFY(rig.holdsConfiguration(1));
+        QVERIFY(rig.sentImage() != first);
         QCOMPARE(rig.radio(2).counters().writtenBlocks, writtenToGood);
         QVERIFY(rig.group->allSucceeded());
     }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -53,7 +54,19 @@ private Q_SLOTS:
             window->setChecked(port, true);
         }
 
+        // Whole on the screen, over the main window.
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+
         QSignalSpy running(window, &GroupWriteWindow::runningChanged);
+        // The summary counts each row as it ends, not only at the end.
+        QStringList summaries;
+        connect(window, &GroupWriteWindow::runningChanged, window, [&](bool on) {
+            if (on)
+                connect(window->groupWrite(), &GroupWrite::rowChanged, window, [&] {
+                    if (window->groupWrite()->isRunning())
+                        summaries << window->summary()->text();
+                });
+        });
         window->writeButton()->click();
         // The configuration cannot be edited under the write.
         QVERIFY(!main.isEnabled());
@@ -67,21 +80,68 @@ private Q_SLOTS:
         QCOMPARE(cell(*window, 202, Column::ResultColumn), u"written, verified"_s);
         QCOMPARE(cell(*window, 202, Column::RadioColumn), u"QJ615 Z100"_s);
         QCOMPARE(window->summary()->text(), u"2 radios written, 1 failed"_s);
+        QVERIFY2(summaries.contains(u"0 radios written, 1 failed"_s),
+                 qPrintable(summaries.join(u'|')));
         // scripts/screenshots.sh keeps the window as it stands for the README.
         if (const QString dir = qEnvironmentVariable("QJ_SCREENSHOT_DIR"); !dir.isEmpty())
             QVERIFY(window->grab().save(QDir(dir).filePath(u"group-write.png"_s)));
         QVERIFY(window->retryButton()->isEnabled());
         QVERIFY(!window->stopButton()->isEnabled());
 
-        // Stop half way: every radio under way is stopped and must be written again.
+        // Stop asks as the single write's Cancel does; No goes on. Then Yes
+        // half way: every radio under way is stopped and must be written again.
         window->writeButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(window->groupWrite()->row(0).percent >= 20, 60000);
+        s.prompts.queueAnswer(PromptAnswer::No);
+        window->stopButton()->click();
+        QCOMPARE(s.prompts.texts().back(), u"Stop the transfer?"_s);
+        QCOMPARE(s.prompts.prompts().back().buttons, PromptButtons::YesNo);
+        QVERIFY(window->groupWrite()->isRunning());
+        s.prompts.queueAnswer(PromptAnswer::Yes);
         window->stopButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!window->groupWrite()->isRunning(), 60000);
         QCOMPARE(cell(*window, 200, Column::ResultColumn), u"stopped: write it again"_s);
         QCOMPARE(cell(*window, 202, Column::ResultColumn), u"stopped: write it again"_s);
         QVERIFY(main.isEnabled());
         QVERIFY(!running.isEmpty());
+
+        // A language switch retranslates the window and its rows.
+        s.ws->settings.language = Language::Chinese;
+        main.applyLanguageChangeIfNeeded();
+        QCOMPARE(window->windowTitle(), u"批量写频"_s);
+        QCOMPARE(cell(*window, 200, Column::ResultColumn), u"已停止：请重新写入"_s);
+        QCOMPARE(window->table()->horizontalHeaderItem(Column::PortColumn)->text(), u"端口"_s);
+    }
+
+    // Closing the main window while radios are written asks first; No keeps
+    // both windows, Yes stops the radios and no window is left behind.
+    void closingTheMainWindowDuringAGroupWrite()
+    {
+        GuiSession s;
+        DemoRadios demos(s.ws->link);
+        QString error;
+        QVERIFY2(demos.start(2, true, &error), qPrintable(error));
+        MainWindow &main = *s.window;
+        main.show();
+        main.action(MainCaptions::Entry::WriteToGroup)->trigger();
+        GroupWriteWindow *window = main.groupWriteWindow();
+        for (int port : {200, 201})
+            window->setChecked(port, true);
+        window->writeButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window->groupWrite()->row(0).percent >= 5, 60000);
+
+        s.prompts.queueAnswer(PromptAnswer::No);
+        QVERIFY(!main.close());
+        QCOMPARE(s.prompts.texts().back(), u"A write to 2 radios is running. Stop it and quit?"_s);
+        QVERIFY(main.isVisible() && window->isVisible());
+        QVERIFY(window->groupWrite()->isRunning());
+
+        s.prompts.queueAnswer(PromptAnswer::Yes);
+        QVERIFY(main.close());
+        QVERIFY(!window->groupWrite()->isRunning());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!main.isVisible());
+        QCOMPARE(int(window->groupWrite()->row(0).result), int(RadioWriteResult::Stopped));
     }
 };
 

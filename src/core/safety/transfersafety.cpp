@@ -25,6 +25,21 @@ std::vector<ConfigurationDiff::Difference> verify(const Configuration &base, con
                                       ReadCompletion::configurationOf(base, returned), language);
 }
 
+QStringList mismatchLines(const std::vector<ConfigurationDiff::Difference> &differences,
+                          Language language)
+{
+    // What was sent is the comparison's first side, what the radio returned its second.
+    const TextPair sides{u"radio: %1, file: %2"_s, u"对讲机：%1，文件：%2"_s};
+    QStringList lines;
+    for (const ConfigurationDiff::Difference &d : differences) {
+        QString line = ConfigurationDiff::sectionName(d.section, language) + u": "_s;
+        if (!d.place.isEmpty())
+            line += d.place + u": "_s;
+        lines << line + d.field + u": "_s + sides.text(language).arg(d.theirs, d.mine);
+    }
+    return lines;
+}
+
 QString verifyingText(Language language)
 {
     return TextPair{u"Verifying..."_s, u"正在校验..."_s}.text(language);

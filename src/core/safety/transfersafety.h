@@ -19,6 +19,11 @@ BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, cons
 std::vector<ConfigurationDiff::Difference> verify(const Configuration &base, const LinkImage &sent,
                                                   const LinkImage &returned, Language language);
 
+// The differences a read back found, each naming the sides:
+// "Channels: CB EU CH 1: CTCSS: radio: 100.0, file: 67.0".
+QStringList mismatchLines(const std::vector<ConfigurationDiff::Difference> &differences,
+                          Language language);
+
 // The progress window's title while a write is read back.
 QString verifyingText(Language language);
 // "The radio was verified: it holds what was written."

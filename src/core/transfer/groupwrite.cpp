@@ -33,10 +33,13 @@ void GroupWrite::start(const std::vector<RadioWriteTarget> &targets)
     startJobs(jobs);
 }
 
-void GroupWrite::retryFailed()
+void GroupWrite::retryFailed(const Configuration &configuration)
 {
     if (isRunning())
         return;
+    // The jobs read the setup when they start: an edit made since the first
+    // write goes to the radios written now.
+    m_setup.configuration = configuration;
     std::vector<RadioWriteJob *> jobs;
     for (const auto &job : m_jobs) {
         if (!job->row().succeeded())
@@ -81,7 +84,7 @@ int GroupWrite::failedCount() const
         // otherwise a port's last write is what counts (a retry may mend it).
         if (m_setup.repeat)
             failed += row.failed;
-        else if (!row.succeeded())
+        else if (row.result != RadioWriteResult::None && !row.succeeded())
             ++failed;
     }
     return failed;

@@ -25,14 +25,16 @@ public:
 
     // One row per target, all started at once; a group still running is left alone.
     void start(const std::vector<RadioWriteTarget> &targets);
-    // Writes again to the radios whose last write did not succeed.
-    void retryFailed();
+    // Writes `configuration` (what the program holds now) to the radios whose
+    // last write did not succeed.
+    void retryFailed(const Configuration &configuration);
     // Ends every link; finished() follows once all have ended.
     void stop();
 
     bool isRunning() const;
     bool allSucceeded() const;
-    // Radios that failed, and radios written whole (and verified when asked).
+    // Radios that failed, and radios written whole (and verified when asked);
+    // a radio still being written is neither.
     int failedCount() const;
     int writtenCount() const;
 

@@ -215,7 +215,7 @@ void RadioWriteJob::compare()
     backUp(BackupStore::Kind::Verify, returned,
            ReadCompletion::configurationOf(m_setup.configuration, returned));
     conclude(RadioWriteResult::VerifyMismatch,
-             ConfigurationDiff::lines(differences, language).join(u'\n'));
+             TransferSafety::mismatchLines(differences, language).join(u'\n'));
 }
 
 RadioWriteResult RadioWriteJob::failureOfWrite() const

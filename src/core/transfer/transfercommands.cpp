@@ -125,7 +125,7 @@ void TransferCommands::reportVerification(const TransferWorkflow::WriteOutcome &
     case Verification::Mismatch:
         m_prompts.ask({done + u"\r\n"_s + TransferSafety::mismatchText(language), PromptButtons::Ok,
                        PromptIcon::Exclamation,
-                       ConfigurationDiff::lines(outcome.differences, language).join(u'\n')});
+                       TransferSafety::mismatchLines(outcome.differences, language).join(u'\n')});
         break;
     case Verification::NotAsked:
     case Verification::Stopped:

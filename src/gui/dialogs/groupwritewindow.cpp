@@ -1,8 +1,10 @@
 #include "gui/dialogs/groupwritewindow.h"
 
+#include "core/i18n/safetymessages.h"
 #include "core/i18n/textpair.h"
 #include "core/radio/ports/linksession.h"
 #include "core/session/session.h"
+#include "core/support/promptservice.h"
 #include "core/transfer/transfercommands.h"
 
 #include <QCheckBox>
@@ -12,41 +14,33 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-GroupWriteWindow::GroupWriteWindow(Session &session, std::function<void()> commitEdits,
-                                   QWidget *parent)
-    : QWidget(parent, Qt::Window), m_session(session), m_commitEdits(std::move(commitEdits))
+GroupWriteWindow::GroupWriteWindow(Session &session, PromptService &prompts,
+                                   std::function<void()> commitEdits, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_session(session), m_prompts(prompts),
+      m_commitEdits(std::move(commitEdits))
 {
     setObjectName(u"groupWriteWindow"_s);
-    const Language language = m_session.settings.language;
-    setWindowTitle(TextPair{u"Write to Group of Radios"_s, u"批量写频"_s}.text(language));
-
     m_table = new QTableWidget(0, 6, this);
     m_table->setObjectName(u"radioTable"_s);
-    m_table->setHorizontalHeaderLabels({TextPair{u"Port"_s, u"端口"_s}.text(language),
-                                        TextPair{u"Radio"_s, u"对讲机"_s}.text(language),
-                                        TextPair{u"Progress"_s, u"进度"_s}.text(language),
-                                        TextPair{u"Phase"_s, u"阶段"_s}.text(language),
-                                        TextPair{u"Result"_s, u"结果"_s}.text(language),
-                                        TextPair{u"Time"_s, u"时间"_s}.text(language)});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->horizontalHeader()->setSectionResizeMode(PortColumn, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(ResultColumn, QHeaderView::Stretch);
 
-    m_repeat = new QCheckBox(
-        TextPair{u"Continue with the next radio"_s, u"继续写下一台对讲机"_s}.text(language), this);
+    m_repeat = new QCheckBox(this);
     m_repeat->setObjectName(u"repeatBox"_s);
-    m_write = new QPushButton(TextPair{u"Write"_s, u"写入"_s}.text(language), this);
+    m_write = new QPushButton(this);
     m_write->setObjectName(u"writeButton"_s);
-    m_retry = new QPushButton(TextPair{u"Retry Failed"_s, u"重写失败的"_s}.text(language), this);
+    m_retry = new QPushButton(this);
     m_retry->setObjectName(u"retryButton"_s);
-    m_stop = new QPushButton(TextPair{u"Stop"_s, u"停止"_s}.text(language), this);
+    m_stop = new QPushButton(this);
     m_stop->setObjectName(u"stopButton"_s);
     m_summary = new QLabel(this);
     m_summary->setObjectName(u"summary"_s);
@@ -65,8 +59,59 @@ GroupWriteWindow::GroupWriteWindow(Session &session, std::function<void()> commi
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
     resize(760, 320);
+    retranslate();
     refreshPorts();
     setRunning(false);
+}
+
+void GroupWriteWindow::retranslate()
+{
+    const Language language = m_session.settings.language;
+    setWindowTitle(TextPair{u"Write to Group of Radios"_s, u"批量写频"_s}.text(language));
+    m_table->setHorizontalHeaderLabels({TextPair{u"Port"_s, u"端口"_s}.text(language),
+                                        TextPair{u"Radio"_s, u"对讲机"_s}.text(language),
+                                        TextPair{u"Progress"_s, u"进度"_s}.text(language),
+                                        TextPair{u"Phase"_s, u"阶段"_s}.text(language),
+                                        TextPair{u"Result"_s, u"结果"_s}.text(language),
+                                        TextPair{u"Time"_s, u"时间"_s}.text(language)});
+    m_repeat->setText(
+        TextPair{u"Continue with the next radio"_s, u"继续写下一台对讲机"_s}.text(language));
+    m_write->setText(TextPair{u"Write"_s, u"写入"_s}.text(language));
+    m_retry->setText(TextPair{u"Retry Failed"_s, u"重写失败的"_s}.text(language));
+    m_stop->setText(TextPair{u"Stop"_s, u"停止"_s}.text(language));
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const auto at = size_t(row);
+        if (at < m_ports.items.size())
+            m_table->item(row, PortColumn)
+                ->setToolTip(PortList::permissionHelp(m_ports.items[at], language));
+    }
+    if (m_group) {
+        for (int index = 0; index < std::min(m_group->size(), int(m_rowOfJob.size())); ++index)
+            showRow(index);
+    }
+    showSummary();
+}
+
+void GroupWriteWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    // Over the main window, and whole on its screen.
+    QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.setSize(frame.size().boundedTo(room.size()));
+    if (parentWidget())
+        frame.moveCenter(parentWidget()->frameGeometry().center());
+    frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() - frame.width() + 1));
+    frame.moveTop(std::clamp(frame.top(), room.top(), room.bottom() - frame.height() + 1));
+    const QSize border = frameGeometry().size() - size();
+    resize(frame.size() - border);
+    move(frame.topLeft());
 }
 
 GroupWriteWindow::~GroupWriteWindow()
@@ -164,15 +209,32 @@ void GroupWriteWindow::retryFailed()
     if (m_commitEdits)
         m_commitEdits();
     setRunning(true);
-    m_group->retryFailed();
+    m_group->retryFailed(m_session.document.data());
     if (!m_group->isRunning())
         setRunning(false);
 }
 
 void GroupWriteWindow::stop()
 {
-    if (m_group)
+    if (!m_group || !m_group->isRunning())
+        return;
+    const Prompt question{
+        SafetyMessages::text(SafetyMessage::StopTransfer, m_session.settings.language),
+        PromptButtons::YesNo,
+        PromptIcon::Question,
+        {}};
+    if (m_prompts.ask(question) == PromptAnswer::Yes && m_group)
         m_group->stop();
+}
+
+int GroupWriteWindow::radiosRunning() const
+{
+    if (!m_group)
+        return 0;
+    int running = 0;
+    for (int index = 0; index < m_group->size(); ++index)
+        running += m_group->job(index).isRunning() ? 1 : 0;
+    return running;
 }
 
 void GroupWriteWindow::showRow(int index)
@@ -194,6 +256,8 @@ void GroupWriteWindow::showRow(int index)
     const bool failed = radio.result != RadioWriteResult::None && !radio.succeeded();
     result->setForeground(failed ? QBrush(Qt::red) : QBrush());
     m_table->item(row, TimeColumn)->setText(RadioWriteTexts::secondsText(radio.elapsedMs));
+    // The count follows the rows as they finish.
+    showSummary();
 }
 
 void GroupWriteWindow::setRunning(bool running)

@@ -14,6 +14,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class PromptService;
 class Session;
 
 // Program → Write to Group of Radios: every port with a check box, and the
@@ -28,8 +29,9 @@ class GroupWriteWindow : public QWidget
 public:
     enum Column { PortColumn, RadioColumn, ProgressColumn, PhaseColumn, ResultColumn, TimeColumn };
 
-    // `commitEdits` lets the open editors store an edit in progress first.
-    GroupWriteWindow(Session &session, std::function<void()> commitEdits,
+    // `commitEdits` lets the open editors store an edit in progress first;
+    // Stop asks through `prompts`.
+    GroupWriteWindow(Session &session, PromptService &prompts, std::function<void()> commitEdits,
                      QWidget *parent = nullptr);
     ~GroupWriteWindow() override;
 
@@ -47,13 +49,19 @@ public:
     // Sends the configuration shown to every ticked radio.
     void write();
     void retryFailed();
+    // Asks as the single write's Cancel does, then ends every link.
     void stop();
+    // How many radios are being written now (0 when none).
+    int radiosRunning() const;
+    // Captions and rows in the interface language.
+    void retranslate();
 
 Q_SIGNALS:
     void runningChanged(bool running);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showRow(int index);
@@ -62,7 +70,9 @@ private:
     int tableRowOf(int port) const;
 
     Session &m_session;
+    PromptService &m_prompts;
     std::function<void()> m_commitEdits;
+    bool m_placed = false; // placed on the screen at its first showing
     QTableWidget *m_table = nullptr;
     QCheckBox *m_repeat = nullptr;
     QPushButton *m_write = nullptr;

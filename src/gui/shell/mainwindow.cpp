@@ -510,7 +510,7 @@ void MainWindow::showGroupWriteWindow()
 {
     if (!m_groupWrite)
         m_groupWrite = new GroupWriteWindow(
-            m_session, [this] { commitPendingEdits(); }, this);
+            m_session, m_prompts, [this] { commitPendingEdits(); }, this);
     m_groupWrite->refreshPorts();
     m_groupWrite->show();
     m_groupWrite->raise();
@@ -537,6 +537,8 @@ void MainWindow::applyLanguageChangeIfNeeded()
     m_session.settings.appliedLanguage = m_session.settings.language;
     QtTranslations::apply(m_session.settings.language);
     Recaption();
+    if (m_groupWrite)
+        m_groupWrite->retranslate();
     CloseAllEditors();
     openChannelWindow();
     Cascade();
@@ -562,6 +564,10 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!groupWriteMayStop()) {
+        event->ignore();
+        return;
+    }
     // Leaving for another release: the question has been asked already.
     if (!m_leavingForRelease && !m_documents.confirmClose()) {
         event->ignore();
@@ -570,7 +576,31 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!isMinimized())
         saveGeometryToSettings();
     stopTonePlayback();
+    if (m_groupWrite && m_groupWrite->groupWrite())
+        m_groupWrite->groupWrite()->stop();
+    // The program ends with its main window: no window of it stays behind.
+    for (QWidget *window : findChildren<QWidget *>()) {
+        if (window->isWindow() && window->isVisible())
+            window->close();
+    }
     event->accept();
+}
+
+bool MainWindow::groupWriteMayStop()
+{
+    const int radios = m_groupWrite ? m_groupWrite->radiosRunning() : 0;
+    if (radios == 0)
+        return true;
+    const TextPair text = radios == 1
+                              ? TextPair{u"A write to 1 radio is running. Stop it and quit?"_s,
+                                         u"正在向 1 台对讲机写入。停止写入并退出吗？"_s}
+                              : TextPair{u"A write to %1 radios is running. Stop it and quit?"_s,
+                                         u"正在向 %1 台对讲机写入。停止写入并退出吗？"_s};
+    const Prompt question{text.text(m_session.settings.language).arg(radios),
+                          PromptButtons::YesNo,
+                          PromptIcon::Exclamation,
+                          {}};
+    return m_prompts.ask(question) == PromptAnswer::Yes;
 }
 
 void MainWindow::restoreGeometryFromSettings()

@@ -74,6 +74,9 @@ public:
     void showPortDialog();
     // Program → Write to Group of Radios: one window, kept while the main window lives.
     void showGroupWriteWindow();
+    // Asks before the main window closes on radios being written; true when
+    // none are, or the user lets them stop.
+    bool groupWriteMayStop();
     GroupWriteWindow *groupWriteWindow() const { return m_groupWrite; }
     void showLanguageDialog();
     void showAbout();

@@ -216,7 +216,7 @@ int runWrite(CliContext &context, const QStringList &arguments)
         break;
     }
     CliContext::error(TransferSafety::mismatchText(language));
-    for (const QString &line : ConfigurationDiff::lines(outcome.differences, language))
+    for (const QString &line : TransferSafety::mismatchLines(outcome.differences, language))
         CliContext::error(line);
     return kFailure;
 }
