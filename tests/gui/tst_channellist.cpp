@@ -128,20 +128,41 @@ private Q_SLOTS:
     }
 
     // At the main window's opening size the list fits the workspace, title
-    // bar included; a workspace wide enough shows every column.
+    // bar included, and takes the room it has; a workspace wide enough shows
+    // every column.
+    void opensWithinTheWorkspace_data()
+    {
+        QTest::addColumn<QSize>("mainSize"); // empty: the opening size
+        QTest::newRow("opening size") << QSize();
+        QTest::newRow("wide workspace") << QSize(1900, 1100);
+    }
     void opensWithinTheWorkspace()
     {
+        QFETCH(QSize, mainSize);
         GuiSession s;
+        if (mainSize.isValid())
+            s.window->resize(mainSize);
         s.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         QWidget *list = s.window->openEditor(Editor::ChannelList);
         QVERIFY(list);
         const QRect room = s.window->mdiArea()->viewport()->rect();
-        QVERIFY2(room.contains(list->parentWidget()->geometry()),
-                 qPrintable(u"%1x%2 in %3x%4"_s.arg(list->parentWidget()->width())
-                                .arg(list->parentWidget()->height())
-                                .arg(room.width())
-                                .arg(room.height())));
+        const QRect frame = list->parentWidget()->geometry();
+        QVERIFY2(room.contains(frame), qPrintable(u"%1x%2 in %3x%4"_s.arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(room.width())
+                                                      .arg(room.height())));
+        auto *view = list->findChild<QTableView *>(u"channelList"_s);
+        int columns = 0;
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            columns += view->columnWidth(c);
+        const bool allInView = view->viewport()->width() >= columns;
+        if (mainSize.isValid())
+            QVERIFY2(allInView,
+                     qPrintable(u"%1 of %2"_s.arg(view->viewport()->width()).arg(columns)));
+        else
+            QVERIFY(allInView || frame.right() >= room.right() - 1); // as wide as the room allows
+        QVERIFY(frame.height() > room.height() / 2 || frame.bottom() >= room.bottom() - 1);
     }
 
     void copyPastesIntoAnotherGroup()

@@ -41,8 +41,13 @@ QWidget *EditorRegistry::open(Editor editor)
         return nullptr;
     }
     QWidget *widget = factory->second();
+    // The size the editor gave itself (every column of a list, say); the
+    // sub-window's own hint knows only the editor's layout.
+    const QSize wanted =
+        widget->testAttribute(Qt::WA_Resized) ? widget->size() : widget->sizeHint();
     auto *sub = new EditorSubWindow;
     sub->setWidget(widget);
+    sub->setContentSize(wanted);
     m_area.addSubWindow(sub);
     m_open[editor] = sub;
     sub->show();
