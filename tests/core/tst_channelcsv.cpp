@@ -5,8 +5,10 @@
 #include "core/exchange/csvtable.h"
 #include "core/rules/channels/channeldetails.h"
 #include "core/rules/channels/channelgroups.h"
+#include "support/chirpcolumnrules.h"
 #include "support/testtree.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -142,6 +144,44 @@ QByteArray utf16(const QByteArray &utf8, bool littleEndian, bool mark)
 const QByteArray kNewer = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
                           "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,"
                           "RPT1CALL,RPT2CALL,DVCODE\n";
+// A file of tests/core/data/csv.
+QByteArray dataFile(const QString &name)
+{
+    QFile file(QStringLiteral(QJ_CSV_FILES) + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The factory configuration without a channel in any group.
+Configuration withoutChannels()
+{
+    Configuration config = factory();
+    for (int band = 0; band < Model::kBands; ++band) {
+        for (int group = 1; group <= Model::kGroups; ++group)
+            config.settings.ChannelCount(band, group) = 0;
+    }
+    return config;
+}
+
+// describe() of every group that holds channels, each line after "CB EU ".
+QStringList describeAll(const Configuration &config)
+{
+    QStringList lines;
+    for (int band = 0; band < Model::kBands; ++band) {
+        for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
+            for (const QString &line : describe(config, band, group))
+                lines << ChannelCsv::kBands.at(band) + u' ' + ChannelCsv::groupName(band, group) +
+                             u' ' + line;
+        }
+    }
+    return lines;
+}
+
+// The cells of line `line` (from 0) of a comma-separated export.
+QList<QByteArray> exportedCells(const QByteArray &csv, int line)
+{
+    return csv.split('\n').value(line).trimmed().split(',');
+}
+
 const QString kNotUtf8 =
     u"the file is not UTF-8 text: save it from the spreadsheet as \"CSV UTF-8\" (or as Unicode "
     u"text, which keeps its byte-order mark) and import it again"_s;
@@ -299,8 +339,10 @@ private Q_SLOTS:
         QVERIFY(result.config.settings == config.settings);
         QVERIFY(result.config.channels == config.channels);
         QCOMPARE(result.tallies.size(), std::size_t(7 + 6)); // every group of the radio
-        for (const ChannelCsv::GroupTally &t : result.tallies)
-            QVERIFY(t.added == 0 && t.changed == 0 && t.removed == 0);
+        for (const ChannelCsv::GroupTally &t : result.tallies) {
+            QVERIFY(!t.changedChannels());
+            QCOMPARE(t.unchanged, config.channelCount(t.band, t.group));
+        }
 
         // One group at a time in the generic layout gives the same.
         for (int band = 0; band < Model::kBands; ++band) {
@@ -382,7 +424,7 @@ private Q_SLOTS:
                                  "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,"
                                  "Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r");
         QCOMPARE(chirp.value(1), "1,,26.965000,-,0.100000,DTCS,250.3,250.3,023,NN,023,Tone->Tone,"
-                                 "FM,5.00,,Mid,,,,,\r");
+                                 "FM,5.00,,2.0W,,,,,\r");
         // Without a group the generic layout has nothing to hold.
         QCOMPARE(ChannelCsv::exportChannels(config, Format::Chirp, {0, {}}).count('\n'), 1);
     }
@@ -423,8 +465,10 @@ private Q_SLOTS:
         QTest::newRow("values outside their lists")
             << head + "CB,EU,1,26.965,Tone,67.1,D024N,x,yes,2,On,9,Max\n"
             << QStringList{u"line 2, column 5 (ToneType): \"Tone\" is not a ToneType value"_s,
-                           u"line 2, column 6 (CTCSS): \"67.1\" is not a CTCSS value"_s,
-                           u"line 2, column 7 (DCS): \"D024N\" is not a DCS value"_s,
+                           u"line 2, column 6 (CTCSS): \"67.1\" is not one of the radio's 38 "
+                           u"CTCSS tones (67.0 … 250.3 Hz); the nearest is 67.0 Hz"_s,
+                           u"line 2, column 7 (DCS): \"D024N\" is not one of the radio's 104 DCS "
+                           u"codes (D023N … D754N)"_s,
                            u"line 2, column 8 (Rep): \"x\" is not a Rep value"_s,
                            u"line 2, column 9 (Public): \"yes\" is not a Public value"_s,
                            u"line 2, column 10 (Busy): \"2\" is not a Busy value"_s,
@@ -453,6 +497,12 @@ private Q_SLOTS:
                                    << QStringList{u"line 3: the file is not UTF-8 text"_s};
         QTest::newRow("no heading")
             << QByteArray("\n\n") << QStringList{u"line 1: the file has no heading line"_s};
+        QTest::newRow("comments only") << QByteArray("# Band,Group,Channel,Frequency\n")
+                                       << QStringList{u"line 1: the file has no heading line"_s};
+        QTest::newRow("comment lines count")
+            << QByteArray("# one\r\nBand,Group,Channel,Frequency\r\n# two, three\r\n"
+                          "CB,EU,41,26.965\r\n")
+            << QStringList{u"line 4, column 3 (Channel): channel 41 is outside group EU"_s};
     }
     void everyErrorNamesLineAndColumnAndAppliesNothing()
     {
@@ -475,6 +525,29 @@ private Q_SLOTS:
                                        Format::Qj, {}, Language::Chinese);
         QCOMPARE(result.errors,
                  QStringList{u"第 2 行，第 3 列（Channel）：信道 41 超出组 EU 的范围（1..40）"_s});
+
+        // The texts of the generic layout's notices and refusals.
+        const QByteArray generic = "Location,Frequency,Duplex,Offset,Tone,cToneFreq,DtcsCode\n"
+                                   "1,26.965,+,0,TSQL,159.8,023\n2,26.975,-,,DTCS,88.5,645\n";
+        const auto refused = ChannelCsv::importChannels(factory(), generic, Format::Chirp, {0, 1},
+                                                        Language::Chinese);
+        QCOMPARE(refused.errors,
+                 (QStringList{u"第 2 行，第 6 列（cToneFreq）：“159.8”不是电台的 38 个 CTCSS "
+                              u"亚音之一（67.0 … 250.3 Hz）；最接近的是 162.2 Hz"_s,
+                              u"第 3 行，第 7 列（DtcsCode）：“645”不是电台的 104 个 DCS "
+                              u"数字码之一（023 … 754）"_s}));
+        QCOMPARE(refused.notices,
+                 (QStringList{u"第 2 行，第 4 列（Offset）：没有偏移的 Duplex + 在接收频率上发射；"
+                              u"已取为 Rep +，即电台的中继频差 0.1 MHz"_s,
+                              u"第 3 行，第 4 列（Offset）：没有偏移的 Duplex - 在接收频率上发射；"
+                              u"已取为 Rep -，即电台的中继频差 0.1 MHz"_s}));
+        Configuration base = factory();
+        base.settings.ChannelCount(0, 1) = 3;
+        const auto tally = ChannelCsv::importChannels(
+            base, ChannelCsv::exportChannels(base, Format::Chirp, {0, 1}), Format::Chirp, {0, 1},
+            Language::Chinese);
+        QCOMPARE(ChannelCsv::tallyText(tally.tallies.at(0), Language::Chinese),
+                 u"CB EU：新增 0，修改 0，3 个保持原样，删除 0"_s);
     }
 
     // A group left without a channel numbered 40 or less goes off while the
@@ -568,7 +641,9 @@ private Q_SLOTS:
         QVERIFY(kept.Cdt == 2 && kept.DcsIndex == 5 && kept.Busy == 1 && kept.Power == 2);
         // The work channel was 1, now gone: the group's first low channel.
         QCOMPARE(after.settings.OptionFeatures.WorkChannel(0, 1), 2);
-        QCOMPARE(result.tallies, (std::vector<ChannelCsv::GroupTally>{{0, 1, 1, 1, 0, 1}}));
+        QCOMPARE(result.tallies, (std::vector<ChannelCsv::GroupTally>{{0, 1, 1, 1, 1, 0, 1}}));
+        QCOMPARE(ChannelCsv::tallyText(result.tallies.front(), Language::English),
+                 u"CB EU: 1 added, 1 changed, 1 left as they were, 1 removed"_s);
         for (int group = 2; group <= Model::kGroups; ++group)
             QCOMPARE(groupOf(after, 0, group), groupOf(base, 0, group));
         for (int group = 1; group <= Model::kGroups; ++group)
@@ -626,7 +701,10 @@ private Q_SLOTS:
                        "3,,26.985000,-,0.000000,DTCS,88.5,88.5,754,NN,FM,5.00,S,,,,\n"
             << QStringList{u"1 26965000 off off Low"_s, u"2 26975000 CTCSS 100.0 + Low"_s,
                            u"3 26985000 DCS D754N - Low"_s}
-            << QStringList{olderIgnored};
+            << QStringList{olderIgnored,
+                           u"line 4, column 5 (Offset): Duplex - without an offset sends on the "
+                           u"receive frequency; taken as Rep -, the radio's repeater shift of "
+                           u"0.1 MHz"_s};
         QTest::newRow("newer layout, from 0, watts, cross modes")
             << kNewer + "0,,26.965000,,0.000000,Cross,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,"
                         "4.0W,,,,,\n"
@@ -647,7 +725,7 @@ private Q_SLOTS:
                            u"the Locations start at 0: every row moves up by one (Location 0 is "
                            u"channel 1)"_s,
                            u"Tone sends the tone only; the radio's tone squelch also listens for "
-                           u"it (lines 4, 5, 6)"_s};
+                           u"it (lines 4–6)"_s};
         const QByteArray names = "Frequency,Power,Location\r\n26.965,high,1\r\n26.975,MED,2\r\n"
                                  "26.985,Medium,3\r\n27.005,mid,4\r\n27.015,LOW,5\r\n";
         QTest::newRow("byte-order mark, CRLF, level names in any case, any column order")
@@ -664,6 +742,23 @@ private Q_SLOTS:
         QTest::newRow("UTF-16 big-endian with its mark, tabs")
             << utf16(unicodeText, false, true) << QStringList{u"1 26965000 off - High"_s}
             << QStringList{};
+        const QString noOffset = u"Duplex %1 without an offset sends on the receive frequency; "
+                                 u"taken as Rep %1, the radio's repeater shift of 0.1 MHz"_s;
+        QTest::newRow("Duplex without an offset, in the Offset column or without one")
+            << QByteArray("Location,Frequency,Duplex,Offset,Tone,rToneFreq\n"
+                          "1,26.965,+,0,Tone,88.5\n2,26.975,-,,,\n3,26.985,+,0.1,,\n"
+                          "4,27.005,-,0.000000,,\n")
+            << QStringList{u"1 26965000 CTCSS 88.5 + Low"_s, u"2 26975000 off - Low"_s,
+                           u"3 26985000 off + Low"_s, u"4 27005000 off - Low"_s}
+            << QStringList{u"line 2, column 4 (Offset): "_s + noOffset.arg(u"+"_s),
+                           u"line 3, column 4 (Offset): "_s + noOffset.arg(u"-"_s),
+                           u"line 5, column 4 (Offset): "_s + noOffset.arg(u"-"_s),
+                           u"Tone sends the tone only; the radio's tone squelch also listens for "
+                           u"it (line 2)"_s};
+        QTest::newRow("Duplex in a file without an Offset column")
+            << QByteArray("Location,Frequency,Duplex\n1,26.965,+\n")
+            << QStringList{u"1 26965000 off + Low"_s}
+            << QStringList{u"line 2, column 3 (Duplex): "_s + noOffset.arg(u"+"_s)};
         QTest::newRow("Locations beyond the group take the free channels")
             << QByteArray("Location,Frequency\n100,26.965\n2,26.975\n101,26.985\n")
             << QStringList{u"1 26965000 off off Low"_s, u"2 26975000 off off Low"_s,
@@ -738,10 +833,26 @@ private Q_SLOTS:
             << head + "1,,26.965,,,Cross,88.5,88.5,023,NN,047,DTCS->DTCS,\n"
             << QStringList{u"line 2, column 11 (RxDtcsCode): sends code 023 and listens for code "
                            u"047: the radio uses one code both ways"_s};
-        QTest::newRow("a tone the radio lacks")
+        QTest::newRow("tones the radio lacks, inside and beyond its range")
             << head + "1,,26.965,,,TSQL,88.5,69.3,023,NN,023,,\n"
-            << QStringList{u"line 2, column 8 (cToneFreq): \"69.3\" is not a cToneFreq value "
-                           u"(67.0 … 250.3)"_s};
+                      "2,,26.975,,,TSQL,88.5,159.8,023,NN,023,,\n"
+                      "3,,26.985,,,Tone,254.1,88.5,023,NN,023,,\n"
+            << QStringList{u"line 2, column 8 (cToneFreq): \"69.3\" is not one of the radio's 38 "
+                           u"CTCSS tones (67.0 … 250.3 Hz); the nearest is 67.0 Hz"_s,
+                           u"line 3, column 8 (cToneFreq): \"159.8\" is not one of the radio's 38 "
+                           u"CTCSS tones (67.0 … 250.3 Hz); the nearest is 162.2 Hz"_s,
+                           u"line 4, column 7 (rToneFreq): \"254.1\" is not one of the radio's 38 "
+                           u"CTCSS tones (67.0 … 250.3 Hz); the nearest is 250.3 Hz"_s};
+        QTest::newRow("not a tone") << head + "1,,26.965,,,TSQL,88.5,88.5 Hz,023,NN,023,,\n"
+                                    << QStringList{u"line 2, column 8 (cToneFreq): \"88.5 Hz\" is "
+                                                   u"not a CTCSS tone in Hz (67.0 … 250.3)"_s};
+        QTest::newRow("codes the radio lacks, quoted as written")
+            << head + "1,,26.965,,,DTCS,88.5,88.5,645,NN,023,,\n"
+                      "2,,26.975,,,DTCS,88.5,88.5,D645N,NN,023,,\n"
+            << QStringList{u"line 2, column 9 (DtcsCode): \"645\" is not one of the radio's 104 "
+                           u"DCS codes (023 … 754)"_s,
+                           u"line 3, column 9 (DtcsCode): \"D645N\" is not one of the radio's 104 "
+                           u"DCS codes (023 … 754)"_s};
         QTest::newRow("a tone left empty")
             << head + "1,,26.965,,,TSQL,88.5,,023,NN,023,,\n"
             << QStringList{u"line 2, column 8 (cToneFreq): cToneFreq is empty"_s};
@@ -813,6 +924,8 @@ private Q_SLOTS:
         QTest::newRow("UTF-16") << utf16("Location\tFrequency\n", true, true) << true;
         QTest::newRow("ours") << QByteArray("Band,Group,Channel,Frequency\n") << false;
         QTest::newRow("not first") << QByteArray("Frequency,Location\n") << false;
+        QTest::newRow("after comments")
+            << QByteArray("# Band,Group,Channel\n#\nLocation,Frequency\n") << true;
     }
     void layoutIsToldByTheFirstHeading()
     {
@@ -853,18 +966,258 @@ private Q_SLOTS:
         QVERIFY2(replaced.ok, qPrintable(replaced.errors.join(u'\n')));
         QCOMPARE(describe(replaced.config, 0, 1),
                  (QStringList{u"2 27025000 off off Low"_s, u"5 27015000 off off Low"_s}));
-        QCOMPARE(replaced.tallies, (std::vector<ChannelCsv::GroupTally>{{0, 1, 1, 1, 0, 2}}));
+        QCOMPARE(replaced.tallies, (std::vector<ChannelCsv::GroupTally>{{0, 1, 1, 1, 0, 0, 2}}));
         QCOMPARE(ChannelCsv::tallyText(replaced.tallies.front(), Language::English),
-                 u"CB EU: 1 added, 1 changed, 0 kept, 2 removed"_s);
+                 u"CB EU: 1 added, 1 changed, 0 left as they were, 2 removed"_s);
 
         const auto merged = run(ChannelCsv::Mode::Merge);
         QVERIFY2(merged.ok, qPrintable(merged.errors.join(u'\n')));
         QCOMPARE(describe(merged.config, 0, 1),
                  (QStringList{u"1 26975000 off off Low"_s, u"2 27025000 off off Low"_s,
                               u"3 26995000 off off Low"_s, u"5 27015000 off off Low"_s}));
-        QCOMPARE(merged.tallies, (std::vector<ChannelCsv::GroupTally>{{0, 1, 1, 1, 2, 0}}));
+        QCOMPARE(merged.tallies, (std::vector<ChannelCsv::GroupTally>{{0, 1, 1, 1, 0, 2, 0}}));
+        QCOMPARE(ChannelCsv::tallyText(merged.tallies.front(), Language::English),
+                 u"CB EU: 1 added, 1 changed, 2 left as they were, 0 removed"_s);
         for (int group = 2; group <= Model::kGroups; ++group)
             QCOMPARE(groupOf(merged.config, 0, group), groupOf(base, 0, group));
+    }
+
+    // ---- files as other programs and spreadsheets write them ----
+
+    // Lines that begin with '#' are comments wherever they stand; a '#'
+    // further on or inside quotes is data, and line numbers count comments.
+    void commentLinesAreSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QStringList>("records"); // "line:field|field|..."
+        QTest::newRow("before the heading and between rows")
+            << QByteArray("# made, by hand\r\nx,y\r\n# more\r\n1,2\r\n#last") << QChar(u',')
+            << QStringList{u"2:x|y"_s, u"4:1|2"_s};
+        QTest::newRow("a '#' further on or quoted is data")
+            << QByteArray("x,#y\n\"#z\",w\n") << QChar(u',')
+            << QStringList{u"1:x|#y"_s, u"2:#z|w"_s};
+        QTest::newRow("the separator comes from the heading, not a comment")
+            << QByteArray("# a,b,c,d\n\nx;y\n") << QChar(u';') << QStringList{u"3:x|y"_s};
+        QTest::newRow("quotes in a comment do not open a field")
+            << QByteArray("# \"open\nx,y\n") << QChar(u',') << QStringList{u"2:x|y"_s};
+    }
+    void commentLinesAreSkipped()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QChar, separator);
+        QFETCH(QStringList, records);
+        const CsvTable::Table table = CsvTable::read(bytes);
+        QVERIFY(!table.problem);
+        QCOMPARE(table.separator, separator);
+        QStringList got;
+        for (const CsvTable::Record &r : table.records)
+            got << QString::number(r.line) + u':' + r.fields.join(u'|');
+        QCOMPARE(got, records);
+    }
+
+    // A file separated by tabs or semicolons comes from a spreadsheet that may
+    // write decimal commas, in either layout.
+    void decimalCommasOutsideCommaFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("generic");
+        const QByteArray ours = "Band;Group;Channel;Frequency;CTCSS;ToneType;Power\n"
+                                "CB;EU;1;26,975;88,5;CTCSS;4,0W\n";
+        const QByteArray theirs = "Location;Frequency;Tone;cToneFreq;Power\n"
+                                  "1;26,975;TSQL;88,5;4,0W\n";
+        QTest::newRow("ours, semicolons") << ours << false;
+        QTest::newRow("ours, tabs") << QByteArray(ours).replace(';', '\t') << false;
+        QTest::newRow("ours, Unicode text")
+            << utf16(QByteArray(ours).replace(';', '\t'), true, true) << false;
+        QTest::newRow("generic, semicolons") << theirs << true;
+        QTest::newRow("generic, tabs") << QByteArray(theirs).replace(';', '\t') << true;
+        QTest::newRow("generic, Unicode text")
+            << utf16(QByteArray(theirs).replace(';', '\t'), true, true) << true;
+    }
+    void decimalCommasOutsideCommaFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, generic);
+        const auto result =
+            generic ? importChirp(factory(), file, 0, 1) : importQj(factory(), file);
+        QVERIFY2(result.ok, qPrintable(result.errors.join(u'\n')));
+        QCOMPARE(describe(result.config, 0, 1).value(0), u"1 26975000 CTCSS 88.5 off High"_s);
+    }
+
+    // Files kept in tests/core/data/csv, written by hand for these tests in
+    // the forms their programs save:
+    //  chirp-today.csv     the common programmer's export of one group with
+    //                      today's column set (with Power in watts): comma,
+    //                      CRLF, quotes only where a cell needs them.
+    //  chirp-older.csv     the same of its older column set (no RxDtcsCode,
+    //                      CrossMode or Power), Locations from 0, UK's plan.
+    //  chirp-comments.csv  today's set with '#' lines before the heading and
+    //                      between rows, one of them a row taken out.
+    //  chirp-semicolon.csv today's set opened in a German spreadsheet and
+    //                      saved as "CSV UTF-8": byte-order mark, ';', decimal
+    //                      commas, codes without leading zeros, steps as "5".
+    //  qj-unicode-text.txt our layout saved as "Unicode text" by a German
+    //                      spreadsheet: UTF-16LE behind its mark, tabs, CRLF,
+    //                      decimal commas, tones as "67". Made from its text
+    //                      with Python's "utf-16-le" codec and the mark.
+    void realFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("group"); // CB group a generic file goes into
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<QStringList>("notices");
+        const QString ignored = u"columns the radio has no field for were ignored: Name, Mode, "
+                                u"TStep, Skip, Comment, URCALL, RPT1CALL, RPT2CALL"_s;
+        QTest::newRow("today's columns")
+            << u"chirp-today.csv"_s << 1 << QStringList{u"CB EU 1 26965000 off off High"_s,
+                                                        u"CB EU 2 26975000 CTCSS 100.0 off High"_s,
+                                                        u"CB EU 3 26985000 DCS D754N off Low"_s,
+                                                        u"CB EU 4 27005000 CTCSS 123.0 + Mid"_s,
+                                                        u"CB EU 9 27065000 off off High"_s,
+                                                        u"CB EU 19 27185000 CTCSS 67.0 off High"_s,
+                                                        u"CB EU 40 27405000 CTCSS 250.3 - Low"_s}
+            << QStringList{ignored + u", DVCODE"_s,
+                           u"Tone sends the tone only; the radio's tone squelch also listens for "
+                           u"it (line 5)"_s};
+        QTest::newRow("older columns")
+            << u"chirp-older.csv"_s << 3
+            << QStringList{u"CB UK 1 27601250 off off Low"_s,
+                           u"CB UK 2 27611250 CTCSS 88.5 off Low"_s,
+                           u"CB UK 3 27681250 DCS D047N - Low"_s, u"CB UK 4 27185000 off off Low"_s}
+            << QStringList{ignored, u"the Locations start at 0: every row moves up by one "
+                                    u"(Location 0 is channel 1)"_s};
+        QTest::newRow("comment lines")
+            << u"chirp-comments.csv"_s << 1
+            << QStringList{u"CB EU 1 26965000 off off High"_s, u"CB EU 9 27065000 off off High"_s}
+            << QStringList{ignored + u", DVCODE"_s};
+        QTest::newRow("spreadsheet, semicolons and decimal commas")
+            << u"chirp-semicolon.csv"_s << 1
+            << QStringList{u"CB EU 1 26965000 off off High"_s,
+                           u"CB EU 2 26975000 CTCSS 123.0 + Low"_s,
+                           u"CB EU 3 26985000 DCS D754N - Mid"_s}
+            << QStringList{ignored + u", DVCODE"_s,
+                           u"line 4, column 5 (Offset): Duplex - without an offset sends on the "
+                           u"receive frequency; taken as Rep -, the radio's repeater shift of "
+                           u"0.1 MHz"_s};
+        QTest::newRow("spreadsheet, Unicode text")
+            << u"qj-unicode-text.txt"_s << 0
+            << QStringList{u"CB DE 1 26965000 off off High"_s,
+                           u"CB DE 41 26565000 CTCSS 88.5 off Low"_s,
+                           u"CB DE 80 26955000 DCS D754N - Mid"_s, u"HF A 1 28015000 off + High"_s}
+            << QStringList{};
+    }
+    void realFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, group);
+        QFETCH(QStringList, channels);
+        QFETCH(QStringList, notices);
+        const QByteArray file = dataFile(name);
+        QVERIFY2(!file.isEmpty(), qPrintable(name));
+        // Each is told by its heading, as the program and the CLI tell it.
+        const Format format = ChannelCsv::layoutOf(file);
+        QCOMPARE(format, group > 0 ? Format::Chirp : Format::Qj);
+        const auto result = ChannelCsv::importChannels(withoutChannels(), file, format, {0, group},
+                                                       Language::English);
+        QVERIFY2(result.ok, qPrintable(result.errors.join(u'\n')));
+        QCOMPARE(describeAll(result.config), channels);
+        QCOMPARE(result.notices, notices);
+        QVERIFY(result.warnings.isEmpty());
+    }
+
+    // ---- the generic layout as we write it ----
+
+    // Every row of every group loads under that layout's column rules.
+    void genericExportFollowsItsColumnRules()
+    {
+        for (const Configuration &config : {factory(), everyValue()}) {
+            for (int band = 0; band < Model::kBands; ++band) {
+                for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
+                    const QByteArray csv =
+                        ChannelCsv::exportChannels(config, Format::Chirp, {band, group});
+                    QCOMPARE(ChirpColumnRules::faults(csv), QStringList());
+                    QCOMPARE(csv.count('\n'), config.channelCount(band, group) + 1);
+                }
+            }
+        }
+        // The rules are strict: a level name, as export once wrote, fails.
+        const QByteArray levelName =
+            kNewer + "1,,26.965000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,Low,,,,,\n";
+        QCOMPARE(ChirpColumnRules::faults(levelName),
+                 QStringList{u"line 2, Power: \"Low\" is not watts"_s});
+    }
+
+    // Power goes out in watts that read back as the same level.
+    void powerLevelsGoOutAsWattsAndComeBack_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::addColumn<int>("back");
+        QTest::newRow("Low") << 0 << QByteArray("1.0W") << 0;
+        QTest::newRow("Mid") << 1 << QByteArray("2.0W") << 1;
+        QTest::newRow("High") << 2 << QByteArray("4.0W") << 2;
+        QTest::newRow("a level no list holds, the nearest") << 7 << QByteArray("4.0W") << 2;
+    }
+    void powerLevelsGoOutAsWattsAndComeBack()
+    {
+        QFETCH(int, level);
+        QFETCH(QByteArray, cell);
+        QFETCH(int, back);
+        Configuration config = factory();
+        config.channels.at(0, 1, 1).Power = qint16(level);
+        const QByteArray csv = ChannelCsv::exportChannels(config, Format::Chirp, {0, 1});
+        QCOMPARE(exportedCells(csv, 1).value(15), cell);
+        const auto result = importChirp(config, csv, 0, 1);
+        QVERIFY2(result.ok, qPrintable(result.errors.join(u'\n')));
+        QCOMPARE(result.config.channels.at(0, 1, 1).Power, back);
+    }
+
+    // The mode a channel is used in and the step of its plan.
+    void genericExportModeAndStep_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("toneType");
+        QTest::addColumn<int>("rep");
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QByteArray>("step");
+        QTest::newRow("CB EU") << 0 << 1 << QByteArray("269650") << 0 << 0 << QByteArray("FM")
+                               << QByteArray("5.00");
+        QTest::newRow("CB UK, its own plan")
+            << 0 << 3 << QByteArray("2760125") << 0 << 0 << QByteArray("FM") << QByteArray("10.00");
+        QTest::newRow("CB UK, the common plan")
+            << 0 << 3 << QByteArray("269650") << 0 << 0 << QByteArray("FM") << QByteArray("5.00");
+        QTest::newRow("CB DE, below the common plan")
+            << 0 << 6 << QByteArray("265650") << 0 << 0 << QByteArray("FM") << QByteArray("5.00");
+        QTest::newRow("HF") << 1 << 1 << QByteArray("280150") << 0 << 0 << QByteArray("USB")
+                            << QByteArray("5.00");
+        QTest::newRow("HF with a tone squelch")
+            << 1 << 1 << QByteArray("280150") << 1 << 0 << QByteArray("FM") << QByteArray("5.00");
+        QTest::newRow("HF with a repeater shift")
+            << 1 << 1 << QByteArray("280150") << 0 << 2 << QByteArray("FM") << QByteArray("5.00");
+    }
+    void genericExportModeAndStep()
+    {
+        QFETCH(int, band);
+        QFETCH(int, group);
+        QFETCH(QByteArray, stored);
+        QFETCH(int, toneType);
+        QFETCH(int, rep);
+        QFETCH(QByteArray, mode);
+        QFETCH(QByteArray, step);
+        Configuration config = factory();
+        ChannelEntry &e = config.channels.at(band, 1, group);
+        e.Number = 1;
+        setFrequency(e, stored.constData());
+        e.Cdt = qint16(toneType);
+        e.Rep = qint16(rep);
+        config.settings.ChannelCount(band, group) = 1;
+        const QList<QByteArray> cells =
+            exportedCells(ChannelCsv::exportChannels(config, Format::Chirp, {band, group}), 1);
+        QCOMPARE(cells.value(12), mode);
+        QCOMPARE(cells.value(13), step);
     }
 };
 

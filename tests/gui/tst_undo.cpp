@@ -3,6 +3,7 @@
 // is one step.
 
 #include "core/data/datafiles.h"
+#include "core/rules/channels/channelgroups.h"
 #include "core/session/session.h"
 #include "gui/editors/channelgridview.h"
 #include "gui/editors/channelwindow.h"
@@ -11,6 +12,7 @@
 #include "support/guisession.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -144,18 +146,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("channels"); // in HF A afterwards; -1: as before
+        // %1: channels left as they were, %2: removed; of the group's channels
+        // less the two named, `plus` more are left as they were
         QTest::addColumn<QString>("summary");
+        QTest::addColumn<int>("plus");
         QTest::newRow("Remove them")
-            << int(PromptAnswer::Yes) << 2 << u"HF A: 0 added, 1 changed, 0 kept, %1 removed"_s;
+            << int(PromptAnswer::Yes) << 2
+            << u"HF A: 0 added, 1 changed, 1 left as they were, %1 removed"_s << 0;
         QTest::newRow("Keep them")
-            << int(PromptAnswer::No) << -1 << u"HF A: 0 added, 1 changed, %1 kept, 0 removed"_s;
-        QTest::newRow("Cancel") << int(PromptAnswer::Cancel) << -1 << QString();
+            << int(PromptAnswer::No) << -1
+            << u"HF A: 0 added, 1 changed, %1 left as they were, 0 removed"_s << 1;
+        QTest::newRow("Cancel") << int(PromptAnswer::Cancel) << -1 << QString() << 0;
     }
     void importThatRemovesAsks()
     {
         QFETCH(int, answer);
         QFETCH(int, channels);
         QFETCH(QString, summary);
+        QFETCH(int, plus);
         Shown t;
         const Configuration original = t.s.ws->document.data();
         const int before = original.channelCount(kHf, 1);
@@ -179,7 +187,8 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(t.s.prompts.texts().back(), u"The channel list was imported."_s);
-        QVERIFY(t.s.prompts.prompts().back().informativeText.startsWith(summary.arg(before - 2)));
+        QVERIFY(t.s.prompts.prompts().back().informativeText.startsWith(
+            summary.arg(before - 2 + plus)));
         QCOMPARE(t.s.ws->document.data().settings.ChannelCount(kHf, 1),
                  channels < 0 ? before : channels);
         QCOMPARE(t.cell(2), u"28.20000"_s);
@@ -226,6 +235,72 @@ private Q_SLOTS:
         QCOMPARE(t.s.prompts.texts().back(),
                  u"The channel list holds the channels already stored: nothing changed."_s);
         QVERIFY(!t.undo()->isEnabled());
+    }
+
+    // The summary of an import names the groups whose channels changed only.
+    void importSummaryListsTheGroupsThatChanged()
+    {
+        Shown t;
+        const Configuration &data = t.s.ws->document.data();
+        const int channels = data.channelCount(kHf, 1);
+        const QString path = t.s.tree.path(u"all.csv"_s);
+        t.s.prompts.queueFile(path);
+        t.s.window->action(Entry::ExportChannels)->trigger();
+        // Channel 1 of HF A moves; every other group is named as it is.
+        QByteArray csv = t.s.tree.readFile(u"all.csv"_s);
+        const qsizetype row = csv.indexOf("\r\nHF,A,1,") + 2;
+        QVERIFY(row > 2);
+        const qsizetype cell = row + qsizetype(qstrlen("HF,A,1,"));
+        csv.replace(cell, csv.indexOf(',', cell) - cell, "28.3");
+        t.s.tree.writeFile(u"all.csv"_s, csv);
+        t.s.prompts.queueFile(path);
+        t.s.window->action(Entry::ImportChannels)->trigger();
+        QCOMPARE(t.s.prompts.texts().back(), u"The channel list was imported."_s);
+        QCOMPARE(t.s.prompts.prompts().back().informativeText,
+                 u"HF A: 0 added, 1 changed, %1 left as they were, 0 removed"_s.arg(channels - 1));
+    }
+
+    // Export offers the common programmer's layout too: a file per group that
+    // holds channels, which imports back into the group shown unchanged.
+    void exportWritesAGenericFilePerGroup()
+    {
+        Shown t;
+        const Configuration &data = t.s.ws->document.data();
+        const QString path = t.s.tree.path(u"radio"_s);
+        t.s.prompts.queueFile(path, 1);
+        t.s.window->action(Entry::ExportChannels)->trigger();
+        QCOMPARE(t.s.prompts.fileRequests().back().filter,
+                 u"Channel list (*.csv);;CHIRP CSV (*.csv)"_s);
+        QCOMPARE(t.s.prompts.texts().back(),
+                 u"The channel lists were exported, one file per group."_s);
+        QStringList written;
+        for (const QString &group : {u"CB-EU"_s, u"CB-DE"_s, u"HF-A"_s, u"HF-F"_s}) {
+            const int band = group.startsWith(u"HF"_s) ? kHf : 0;
+            const QString name = path + u'-' + group + u".csv"_s;
+            const int index = ChannelGroups::groupList(band).indexOf(group.mid(3)) + 1;
+            QCOMPARE(QFile::exists(name), data.channelCount(band, index) > 0);
+            if (QFile::exists(name))
+                written << u'"' + name + u'"';
+        }
+        QVERIFY(!written.isEmpty());
+
+        const QString shown =
+            ChannelGroups::groupList(kHf).value(data.settings.CurrentGroup[kHf] - 1);
+        t.s.prompts.queueFile(path + u"-HF-"_s + shown + u".csv"_s);
+        t.s.window->action(Entry::ImportChannels)->trigger();
+        QCOMPARE(t.s.prompts.texts().back(),
+                 u"The channel list holds the channels already stored: nothing changed."_s);
+
+        // The files there now are named in one question; Cancel keeps them.
+        t.s.tree.writeFile(u"radio-CB-EU.csv"_s, "kept");
+        t.s.prompts.queueFile(path, 1);
+        t.s.prompts.queueAnswer(PromptAnswer::Cancel);
+        t.s.window->action(Entry::ExportChannels)->trigger();
+        const Prompt &question = t.s.prompts.prompts().back();
+        QCOMPARE(question.buttons, PromptButtons::OkCancel);
+        for (const QString &name : written)
+            QVERIFY2(question.text.contains(name), qPrintable(question.text));
+        QCOMPARE(t.s.tree.readFile(u"radio-CB-EU.csv"_s), QByteArray("kept"));
     }
 };
 

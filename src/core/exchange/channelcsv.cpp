@@ -1,11 +1,14 @@
 #include "core/exchange/channelcsv.h"
 
+#include "core/data/frequencyplan.h"
 #include "core/data/radiogroups.h"
 #include "core/data/tonecodes.h"
 #include "core/exchange/channelcsvcells.h"
 #include "core/exchange/channelcsvimporter.h"
 #include "core/exchange/csvmessages.h"
 #include "core/exchange/csvtable.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +33,34 @@ QStringList qjRow(int band, int group, const ChannelEntry &e)
             wordOf(kPower, e.Power)};
 }
 
-QStringList chirpRow(const ChannelEntry &e)
+// The radio keeps no mode per channel (it is chosen on the radio). A channel
+// with a tone squelch or a repeater shift is FM, which those work with; any
+// other has its band's usual mode: FM on CB, USB on the 10-metre band.
+QString chirpMode(int band, const ChannelEntry &e)
+{
+    if (e.Cdt != 0 || e.Rep != 0 || band == Model::kCbBand)
+        return u"FM"_s;
+    return u"USB"_s;
+}
+
+// The raster of the plan stretch the channel lies in, in kHz with two
+// decimals ("5.00", "10.00" in UK's own plan); the group's first one for a
+// frequency outside its plan.
+QString chirpStep(int band, int group, const ChannelEntry &e)
+{
+    const GroupPlan plan = FrequencyPlan::PlanOf(band, group);
+    qint64 step = plan.empty() ? FrequencyPlan::kRasterHz : plan.front().stepHz;
+    if (const auto hertz = storedHertz(e.Frequency)) {
+        const auto in = std::find_if(plan.begin(), plan.end(), [&](const PlanSegment &segment) {
+            return *hertz >= segment.lowerHz && *hertz <= segment.upperHz;
+        });
+        if (in != plan.end())
+            step = in->stepHz;
+    }
+    return QString::number(double(step) / 1000.0, 'f', 2);
+}
+
+QStringList chirpRow(int band, int group, const ChannelEntry &e)
 {
     // The tone columns carry the channel's tone and code even while its tone
     // type is off, as the radio keeps them.
@@ -39,6 +69,9 @@ QStringList chirpRow(const ChannelEntry &e)
     const QString toneMode = e.Cdt == 1 ? u"TSQL"_s : e.Cdt == 2 ? u"DTCS"_s : QString();
     const QString duplex = e.Rep == 1 ? u"+"_s : e.Rep == 2 ? u"-"_s : QString();
     const qint64 offset = e.Rep == 1 || e.Rep == 2 ? kRepeaterShiftHz : 0;
+    // Watts, as that programmer reads only watts; a level no list holds gets
+    // the nearest one.
+    const QString watts = kPowerWatts.at(std::clamp<qsizetype>(e.Power, 0, kPowerWatts.size() - 1));
     return {QString::number(e.Number),
             QString(),
             frequencyCell(e, 6),
@@ -51,10 +84,10 @@ QStringList chirpRow(const ChannelEntry &e)
             u"NN"_s,
             code,
             u"Tone->Tone"_s,
-            u"FM"_s,
-            u"5.00"_s,
+            chirpMode(band, e),
+            chirpStep(band, group, e),
             QString(),
-            wordOf(kPower, e.Power),
+            watts,
             QString(),
             QString(),
             QString(),
@@ -81,7 +114,8 @@ QByteArray exportChannels(const Configuration &config, Format format, Selection 
             if (selection.group && *selection.group != group)
                 continue;
             for (const ChannelEntry *e : entriesByNumber(config, band, group))
-                records.push_back(format == Format::Qj ? qjRow(band, group, *e) : chirpRow(*e));
+                records.push_back(format == Format::Qj ? qjRow(band, group, *e)
+                                                       : chirpRow(band, group, *e));
         }
     }
     return CsvTable::write(records, u',');
@@ -109,7 +143,7 @@ QString tallyText(const GroupTally &tally, Language language)
         .arg(kBands.value(tally.band) + u' ' + groupName(tally.band, tally.group))
         .arg(tally.added)
         .arg(tally.changed)
-        .arg(tally.kept)
+        .arg(tally.unchanged + tally.kept)
         .arg(tally.removed);
 }
 

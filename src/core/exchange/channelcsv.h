@@ -34,14 +34,19 @@ struct Selection
 // channel number. A chirp export without both band and group is the heading only.
 QByteArray exportChannels(const Configuration &config, Format format, Selection selection);
 
+// What an import did to a group's channels. Every channel the group held
+// before or holds afterwards is counted once.
 struct GroupTally
 {
     int band = 0;
     int group = 0;
     int added = 0;
     int changed = 0;
-    int kept = 0; // channels the file does not name, kept by a merge
+    int unchanged = 0; // named by the file, and stored as the file has them
+    int kept = 0;      // channels the file does not name, kept by a merge
     int removed = 0;
+
+    bool changedChannels() const { return added + changed + removed > 0; }
 
     friend bool operator==(const GroupTally &, const GroupTally &) = default;
 };
@@ -73,7 +78,8 @@ ImportResult importChannels(const Configuration &base, QByteArrayView bytes, For
 // The layout of a file: the generic one when its first heading is Location.
 Format layoutOf(QByteArrayView bytes);
 
-// "CB EU: 3 added, 1 changed, 0 kept, 0 removed"
+// "CB EU: 3 added, 1 changed, 36 left as they were, 0 removed": the channels
+// unchanged and those a merge kept are left as they were alike.
 QString tallyText(const GroupTally &tally, Language language);
 
 // "Import Channels", the name of an import's undo step.

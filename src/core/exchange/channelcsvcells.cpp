@@ -68,6 +68,7 @@ const std::vector<PowerStep> kPowerSteps{
     {3'000, 1},     // up to 3 W: Mid
     {INT64_MAX, 2}, // above: High
 };
+const QStringList kPowerWatts{u"1.0W"_s, u"2.0W"_s, u"4.0W"_s};
 
 std::optional<int> powerLevel(QStringView text, bool comma)
 {

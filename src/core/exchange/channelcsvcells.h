@@ -65,6 +65,10 @@ struct PowerStep
     int level;
 };
 extern const std::vector<PowerStep> kPowerSteps; // the last step has no limit
+// The watts a generic-layout export gives each level, in the form that
+// layout's programmer writes and reads ("4.0W"): the usual 1, 2 and 4 W of a
+// CB set's three levels, each read back as its level through kPowerSteps.
+extern const QStringList kPowerWatts;
 // A Power cell: a level name (Low, Mid, Med, Medium, High, any case, perhaps
 // followed by more text as in "Low 1W") or watts ("4.0W", "5 W", "0.5w").
 std::optional<int> powerLevel(QStringView text, bool comma);

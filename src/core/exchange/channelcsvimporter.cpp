@@ -10,6 +10,7 @@
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -18,6 +19,30 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcExchange, "qj6150.exchange", QtWarningMsg)
 
 namespace ChannelCsv {
+
+namespace {
+
+// Ascending line numbers as "3", "3, 5" or "4–9, 12": a run of three or more
+// is written as its ends.
+QString lineRanges(const QList<int> &lines)
+{
+    QStringList parts;
+    for (qsizetype k = 0; k < lines.size();) {
+        qsizetype end = k;
+        while (end + 1 < lines.size() && lines[end + 1] == lines[end] + 1)
+            ++end;
+        if (end - k >= 2) {
+            parts << QString::number(lines[k]) + u'–' + QString::number(lines[end]);
+        } else {
+            for (qsizetype j = k; j <= end; ++j)
+                parts << QString::number(lines[j]);
+        }
+        k = end + 1;
+    }
+    return parts.join(u", "_s);
+}
+
+} // namespace
 
 const ChannelEntry *Importer::currentEntry(int band, int group, int channel) const
 {
@@ -41,31 +66,51 @@ std::optional<qint16> Importer::listValue(const Row &row, int column, const QStr
 std::optional<qint16> Importer::toneValue(const Row &row, int column)
 {
     const QString text = m_record->fields.value(column - 1).trimmed();
-    const auto tenths = parseDecimal(text, 1, m_decimalComma, true);
     const QStringList &tones = ToneCodes::ctcssTones();
-    for (qsizetype k = 0; tenths && k < tones.size(); ++k) {
-        if (parseDecimal(tones.at(k), 1, false, true) == tenths)
+    const auto hundredths = parseDecimal(text, 2, m_decimalComma, false);
+    if (!hundredths) {
+        error(row.line, column,
+              message(CsvMessage::NotTone).arg(shown(text), tones.front(), tones.back()));
+        return std::nullopt;
+    }
+    // A tone is matched to the tenth; further digits must be zero.
+    const auto tenths = parseDecimal(text, 1, m_decimalComma, true);
+    qsizetype nearest = 0;
+    qint64 nearestDistance = std::numeric_limits<qint64>::max();
+    for (qsizetype k = 0; k < tones.size(); ++k) {
+        if (tenths && parseDecimal(tones.at(k), 1, false, true) == tenths)
             return qint16(k);
+        const qint64 distance =
+            qAbs(parseDecimal(tones.at(k), 2, false, true).value_or(0) - *hundredths);
+        if (distance < nearestDistance) {
+            nearest = k;
+            nearestDistance = distance;
+        }
     }
     error(row.line, column,
-          message(CsvMessage::NotInList)
-              .arg(shown(text), m_headingNames[std::size_t(column - 1)],
-                   tones.front() + u" … "_s + tones.back()));
+          message(CsvMessage::ToneNotHeld)
+              .arg(shown(text), QString::number(tones.size()), tones.front(), tones.back(),
+                   tones.at(nearest)));
     return std::nullopt;
 }
 
 std::optional<qint16> Importer::codeValue(const Row &row, int column, bool digitsOnly)
 {
-    QString text = m_record->fields.value(column - 1).trimmed();
+    const QString written = m_record->fields.value(column - 1).trimmed();
+    QString text = written;
     if (digitsOnly && parseCount(text) && text.size() <= 3)
         text = u'D' + text.rightJustified(3, u'0') + u'N';
-    const int index = indexIn(ToneCodes::dcsCodes(), text);
+    const QStringList &codes = ToneCodes::dcsCodes();
+    const int index = indexIn(codes, text);
     if (index < 0) {
-        const QStringList &codes = ToneCodes::dcsCodes();
+        // The range as the layout writes its codes: "023" or "D023N".
+        const auto inLayout = [&](const QString &code) -> QString {
+            return digitsOnly ? code.mid(1, 3) : code;
+        };
         error(row.line, column,
-              message(CsvMessage::NotInList)
-                  .arg(shown(text), m_headingNames[std::size_t(column - 1)],
-                       codes.front() + u" … "_s + codes.back()));
+              message(CsvMessage::CodeNotHeld)
+                  .arg(shown(written), QString::number(codes.size()), inLayout(codes.front()),
+                       inLayout(codes.back())));
         return std::nullopt;
     }
     return qint16(index);
@@ -257,16 +302,25 @@ void Importer::readDuplex(Row &row, const CsvTable::Record &record)
         return;
     }
     row.rep = qint16(duplex == u"+"_s ? 1 : 2);
-    // An empty or zero offset leaves the shift to the radio, as files of
-    // this program's earlier releases have it.
     int offsetColumn = 0;
     const QString offset = cell(record, Field::Offset, &offsetColumn);
-    if (offset.isEmpty())
-        return;
-    const auto hertz = parseDecimal(offset, 6, m_decimalComma, false);
-    if (!hertz || (*hertz != 0 && *hertz != kRepeaterShiftHz))
-        error(row.line, offsetColumn,
-              message(CsvMessage::OffsetUnheld).arg(shown(offset), mhzText(kRepeaterShiftHz, 1)));
+    if (!offset.isEmpty()) {
+        const auto hertz = parseDecimal(offset, 6, m_decimalComma, false);
+        if (!hertz || (*hertz != 0 && *hertz != kRepeaterShiftHz)) {
+            error(
+                row.line, offsetColumn,
+                message(CsvMessage::OffsetUnheld).arg(shown(offset), mhzText(kRepeaterShiftHz, 1)));
+            return;
+        }
+        if (*hertz == kRepeaterShiftHz)
+            return;
+    }
+    // No offset: the file's channel sends on its receive frequency, which the
+    // radio's Rep cannot do; files of this program's earlier releases have it
+    // for the radio's own shift. Taken so, and said.
+    m_result.notices << at(
+        row.line, offsetColumn > 0 ? offsetColumn : column,
+        message(CsvMessage::DuplexWithoutOffset).arg(duplex, mhzText(kRepeaterShiftHz, 1)));
 }
 
 std::optional<qint16> Importer::usedTone(const Row &row, Field field)
@@ -325,7 +379,7 @@ void Importer::readToneMode(Row &row, const CsvTable::Record &record)
         return text.compare(word, Qt::CaseInsensitive) == 0;
     };
     const auto sendOnly = [&] {
-        m_sendOnlyLines << QString::number(row.line);
+        m_sendOnlyLines << row.line;
     };
     const auto ctcss = [&](Field field) {
         row.cdt = 1;
@@ -509,7 +563,7 @@ void Importer::applyGroups(Configuration &config)
     for (auto &[key, rows] : m_groups) {
         const int band = key / 16;
         const int group = key % 16;
-        GroupTally tally{band, group, 0, 0, 0, 0};
+        GroupTally tally{band, group, 0, 0, 0, 0, 0};
         std::vector<ChannelEntry> entries;
         std::set<int> numbers;
         for (const Row &row : rows) {
@@ -519,6 +573,8 @@ void Importer::applyGroups(Configuration &config)
                 ++tally.added;
             else if (!(entry == *current))
                 ++tally.changed;
+            else
+                ++tally.unchanged;
             numbers.insert(row.channel);
             entries.push_back(entry);
         }
@@ -624,8 +680,9 @@ ImportResult Importer::run(QByteArrayView bytes)
         error(1, 0, message(CsvMessage::NoHeading));
         return finish();
     }
-    // A file separated by ';' comes from a locale that writes "26,965".
-    m_decimalComma = table.separator == u';';
+    // A file separated by ';' or tabs may come from a locale that writes
+    // "26,965", as a spreadsheet's "Unicode text" does.
+    m_decimalComma = table.separator != u',';
     if (!readHeadings(table.records.front()))
         return finish();
 
@@ -639,7 +696,9 @@ ImportResult Importer::run(QByteArrayView bytes)
             message(CsvMessage::IgnoredColumns)
                 .arg(QStringList(m_ignored.begin(), m_ignored.end()).join(u", "_s)));
     if (!m_sendOnlyLines.isEmpty())
-        m_result.notices << message(CsvMessage::SendOnlyTone).arg(m_sendOnlyLines.join(u", "_s));
+        m_result.notices << message(m_sendOnlyLines.size() == 1 ? CsvMessage::SendOnlyToneLine
+                                                                : CsvMessage::SendOnlyTone)
+                                .arg(lineRanges(m_sendOnlyLines));
 
     std::map<std::tuple<int, int, int>, int> firstLine;
     for (Row &row : rows) {

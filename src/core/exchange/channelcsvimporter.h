@@ -116,7 +116,7 @@ private:
     Language m_language;
     Mode m_mode;
     bool m_decimalComma = false;
-    QStringList m_sendOnlyLines; // rows whose tone mode only sends
+    QList<int> m_sendOnlyLines; // lines whose tone mode only sends, ascending
     ImportResult m_result;
     struct Error
     {

@@ -8,7 +8,7 @@ namespace CsvMessages {
 
 const TextPair &entry(CsvMessage message)
 {
-    static const std::array<TextPair, 41> table{{
+    static const std::array<TextPair, 47> table{{
         {u"line %1, column %2: %3"_s, u"第 %1 行，第 %2 列：%3"_s},
         {u"line %1, column %2 (%3): %4"_s, u"第 %1 行，第 %2 列（%3）：%4"_s},
         {u"line %1: %2"_s, u"第 %1 行：%2"_s},
@@ -44,8 +44,8 @@ const TextPair &entry(CsvMessage message)
          u"%1 MHz 不在信道步进上：已取 %2 MHz"_s},
         {u"group %1 has no channel numbered 40 or less now and is switched off"_s,
          u"组 %1 已没有编号不大于 40 的信道，已被关闭"_s},
-        {u"%1: %2 added, %3 changed, %4 kept, %5 removed"_s,
-         u"%1：新增 %2，修改 %3，保留 %4，删除 %5"_s},
+        {u"%1: %2 added, %3 changed, %4 left as they were, %5 removed"_s,
+         u"%1：新增 %2，修改 %3，%4 个保持原样，删除 %5"_s},
         {u"\"%1\" is not a channel number"_s, u"“%1”不是信道编号"_s},
         {u"Location %1 appears again (first on line %2)"_s,
          u"Location %1 重复出现（首次在第 %2 行）"_s},
@@ -75,6 +75,19 @@ const TextPair &entry(CsvMessage message)
          u"发送数字码 %1 而接收 %2：电台收发使用同一个数字码"_s},
         {u"\"%1\" is not a Power value (Low, Mid, Med, Medium, High, or watts such as 4.0W)"_s,
          u"“%1”不是有效的 Power 值（Low、Mid、Med、Medium、High，或瓦数如 4.0W）"_s},
+        {u"Tone sends the tone only; the radio's tone squelch also listens for it (line %1)"_s,
+         u"Tone 只发送亚音；电台的亚音静噪在接收时也需要该亚音（第 %1 行）"_s},
+        {u"\"%1\" is not a CTCSS tone in Hz (%2 … %3)"_s,
+         u"“%1”不是以 Hz 为单位的 CTCSS 亚音（%2 … %3）"_s},
+        {u"\"%1\" is not one of the radio's %2 CTCSS tones (%3 … %4 Hz); the nearest is %5 Hz"_s,
+         u"“%1”不是电台的 %2 个 CTCSS 亚音之一（%3 … %4 Hz）；最接近的是 %5 Hz"_s},
+        {u"\"%1\" is not one of the radio's %2 DCS codes (%3 … %4)"_s,
+         u"“%1”不是电台的 %2 个 DCS 数字码之一（%3 … %4）"_s},
+        {u"Duplex %1 without an offset sends on the receive frequency; taken as Rep %1, the "
+         u"radio's repeater shift of %2 MHz"_s,
+         u"没有偏移的 Duplex %1 在接收频率上发射；已取为 Rep %1，即电台的中继频差 %2 MHz"_s},
+        {u"group %1 is a %2 group; the %3 groups are %4"_s,
+         u"组 %1 属于 %2 频段；%3 频段的组为 %4"_s},
     }};
     return table[static_cast<std::size_t>(message)];
 }

@@ -31,21 +31,27 @@ enum class CsvMessage {
     UnknownColumn,     // %1 heading
     Snapped,           // %1 MHz read, %2 MHz stored
     SwitchedOff,       // %1 group
-    Tally,             // %1 group, %2 added, %3 changed, %4 kept, %5 removed
+    Tally,             // %1 group, %2 added, %3 changed, %4 as they were, %5 removed
     NotLocation,       // %1 value
     DuplicateLocation, // %1 location, %2 first line
     TooManyRows,       // %1 group, %2 channels, %3 rows
     ZeroBased,
-    LocationMoved,   // %1 location, %2 group, %3 highest channel, %4 channel
-    IgnoredColumns,  // %1 headings
-    SendOnlyTone,    // %1 lines
-    DuplexUnheld,    // %1 word
-    OffsetUnheld,    // %1 MHz, %2 MHz
-    ToneModeUnheld,  // %1 mode
-    CrossModeUnheld, // %1 cross mode
-    TonesDiffer,     // %1 sent, %2 listened for
-    CodesDiffer,     // %1 sent, %2 listened for
-    PowerValue,      // %1 value
+    LocationMoved,       // %1 location, %2 group, %3 highest channel, %4 channel
+    IgnoredColumns,      // %1 headings
+    SendOnlyTone,        // %1 lines
+    DuplexUnheld,        // %1 word
+    OffsetUnheld,        // %1 MHz, %2 MHz
+    ToneModeUnheld,      // %1 mode
+    CrossModeUnheld,     // %1 cross mode
+    TonesDiffer,         // %1 sent, %2 listened for
+    CodesDiffer,         // %1 sent, %2 listened for
+    PowerValue,          // %1 value
+    SendOnlyToneLine,    // %1 line
+    NotTone,             // %1 value, %2 lowest, %3 highest tone
+    ToneNotHeld,         // %1 value, %2 count, %3 lowest, %4 highest, %5 nearest tone
+    CodeNotHeld,         // %1 value, %2 count, %3 first, %4 last code
+    DuplexWithoutOffset, // %1 duplex, %2 MHz
+    GroupOfOtherBand,    // %1 group, %2 its band, %3 band asked for, %4 that band's groups
 };
 
 namespace CsvMessages {

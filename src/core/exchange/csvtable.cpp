@@ -70,6 +70,22 @@ bool isPlainNumber(QStringView text)
     return digits(whole) && (point < 0 || digits(fraction));
 }
 
+// The first line of `text` that is neither blank nor a comment: the heading.
+QStringView headingLine(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const QStringView line = text.sliced(start, end - start);
+        if (!line.trimmed().isEmpty() && !line.startsWith(u'#'))
+            return text.sliced(start);
+        start = end + 1;
+    }
+    return {};
+}
+
 // The text after the apostrophes leading `field`.
 QStringView afterApostrophes(QStringView field)
 {
@@ -132,7 +148,8 @@ Table read(QByteArrayView bytes, std::optional<QChar> separator)
         const QString text = decoder(bytes.sliced(2));
         if (decoder.hasError() || bytes.size() % 2 != 0 || text.contains(QChar(0)))
             return failed(Problem::NotUtf8, 0, 0);
-        return parse(text, separator.value_or(detectSeparator(text)));
+        return parse(text, separator.value_or(detectSeparator(headingLine(text))),
+                     CommentLines::Skipped);
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
@@ -140,10 +157,11 @@ Table read(QByteArrayView bytes, std::optional<QChar> separator)
     const QString text = decoder(bytes);
     if (decoder.hasError() || bytes.contains('\0'))
         return failed(Problem::NotUtf8, firstBadLine(bytes), 0);
-    return parse(text, separator.value_or(detectSeparator(text)));
+    return parse(text, separator.value_or(detectSeparator(headingLine(text))),
+                 CommentLines::Skipped);
 }
 
-Table parse(QStringView text, QChar separator)
+Table parse(QStringView text, QChar separator, CommentLines comments)
 {
     Table table;
     table.separator = separator;
@@ -183,6 +201,16 @@ Table parse(QStringView text, QChar separator)
 
     while (i <= n) {
         const int column = int(record.fields.size()) + 1;
+        if (comments == CommentLines::Skipped && column == 1 && i < n && text[i] == u'#') {
+            // The whole line, quotes and all, up to its end.
+            while (i < n && text[i] != u'\r' && text[i] != u'\n')
+                ++i;
+            if (i == n)
+                break;
+            lineBreak();
+            record.line = line;
+            continue;
+        }
         if (i < n && text[i] == u'"') {
             // A quoted field up to its closing quote; "" stands for one quote.
             const int startLine = line;

@@ -11,10 +11,12 @@
 
 // Comma-separated tables as RFC 4180 has them: records end at CRLF, LF or a
 // lone CR, a field in double quotes may hold separators, quotes ("") and line
-// breaks. The separator is a parameter (',' ';' or a tab) so that spreadsheet
-// files of any locale and clipboard text go through the same reader. Input is
-// bounded: the byte size, the record count and the fields per record are
-// limited, and reading never fails any other way than with a problem report.
+// breaks. In files, a line that begins with '#' is a comment, as the common
+// open-source programmer reads and writes them. The separator is a parameter
+// (',' ';' or a tab) so that spreadsheet files of any locale and clipboard
+// text go through the same reader. Input is bounded: the byte size, the
+// record count and the fields per record are limited, and reading never fails
+// any other way than with a problem report.
 namespace CsvTable {
 
 constexpr qsizetype kMaxBytes = 4 * 1024 * 1024;
@@ -36,10 +38,13 @@ enum class Problem {
     TextAfterQuote, // something other than a separator or line end after a closing quote
 };
 
+// Whether a line that begins with '#' is a comment or a record.
+enum class CommentLines { Records, Skipped };
+
 struct Table
 {
     QChar separator = u',';
-    std::vector<Record> records; // blank lines are left out
+    std::vector<Record> records; // blank lines (and comments, where skipped) are left out
     std::optional<Problem> problem;
     int problemLine = 0;
     int problemColumn = 0; // field number from 1; 0 where the problem is the file's
@@ -50,13 +55,14 @@ struct Table
 QChar detectSeparator(QStringView firstLine);
 
 // Bytes of a file: UTF-8 (a byte-order mark is skipped) or UTF-16 behind its
-// byte-order mark; anything else, NUL bytes included, is NotUtf8. The
-// separator is detected from the first line unless one is given.
+// byte-order mark; anything else, NUL bytes included, is NotUtf8. Comment
+// lines are skipped. The separator is detected from the first line that is
+// neither blank nor a comment, unless one is given.
 Table read(QByteArrayView bytes, std::optional<QChar> separator = std::nullopt);
 
 // Text already decoded (the clipboard's), with a known separator. Every field
 // is unguarded.
-Table parse(QStringView text, QChar separator);
+Table parse(QStringView text, QChar separator, CommentLines comments = CommentLines::Records);
 
 // A cell a spreadsheet would evaluate (one beginning with "=", "+", "-", "@",
 // a tab or a CR) as written: behind an apostrophe, which makes it text. A

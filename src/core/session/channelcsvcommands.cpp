@@ -1,6 +1,7 @@
 #include "core/session/channelcsvcommands.h"
 
 #include "core/data/documentview.h"
+#include "core/data/radiogroups.h"
 #include "core/exchange/channelcsv.h"
 #include "core/exchange/channelcsvcells.h"
 #include "core/exchange/csvtable.h"
@@ -20,6 +21,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const TextPair kCsvFile{u"Channel list"_s, u"信道列表"_s};
+// The file types Export Channels offers, in the dialog's order.
+enum class ExportType { Ours, Generic };
+// The common open-source programmer's name: its users look for it.
+const TextPair kChirpFile{u"CHIRP CSV"_s, u"CHIRP CSV"_s};
 const TextPair kRefused{u"The channel list was not imported: the file has errors. Nothing was "
                         "changed."_s,
                         u"信道列表未导入：文件有错误。没有任何更改。"_s};
@@ -28,6 +33,12 @@ const TextPair kUnchanged{u"The channel list holds the channels already stored: 
                           "changed."_s,
                           u"信道列表与已存信道相同：没有更改。"_s};
 const TextPair kExported{u"The channel list was exported."_s, u"信道列表已导出。"_s};
+const TextPair kExportedGroups{u"The channel lists were exported, one file per group."_s,
+                               u"信道列表已导出，每组一个文件。"_s};
+const TextPair kNoChannels{u"No group holds a channel: nothing was exported."_s,
+                           u"没有任何组包含信道：未导出任何文件。"_s};
+const TextPair kWrittenBefore{u"Written before the error (complete): %1"_s,
+                              u"出错前已写入（完整）：%1"_s};
 
 const TextPair kRemoveQuestion{
     u"The channel list does not name %1 channels now stored (%2). Remove them?"_s,
@@ -108,9 +119,12 @@ bool ChannelCsvCommands::importBytes(const QString &path, const QByteArray &byte
                        PromptIcon::Exclamation, name + u":\n"_s + result.errors.join(u'\n')});
         return false;
     }
+    // Groups whose channels all stayed as they were are not worth a line.
     QStringList details;
-    for (const ChannelCsv::GroupTally &tally : result.tallies)
-        details << ChannelCsv::tallyText(tally, language);
+    for (const ChannelCsv::GroupTally &tally : result.tallies) {
+        if (tally.changedChannels())
+            details << ChannelCsv::tallyText(tally, language);
+    }
     details << result.notices << result.warnings;
     const bool changed = !(result.config == data);
     m_session.document.replace(result.config, ChannelCsv::importActionName());
@@ -122,15 +136,54 @@ bool ChannelCsvCommands::importBytes(const QString &path, const QByteArray &byte
 void ChannelCsvCommands::exportChannels()
 {
     m_view.commitPendingEdits();
-    const auto path = ExportFile::choose(m_session, m_prompts, filter(), u".csv"_s);
-    if (!path)
+    const QString filters =
+        filter() + u";;"_s + m_session.settings.text(kChirpFile) + u" (*.csv)"_s;
+    const auto choice = ExportFile::chooseName(m_session, m_prompts, filters, u".csv"_s);
+    if (!choice)
         return;
-    const QByteArray bytes =
-        ChannelCsv::exportChannels(m_session.document.data(), ChannelCsv::Format::Qj, {});
-    if (const auto failure = SafeFile::write(*path, bytes)) {
-        m_prompts.ask({MessageTable::text(Message::FileError, m_session.settings.language),
-                       PromptButtons::Ok, PromptIcon::None, failure->text()});
-        return;
+    const Configuration &data = m_session.document.data();
+    // Ours holds every group in one file; the generic layout holds one group,
+    // so each group with channels gets a file of its own.
+    std::vector<std::pair<QString, QByteArray>> files;
+    if (choice->filter == int(ExportType::Generic)) {
+        const QString base = choice->path.chopped(QStringView(u".csv").size());
+        for (int band = 0; band < Model::kBands; ++band) {
+            for (int group = 1; group <= RadioGroups::groupsOf(band); ++group) {
+                if (data.channelCount(band, group) <= 0)
+                    continue;
+                files.emplace_back(
+                    base + u'-' + ChannelCsv::kBands.value(band) + u'-' +
+                        ChannelCsv::groupName(band, group) + u".csv"_s,
+                    ChannelCsv::exportChannels(data, ChannelCsv::Format::Chirp, {band, group}));
+            }
+        }
+        if (files.empty()) {
+            m_prompts.tell(m_session.settings.text(kNoChannels));
+            return;
+        }
+    } else {
+        files.emplace_back(choice->path,
+                           ChannelCsv::exportChannels(data, ChannelCsv::Format::Qj, {}));
     }
-    m_prompts.ask({m_session.settings.text(kExported), PromptButtons::Ok, PromptIcon::None, *path});
+    QStringList paths;
+    for (const auto &file : files)
+        paths << file.first;
+    if (!ExportFile::mayWrite(m_session, m_prompts, paths))
+        return;
+    QStringList written;
+    for (const auto &[path, bytes] : files) {
+        if (const auto failure = SafeFile::write(path, bytes)) {
+            QString reason = failure->text();
+            if (!written.isEmpty())
+                reason +=
+                    u"\n"_s + m_session.settings.text(kWrittenBefore).arg(written.join(u", "_s));
+            m_prompts.ask({MessageTable::text(Message::FileError, m_session.settings.language),
+                           PromptButtons::Ok, PromptIcon::None, reason});
+            return;
+        }
+        written << path;
+    }
+    m_prompts.ask({m_session.settings.text(
+                       choice->filter == int(ExportType::Generic) ? kExportedGroups : kExported),
+                   PromptButtons::Ok, PromptIcon::None, written.join(u'\n')});
 }

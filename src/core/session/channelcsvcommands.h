@@ -9,7 +9,9 @@ class Session;
 
 // File → Import Channels and Export Channels: a channel list in a spreadsheet
 // file (CSV). An import is checked whole before anything changes and is one
-// undo step; a refused import names every fault by line and column.
+// undo step; a refused import names every fault by line and column. Export
+// writes our layout, or the generic layout of the common radio programmer as
+// one file per group (NAME-CB-EU.csv, ...), by the file type chosen.
 class ChannelCsvCommands
 {
 public:

@@ -2,34 +2,48 @@
 
 #include "core/i18n/messagetable.h"
 #include "core/session/session.h"
-#include "core/support/promptservice.h"
 #include "core/support/safefile.h"
 
 std::optional<QString> ExportFile::choose(Session &session, PromptService &prompts,
                                           const QString &filter, const QString &suffix)
 {
-    auto path =
-        prompts.chooseFile({FileRequest::Kind::Save, filter, session.proposedExportPath(suffix)});
-    if (!path)
+    const auto choice = chooseName(session, prompts, filter, suffix);
+    if (!choice || !mayWrite(session, prompts, {choice->path}))
         return std::nullopt;
-    if (!path->endsWith(suffix, Qt::CaseInsensitive))
-        path->append(suffix);
+    return choice->path;
+}
+
+std::optional<FileChoice> ExportFile::chooseName(Session &session, PromptService &prompts,
+                                                 const QString &filters, const QString &suffix)
+{
+    auto choice = prompts.chooseFileAndFilter(
+        {FileRequest::Kind::Save, filters, session.proposedExportPath(suffix)});
+    if (choice && !choice->path.endsWith(suffix, Qt::CaseInsensitive))
+        choice->path.append(suffix);
+    return choice;
+}
+
+bool ExportFile::mayWrite(Session &session, PromptService &prompts, const QStringList &paths)
+{
     const Language language = session.settings.language;
-    const SafeFile::Output target = SafeFile::resolveOutput(*path);
-    if (target.error) {
-        prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
-                     PromptIcon::None, target.error->text()});
-        return std::nullopt;
+    QStringList existing;
+    for (const QString &path : paths) {
+        const SafeFile::Output target = SafeFile::resolveOutput(path);
+        if (target.error) {
+            prompts.ask({MessageTable::text(Message::FileError, language), PromptButtons::Ok,
+                         PromptIcon::None, target.error->text()});
+            return false;
+        }
+        if (target.exists)
+            existing << u'"' + path + u'"';
     }
     // The dialog does not ask: an existing file is replaced only when the user says so.
-    if (target.exists) {
-        const Prompt question{u'"' + *path + u'"' +
-                                  MessageTable::text(Message::FileOverwrite, language),
-                              PromptButtons::OkCancel,
-                              PromptIcon::Question,
-                              {}};
-        if (prompts.ask(question) != PromptAnswer::Ok)
-            return std::nullopt;
-    }
-    return path;
+    if (existing.isEmpty())
+        return true;
+    const Prompt question{existing.join(u'\n') +
+                              MessageTable::text(Message::FileOverwrite, language),
+                          PromptButtons::OkCancel,
+                          PromptIcon::Question,
+                          {}};
+    return prompts.ask(question) == PromptAnswer::Ok;
 }

@@ -15,3 +15,27 @@ PromptAnswer escapeAnswer(PromptButtons buttons)
     }
     return PromptAnswer::Cancel;
 }
+
+PromptAnswer defaultAnswer(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::Ok:
+    case PromptButtons::OkCancel:
+        return PromptAnswer::Ok;
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoCancel:
+        return PromptAnswer::Yes;
+    case PromptButtons::RetryCancel:
+        return PromptAnswer::Retry;
+    case PromptButtons::RemoveKeepCancel:
+        return PromptAnswer::No;
+    }
+    return PromptAnswer::Ok;
+}
+
+std::optional<FileChoice> PromptService::chooseFileAndFilter(const FileRequest &request)
+{
+    if (const auto path = chooseFile(request))
+        return FileChoice{*path, 0};
+    return std::nullopt;
+}

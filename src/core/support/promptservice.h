@@ -24,8 +24,15 @@ struct FileRequest
 {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
-    QString filter;       // "Data File (*.dat)"
+    QString filter;       // "Data File (*.dat)"; several separated by ";;"
     QString proposedPath; // folder or file the dialog starts with
+};
+
+// A file chosen, and which of the request's filters it was chosen under.
+struct FileChoice
+{
+    QString path;
+    int filter = 0; // index among the request's ";;"-separated filters
 };
 
 // Every message box and file dialog of the program goes through this service,
@@ -39,6 +46,9 @@ public:
 
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseFile(const FileRequest &request) = 0;
+    // The same with the filter chosen, where the request offers several (a
+    // file type). A service without a choice of filters gives the first.
+    virtual std::optional<FileChoice> chooseFileAndFilter(const FileRequest &request);
 
     // A message with an OK button only.
     void tell(const QString &text, PromptIcon icon = PromptIcon::None)
@@ -49,3 +59,6 @@ public:
 
 // The answer that leaves things as they are: the last button of the box.
 PromptAnswer escapeAnswer(PromptButtons buttons);
+// The answer of the button Enter presses: the first of the box, but "Keep
+// them" where the first would remove something.
+PromptAnswer defaultAnswer(PromptButtons buttons);

@@ -14,6 +14,13 @@ PromptAnswer ScriptedPrompts::ask(const Prompt &prompt)
 
 std::optional<QString> ScriptedPrompts::chooseFile(const FileRequest &request)
 {
+    if (const auto choice = chooseFileAndFilter(request))
+        return choice->path;
+    return std::nullopt;
+}
+
+std::optional<FileChoice> ScriptedPrompts::chooseFileAndFilter(const FileRequest &request)
+{
     m_fileRequests.push_back(request);
     if (m_files.empty())
         return std::nullopt;
@@ -21,7 +28,7 @@ std::optional<QString> ScriptedPrompts::chooseFile(const FileRequest &request)
     m_files.pop_front();
     if (!answer.chosen)
         return std::nullopt;
-    return answer.path;
+    return FileChoice{answer.path, answer.filter};
 }
 
 QStringList ScriptedPrompts::texts() const

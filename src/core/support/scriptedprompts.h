@@ -15,10 +15,12 @@ class ScriptedPrompts : public PromptService
 public:
     PromptAnswer ask(const Prompt &prompt) override;
     std::optional<QString> chooseFile(const FileRequest &request) override;
+    std::optional<FileChoice> chooseFileAndFilter(const FileRequest &request) override;
 
     void queueAnswer(PromptAnswer answer) { m_answers.push_back(answer); }
-    void queueFile(const QString &path) { m_files.push_back({true, path}); }
-    void queueFileCancel() { m_files.push_back({false, {}}); }
+    // A file chosen under the request's filter number `filter`.
+    void queueFile(const QString &path, int filter = 0) { m_files.push_back({true, path, filter}); }
+    void queueFileCancel() { m_files.push_back({false, {}, 0}); }
 
     // Called with each prompt before it is answered, for checks made at that moment.
     void setObserver(std::function<void(const Prompt &)> observer)
@@ -38,6 +40,7 @@ private:
     {
         bool chosen = false;
         QString path;
+        int filter = 0;
     };
     std::deque<FileAnswer> m_files;
     std::vector<Prompt> m_prompts;

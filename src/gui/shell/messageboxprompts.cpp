@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -101,7 +102,10 @@ PromptAnswer MessageBoxPrompts::ask(const Prompt &prompt)
         else if (chinese)
             button->setText(chineseCaption(spec.button));
     }
-    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(specs.front().button));
+    for (const AnswerButton &spec : specs) {
+        if (spec.answer == defaultAnswer(prompt.buttons))
+            box.setDefaultButton(spec.button);
+    }
     box.setEscapeButton(box.button(specs.back().button));
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
@@ -114,12 +118,22 @@ PromptAnswer MessageBoxPrompts::ask(const Prompt &prompt)
 
 std::optional<QString> MessageBoxPrompts::chooseFile(const FileRequest &request)
 {
+    if (const auto choice = chooseFileAndFilter(request))
+        return choice->path;
+    return std::nullopt;
+}
+
+std::optional<FileChoice> MessageBoxPrompts::chooseFileAndFilter(const FileRequest &request)
+{
+    QString filter;
     const QString path =
         request.kind == FileRequest::Kind::Open
-            ? QFileDialog::getOpenFileName(m_parent, {}, request.proposedPath, request.filter)
+            ? QFileDialog::getOpenFileName(m_parent, {}, request.proposedPath, request.filter,
+                                           &filter)
             : QFileDialog::getSaveFileName(m_parent, {}, request.proposedPath, request.filter,
-                                           nullptr, QFileDialog::DontConfirmOverwrite);
+                                           &filter, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
-    return path;
+    return FileChoice{path,
+                      int(std::max<qsizetype>(0, request.filter.split(u";;"_s).indexOf(filter)))};
 }

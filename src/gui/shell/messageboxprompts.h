@@ -20,6 +20,7 @@ public:
 
     PromptAnswer ask(const Prompt &prompt) override;
     std::optional<QString> chooseFile(const FileRequest &request) override;
+    std::optional<FileChoice> chooseFileAndFilter(const FileRequest &request) override;
 
 private:
     LanguageSource m_language;

@@ -2,6 +2,8 @@
 
 #include "core/data/datafiles.h"
 #include "core/exchange/channelcsv.h"
+#include "core/exchange/channelcsvcells.h"
+#include "core/exchange/csvmessages.h"
 #include "core/exchange/csvtable.h"
 #include "core/i18n/messagetable.h"
 #include "core/rules/channels/channelgroups.h"
@@ -26,6 +28,8 @@ const QString kExportUsage =
 const QString kImportUsage =
     u"usage: qj6150-cli import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] "
     "[--band CB|HF --group NAME] [--merge]\n"
+    "  the layout is told by the file's heading (chirp when it starts with Location)\n"
+    "  unless --format is given\n"
     "  --band and --group choose the group of a chirp file; qj files name their groups\n"
     "  a group the file names holds the file's channels only, unless --merge keeps the\n"
     "  channels the file does not name"_s;
@@ -35,7 +39,8 @@ struct Options
     QCommandLineOption output{u"o"_s, u"file to write"_s, u"file"_s};
     QCommandLineOption band{u"band"_s, u"CB or HF"_s, u"band"_s};
     QCommandLineOption group{u"group"_s, u"group name (EU..IN, A..F)"_s, u"name"_s};
-    QCommandLineOption format{u"format"_s, u"qj (default) or chirp"_s, u"format"_s};
+    QCommandLineOption format{u"format"_s, u"qj or chirp (import: told by the heading)"_s,
+                              u"format"_s};
     QCommandLineOption merge{u"merge"_s, u"keep the channels the file does not name"_s};
 
     void addTo(QCommandLineParser &parser) const
@@ -47,10 +52,22 @@ struct Options
 // The format, band and group options; a problem text when they do not fit.
 struct Choice
 {
-    ChannelCsv::Format format = ChannelCsv::Format::Qj;
+    std::optional<ChannelCsv::Format> format; // unset: told by the file's heading
     ChannelCsv::Selection selection;
     QString problem;
 };
+
+// "EU is a CB group; the HF groups are A, B, ...", or "unknown group 'X'".
+QString groupProblem(const QString &name, int bandAskedFor)
+{
+    const int other = bandAskedFor == Model::kCbBand ? Model::kHfBand : Model::kCbBand;
+    if (!ChannelGroups::groupList(other).contains(name.toUpper()))
+        return u"unknown group '%1'"_s.arg(name);
+    return CsvMessages::text(CsvMessage::GroupOfOtherBand, Language::English)
+        .arg(name.toUpper(), ChannelCsv::kBands.value(other),
+             ChannelCsv::kBands.value(bandAskedFor),
+             ChannelGroups::groupList(bandAskedFor).join(u", "_s));
+}
 
 Choice choose(const QCommandLineParser &parser, const Options &options)
 {
@@ -60,8 +77,8 @@ Choice choose(const QCommandLineParser &parser, const Options &options)
         choice.problem = u"unknown format '%1' (qj or chirp)"_s.arg(parser.value(options.format));
         return choice;
     }
-    if (format == u"chirp"_s)
-        choice.format = ChannelCsv::Format::Chirp;
+    if (parser.isSet(options.format))
+        choice.format = format == u"chirp"_s ? ChannelCsv::Format::Chirp : ChannelCsv::Format::Qj;
     if (parser.isSet(options.band)) {
         const QString band = parser.value(options.band).toUpper();
         if (band != u"CB"_s && band != u"HF"_s) {
@@ -83,13 +100,29 @@ Choice choose(const QCommandLineParser &parser, const Options &options)
             }
         }
         if (!choice.selection.group) {
-            choice.problem = u"unknown group '%1'"_s.arg(parser.value(options.group));
+            choice.problem = choice.selection.band
+                                 ? groupProblem(parser.value(options.group), *choice.selection.band)
+                                 : u"unknown group '%1'"_s.arg(parser.value(options.group));
             return choice;
         }
     }
-    if (choice.format == ChannelCsv::Format::Chirp && !choice.selection.group)
-        choice.problem = u"a chirp file holds one group: give --group"_s;
     return choice;
+}
+
+// The problem of a layout with the band and group options: a chirp file
+// holds one group, which must be given; ours names its groups.
+QString layoutProblem(ChannelCsv::Format format, const Choice &choice,
+                      const QCommandLineParser &parser, const Options &options, bool import)
+{
+    if (format == ChannelCsv::Format::Chirp && !choice.selection.group)
+        return import && !choice.format
+                   ? u"the file is in the chirp layout (its first heading is Location), which "
+                     "holds one group: give --group"_s
+                   : u"a chirp file holds one group: give --group"_s;
+    if (import && format == ChannelCsv::Format::Qj &&
+        (parser.isSet(options.band) || parser.isSet(options.group)))
+        return u"--band and --group are for chirp files"_s;
+    return {};
 }
 
 } // namespace
@@ -119,13 +152,17 @@ int runExport(CliContext &context, const QStringList &arguments)
         !problem.isEmpty())
         return CliArguments::usageError(problem, kExportUsage);
     const Choice choice = choose(parser, options);
+    const ChannelCsv::Format format = choice.format.value_or(ChannelCsv::Format::Qj);
     if (!choice.problem.isEmpty())
         return CliArguments::usageError(choice.problem, kExportUsage);
+    if (const QString problem = layoutProblem(format, choice, parser, options, false);
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, kExportUsage);
     context.enterSession();
     if (!openDataFile(context, dataPath))
         return kFailure;
-    const QByteArray csv = ChannelCsv::exportChannels(context.session().document.data(),
-                                                      choice.format, choice.selection);
+    const QByteArray csv =
+        ChannelCsv::exportChannels(context.session().document.data(), format, choice.selection);
     return CliArguments::writeOutput(context, outputPath, csv) ? kSuccess : kFailure;
 }
 
@@ -150,9 +187,11 @@ int runImport(CliContext &context, const QStringList &arguments)
     const Choice choice = choose(parser, options);
     if (!choice.problem.isEmpty())
         return CliArguments::usageError(choice.problem, kImportUsage);
-    if (choice.format == ChannelCsv::Format::Qj &&
-        (parser.isSet(options.band) || parser.isSet(options.group)))
-        return CliArguments::usageError(u"--band and --group are for chirp files"_s, kImportUsage);
+    if (choice.format) {
+        if (const QString problem = layoutProblem(*choice.format, choice, parser, options, true);
+            !problem.isEmpty())
+            return CliArguments::usageError(problem, kImportUsage);
+    }
 
     // One byte over the limit is enough for the import to refuse the file.
     const SafeFile::ReadResult file = SafeFile::read(csvPath, CsvTable::kMaxBytes + 1);
@@ -161,12 +200,17 @@ int runImport(CliContext &context, const QStringList &arguments)
                           file.error->text());
         return kFailure;
     }
+    // Without --format the heading tells the layout, as in the program.
+    const ChannelCsv::Format format = choice.format.value_or(ChannelCsv::layoutOf(file.bytes));
+    if (const QString problem = layoutProblem(format, choice, parser, options, true);
+        !problem.isEmpty())
+        return CliArguments::usageError(problem, kImportUsage);
     context.enterSession();
     if (!openDataFile(context, dataPath))
         return kFailure;
     Session &session = context.session();
     const ChannelCsv::ImportResult result = ChannelCsv::importChannels(
-        session.document.data(), file.bytes, choice.format, choice.selection, Language::English,
+        session.document.data(), file.bytes, format, choice.selection, Language::English,
         parser.isSet(options.merge) ? ChannelCsv::Mode::Merge : ChannelCsv::Mode::Replace);
     for (const QString &line : result.warnings + result.notices + result.errors)
         CliContext::error(csvPath + u": "_s + line);
