@@ -619,6 +619,13 @@ private Q_SLOTS:
         // A group slot only the files have has no name: the band and number say where.
         QTest::newRow("unnamed group") << ChannelStepNames::frequency(kCb, 9, 1)
                                        << u"Frequency of CB 9 CH 1"_s << u"CB 9 信道 1 频率"_s;
+        const TextPair remove{u"Delete"_s, u"删除"_s};
+        QTest::newRow("rows, a run and a single one")
+            << ChannelStepNames::channels(remove, {{kCb, 1, {5, 3, 4, 7}}})
+            << u"Delete of EU CH 3–5, 7"_s << u"删除 EU 信道 3–5、7"_s;
+        QTest::newRow("rows of two groups")
+            << ChannelStepNames::channels(remove, {{kCb, 1, {40}}, {kCb, 3, {1, 2}}})
+            << u"Delete of EU CH 40; UK CH 1–2"_s << u"删除 EU 信道 40；UK 信道 1–2"_s;
     }
     void stepNamesNameTheGroup()
     {

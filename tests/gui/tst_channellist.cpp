@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(t.channel(2, 40));
 
         // The whole paste is one step: one Ctrl+Z empties group B again.
-        QCOMPARE(t.s.window->action(Entry::Undo)->text(), u"&Undo Paste"_s);
+        QCOMPARE(t.s.window->action(Entry::Undo)->text(), u"&Undo Paste of B CH 38–40"_s);
         t.key(Qt::Key_Z);
         QCOMPARE(t.data().channelCount(kHf, 2), 0);
         QCOMPARE(t.cell(2, 39, kColumnFrequency), QString());
@@ -213,10 +213,10 @@ private Q_SLOTS:
         t.selectRows(3, 20, 21);
         t.key(Qt::Key_Delete, Qt::NoModifier);
         QVERIFY(!t.channel(3, 20) && !t.channel(3, 21));
-        QCOMPARE(t.s.ws->document.undoName().english, u"Delete"_s);
+        QCOMPARE(t.s.ws->document.undoName().english, u"Delete of C CH 20–21"_s);
         t.s.ws->document.undo();
         QVERIFY(t.channel(3, 20) && t.channel(3, 21) && !t.channel(3, 10));
-        QCOMPARE(t.s.ws->document.undoName().english, u"Cut"_s);
+        QCOMPARE(t.s.ws->document.undoName().english, u"Cut of C CH 10–12"_s);
         t.s.ws->document.undo();
         QVERIFY(t.data() == before);
     }

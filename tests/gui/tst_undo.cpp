@@ -5,6 +5,7 @@
 #include "core/data/datafiles.h"
 #include "core/rules/channels/channelgroups.h"
 #include "core/session/session.h"
+#include "gui/common/numericentrybox.h"
 #include "gui/editors/channelgridview.h"
 #include "gui/editors/channelwindow.h"
 #include "gui/editors/optionfeatureswindow.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +91,32 @@ private Q_SLOTS:
         t.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(beep->isChecked(), !before);
         QVERIFY(t.unsaved());
+    }
+
+    // Ctrl+Z in a text field: its own typing first; with nothing of its own
+    // to undo, the last edit of the configuration.
+    void undoKeysInATextField()
+    {
+        Shown t;
+        auto *options =
+            qobject_cast<OptionFeaturesWindow *>(t.s.window->openEditor(Editor::OptionFeatures));
+        QCheckBox *beep = options->checkBox(OptionControl::BeepTone);
+        const bool before = beep->isChecked();
+        beep->click();
+        QLineEdit *box = options->swrMaxBox();
+        box->setFocus();
+        const QString shown = box->text();
+        QTest::keyClick(box, Qt::Key_End, Qt::NoModifier);
+        QTest::keyClick(box, Qt::Key_Backspace, Qt::NoModifier);
+        QVERIFY(box->text() != shown);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(beep->isChecked(), !before);
+
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(beep->isChecked(), before);
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(beep->isChecked(), !before);
     }
 
     void menuNamesTheStepInChinese()

@@ -7,4 +7,5 @@ target_sources(qj6150gui PRIVATE
     gui/common/toneplaybackservice.cpp gui/common/toneplaybackservice.h
     gui/common/twips.h
     gui/common/twipslayout.cpp gui/common/twipslayout.h
+    gui/common/undokeyrouter.cpp gui/common/undokeyrouter.h
 )

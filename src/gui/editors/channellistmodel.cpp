@@ -37,6 +37,18 @@ DocumentChange changeOf(const std::vector<Slot> &used)
     return change;
 }
 
+// "Delete of EU CH 3–5": the rows by group, in the order the list shows them.
+TextPair stepName(const TextPair &action, const std::vector<Slot> &used)
+{
+    std::vector<ChannelStepNames::GroupChannels> groups;
+    for (const Slot &slot : used) {
+        if (groups.empty() || groups.back().band != slot.band || groups.back().group != slot.group)
+            groups.push_back({slot.band, slot.group, {}});
+        groups.back().numbers << slot.number;
+    }
+    return ChannelStepNames::channels(action, groups);
+}
+
 QList<int> sortedUnique(QList<int> rows)
 {
     std::sort(rows.begin(), rows.end());
@@ -145,7 +157,11 @@ bool ChannelListModel::paste(const QString &text, int row)
         return false;
     // Every row joins one step: one undo takes the whole paste back.
     const Slot &first = paste.rows.front().slot;
-    auto edit = m_doc.edit(kPasteName, DocumentChange::channels(first.band, first.group));
+    std::vector<Slot> pasted;
+    for (const ChannelListRows::PastedRow &row : paste.rows)
+        pasted.push_back(row.slot);
+    auto edit =
+        m_doc.edit(stepName(kPasteName, pasted), DocumentChange::channels(first.band, first.group));
     ChannelStore store(m_doc, m_prompts, m_language);
     for (const ChannelListRows::PastedRow &pasted : paste.rows) {
         const Slot &slot = pasted.slot;
@@ -168,7 +184,8 @@ void ChannelListModel::clearRows(const QList<int> &rows, Action action)
     }
     if (used.empty())
         return;
-    auto edit = m_doc.edit(action == Action::Cut ? kCutName : kDeleteName, changeOf(used));
+    auto edit =
+        m_doc.edit(stepName(action == Action::Cut ? kCutName : kDeleteName, used), changeOf(used));
     ChannelStore store(m_doc, m_prompts, m_language);
     for (const Slot &slot : used)
         store.storeCell(slot.band, slot.group, slot.number, QString());

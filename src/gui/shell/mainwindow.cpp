@@ -13,6 +13,7 @@
 #include "gui/common/editorhooks.h"
 #include "gui/common/toneplaybackservice.h"
 #include "gui/common/twips.h"
+#include "gui/common/undokeyrouter.h"
 #include "gui/dialogs/aboutdialog.h"
 #include "gui/dialogs/backupdialog.h"
 #include "gui/dialogs/comparewindow.h"
@@ -59,6 +60,8 @@ MainWindow::MainWindow(Session &workspace, PromptService &prompts, QWidget *pare
       m_channelCsv(workspace, prompts, *this), m_configurationText(workspace, prompts, *this)
 {
     setObjectName(u"mainWindow"_s);
+    // Ctrl+Z in a field with nothing of its own to undo undoes the last edit.
+    QCoreApplication::instance()->installEventFilter(new UndoKeyRouter(this));
 
     m_mdi = new QMdiArea(this);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -188,7 +191,10 @@ void MainWindow::buildMenus()
         m_reports->exportPdf();
     });
     file->addSeparator();
-    add(file, Entry::Exit, &QWidget::close)->setShortcut(QKeySequence(u"Ctrl+Q"_s));
+    QAction *exit = add(file, Entry::Exit, &QWidget::close);
+    exit->setShortcut(QKeySequence(u"Ctrl+Q"_s));
+    // Ctrl+Q quits from every window of the program (compare, group write).
+    exit->setShortcutContext(Qt::ApplicationShortcut);
 
     QMenu *edit = menu(Entry::EditMenu);
     // An edit still open in a window becomes a step first, so Undo takes it back.

@@ -5,6 +5,8 @@
 #include "core/rules/channels/channelcaptions.h"
 #include "core/rules/channels/channelgroups.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using ChannelCaptions::Entry;
 
@@ -26,6 +28,23 @@ TextPair ofGroup(const TextPair &caption, int band, int group)
 {
     const QString place = groupPlace(band, group);
     return {caption.english + u" of "_s + place, place + u' ' + caption.chinese};
+}
+
+// "3–5" and "7" for the runs of consecutive numbers.
+QStringList runsOf(QList<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QStringList runs;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
+            ++last;
+        runs << (last == i ? QString::number(numbers[i])
+                           : QString::number(numbers[i]) + u'–' + QString::number(numbers[last]));
+        i = last + 1;
+    }
+    return runs;
 }
 
 } // namespace
@@ -61,6 +80,20 @@ TextPair groupValid(int band, int group)
 TextPair workChannel(int band, int group)
 {
     return ofGroup(ChannelCaptions::caption(Entry::WorkChannel), band, group);
+}
+
+TextPair channels(const TextPair &action, const std::vector<GroupChannels> &groups)
+{
+    QStringList english;
+    QStringList chinese;
+    for (const GroupChannels &g : groups) {
+        const QString place = groupPlace(g.band, g.group);
+        const QStringList runs = runsOf(g.numbers);
+        english << place + u" CH "_s + runs.join(u", "_s);
+        chinese << place + u" 信道 "_s + runs.join(u'、');
+    }
+    return {action.english + u" of "_s + english.join(u"; "_s),
+            action.chinese + u' ' + chinese.join(u"；"_s)};
 }
 
 } // namespace ChannelStepNames

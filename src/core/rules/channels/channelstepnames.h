@@ -3,6 +3,9 @@
 #include "core/i18n/textpair.h"
 #include "core/rules/channels/channeldetails.h"
 
+#include <QList>
+#include <vector>
+
 // The names of the undo steps of channel and group edits. Each names the
 // group it changed, so that the same edit in two groups reads apart.
 namespace ChannelStepNames {
@@ -19,5 +22,16 @@ TextPair setting(ChannelDetails::Field field, int band, int group, int number);
 TextPair groupValid(int band, int group);
 // "Work CHX of UK", "UK 当前工作信道".
 TextPair workChannel(int band, int group);
+
+// Channels of one group an edit of several rows changed.
+struct GroupChannels
+{
+    int band = 0;
+    int group = 0;
+    QList<int> numbers;
+};
+// "Delete of EU CH 3–5, 7", "删除 EU 信道 3–5、7"; several groups joined with
+// "; ". Runs of numbers are given as ranges.
+TextPair channels(const TextPair &action, const std::vector<GroupChannels> &groups);
 
 } // namespace ChannelStepNames
