@@ -19,6 +19,7 @@
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -628,7 +629,8 @@ private Q_SLOTS:
     }
 
     // File → Compare With: the differences of the open configuration and a
-    // file, in the Compare window, copyable as text.
+    // file, in the Compare window, copyable as text; it follows later edits
+    // and undo, and Close and Escape close it.
     void compareWithAFile()
     {
         GuiSession s;
@@ -649,6 +651,27 @@ private Q_SLOTS:
         s.prompts.queueFile(s.tree.path(u"saved.dat"_s));
         s.window->action(MainCaptions::Entry::CompareWith)->trigger();
         QCOMPARE(compare->text(), u"The configurations are identical."_s);
+
+        // An edit made afterwards shows at once; its undo takes it away again.
+        {
+            auto edit = s.ws->document.edit({u"Vox"_s, u"Vox"_s}, DocumentChange::options());
+            edit.config().settings.VoxLevel = 3;
+        }
+        QVERIFY2(compare->text().contains(u"Option Features: Vox Level: 3 | "_s),
+                 qPrintable(compare->text()));
+        s.ws->document.undo();
+        QCOMPARE(compare->text(), u"The configurations are identical."_s);
+
+        QPointer<CompareWindow> open = compare;
+        QTest::keyClick(compare, Qt::Key_Escape);
+        QTRY_VERIFY(open.isNull() || !open->isVisible());
+        s.prompts.queueFile(s.tree.path(u"saved.dat"_s));
+        s.window->action(MainCaptions::Entry::CompareWith)->trigger();
+        compare = s.window->findChild<CompareWindow *>(u"compareWindow"_s);
+        QVERIFY(compare && compare->isVisible());
+        open = compare;
+        compare->closeButton()->click();
+        QTRY_VERIFY(open.isNull() || !open->isVisible());
     }
 
     // File → Open Backup: the chosen backup opens as an untitled configuration.

@@ -49,6 +49,7 @@ std::optional<SafetyCommands::Comparison> SafetyCommands::compareWith()
         m_prompts.ask({other.error, PromptButtons::Ok, PromptIcon::None, other.detail});
         return std::nullopt;
     }
-    return Comparison{*path, ConfigurationDiff::compare(m_session.document.data(), other.config,
-                                                        m_session.settings.language)};
+    return Comparison{*path, other.config,
+                      ConfigurationDiff::compare(m_session.document.data(), other.config,
+                                                 m_session.settings.language)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/configuration.h"
 #include "core/safety/backupstore.h"
 #include "core/safety/configurationdiff.h"
 
@@ -25,6 +26,7 @@ public:
     struct Comparison
     {
         QString otherFile;
+        Configuration other; // kept, so that the comparison can follow later edits
         std::vector<ConfigurationDiff::Difference> differences;
     };
     // Asks for a data file (the backups' folder is offered first) and compares

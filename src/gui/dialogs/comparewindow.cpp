@@ -1,10 +1,13 @@
 #include "gui/dialogs/comparewindow.h"
 
+#include "core/data/configurationdocument.h"
 #include "core/i18n/textpair.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -20,9 +23,11 @@ const TextPair kPlace{u"Where"_s, u"位置"_s};
 const TextPair kField{u"Field"_s, u"项目"_s};
 const TextPair kThis{u"This file"_s, u"当前文件"_s};
 const TextPair kOther{u"Other file"_s, u"另一文件"_s};
+const TextPair kClose{u"Close"_s, u"关闭"_s};
 } // namespace
 
-CompareWindow::CompareWindow(QWidget *parent) : QWidget(parent)
+CompareWindow::CompareWindow(const ConfigurationDocument &document, QWidget *parent)
+    : QWidget(parent), m_document(document)
 {
     setObjectName(u"compareWindow"_s);
     auto *layout = new QVBoxLayout(this);
@@ -36,13 +41,46 @@ CompareWindow::CompareWindow(QWidget *parent) : QWidget(parent)
     m_identical = new QLabel(this);
     m_identical->setAlignment(Qt::AlignCenter);
     m_copy = new QPushButton(this);
+    m_copy->setObjectName(u"copyButton"_s);
+    m_close = new QPushButton(this);
+    m_close->setObjectName(u"closeButton"_s);
     layout->addWidget(m_header);
     layout->addWidget(m_tree, 1);
     layout->addWidget(m_identical, 1);
-    layout->addWidget(m_copy, 0, Qt::AlignRight);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_close);
+    layout->addLayout(buttons);
     connect(m_copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(m_text); });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // Edits, undo, an open or a read: the comparison is of what is shown now.
+    connect(&m_document, &ConfigurationDocument::changed, this, &CompareWindow::refresh);
     resize(720, 420);
+}
+
+void CompareWindow::compareWith(const Configuration &other, const QString &otherFile,
+                                Language language)
+{
+    m_other = other;
+    m_otherFile = otherFile;
+    m_language = language;
+    refresh();
+}
+
+void CompareWindow::refresh()
+{
+    showDifferences(ConfigurationDiff::compare(m_document.data(), m_other, m_language));
+}
+
+void CompareWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString CompareWindow::title(Language language)
@@ -50,12 +88,13 @@ QString CompareWindow::title(Language language)
     return kTitle.text(language);
 }
 
-void CompareWindow::showDifferences(const std::vector<ConfigurationDiff::Difference> &differences,
-                                    const QString &otherFile, Language language)
+void CompareWindow::showDifferences(const std::vector<ConfigurationDiff::Difference> &differences)
 {
+    const Language language = m_language;
     setWindowTitle(title(language));
-    m_header->setText(kHeader.text(language).arg(otherFile));
+    m_header->setText(kHeader.text(language).arg(m_otherFile));
     m_copy->setText(kCopy.text(language));
+    m_close->setText(kClose.text(language));
     m_tree->clear();
     m_tree->setHeaderLabels({kPlace.text(language), kField.text(language), kThis.text(language),
                              kOther.text(language)});

@@ -661,12 +661,11 @@ void MainWindow::compareWith()
         return;
     auto *window = findChild<CompareWindow *>();
     if (!window) {
-        window = new CompareWindow(this);
+        window = new CompareWindow(m_session.document, this);
         window->setWindowFlag(Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    window->showDifferences(comparison->differences, comparison->otherFile,
-                            m_session.settings.language);
+    window->compareWith(comparison->other, comparison->otherFile, m_session.settings.language);
     window->show();
     window->raise();
 }
