@@ -150,11 +150,12 @@ private Q_SLOTS:
     {
         TestTree tree;
         auto ws = tree.start();
-        QCOMPARE(ws->mainTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(ws->mainTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:(not saved)[*]]"_s);
         ws->profile.setBandFromNumber(0);
-        ws->document.setFile(u"/home/user/radio/my.dat"_s, ws->document.isUntitled());
         ws->settings.language = Language::Chinese;
-        QCOMPARE(ws->mainTitle(), u"QJ6150[26.9650 - 27.4050 MHz][文件名:my.dat]"_s);
+        QCOMPARE(ws->mainTitle(), u"QJ6150[26.9650 - 27.4050 MHz][文件名:（未保存）[*]]"_s);
+        ws->document.setFile(u"/home/user/radio/my.dat"_s, false);
+        QCOMPARE(ws->mainTitle(), u"QJ6150[26.9650 - 27.4050 MHz][文件名:my.dat[*]]"_s);
     }
 };
 

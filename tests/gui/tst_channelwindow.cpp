@@ -242,7 +242,8 @@ private Q_SLOTS:
         QCOMPARE(t.s.ws->profile.bandText, u"26.9650 - 27.4050 MHz"_s);
         QCOMPARE(t.s.ws->profile.limits.lower, 26.965);
         QCOMPARE(t.s.ws->profile.limits.upper, 27.405);
-        QCOMPARE(t.s.window->windowTitle(), u"QJ6150[26.9650 - 27.4050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(t.s.window->windowTitle(),
+                 u"QJ6150[26.9650 - 27.4050 MHz][File Name:(not saved)[*]]"_s);
         QVERIFY(!t.selector(u"workGroupSelector"_s)->isHidden());
         QVERIFY(!t.label(u"workGroupLabel"_s)->isHidden());
         QCOMPARE(t.shown(u"groupSelector"_s), u"EU"_s);
@@ -253,7 +254,8 @@ private Q_SLOTS:
         t.selectBand(kHf);
         QCOMPARE(t.settings().Band, kHf);
         QCOMPARE(t.s.ws->profile.limits.upper, 28.305);
-        QCOMPARE(t.s.window->windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(t.s.window->windowTitle(),
+                 u"QJ6150[25.6150 - 28.3050 MHz][File Name:(not saved)[*]]"_s);
         QCOMPARE(t.shown(u"groupSelector"_s), u"A"_s);
         QVERIFY(t.selector(u"workGroupSelector"_s)->isHidden());
         t.selectBand(kCb);

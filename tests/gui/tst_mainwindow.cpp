@@ -64,7 +64,7 @@ private Q_SLOTS:
         // The window opens on the default data with nothing to undo.
         QVERIFY(!s.ws->document.canUndo());
         QCOMPARE(w.objectName(), u"mainWindow"_s);
-        QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:(not saved)[*]]"_s);
         QCOMPARE(w.statusPanelText(2), u"QJ615[25.6150 - 28.3050 MHz]"_s);
         QCOMPARE(w.statusPanelText(3), u"COM1"_s);
         QCOMPARE(treeTexts(w.tree()),
@@ -193,7 +193,7 @@ private Q_SLOTS:
             QCOMPARE(s.ws->document.data().settings.VoxLevel, 2);
             QCOMPARE(s.ws->document.path(), s.tree.path(u"other.dat"_s));
             QCOMPARE(s.window->windowTitle(),
-                     u"QJ6150[25.6150 - 28.3050 MHz][File Name:other.dat]"_s);
+                     u"QJ6150[25.6150 - 28.3050 MHz][File Name:other.dat[*]]"_s);
             QCOMPARE(s.window->openEditors().size(), 1);
         } else {
             QCOMPARE(s.ws->document.data().settings.VoxLevel, 7);
@@ -301,7 +301,17 @@ private Q_SLOTS:
         QCOMPARE(s.prompts.fileRequests().front().kind, FileRequest::Kind::Save);
         QVERIFY(s.prompts.prompts().empty());
         QVERIFY(!s.ws->document.isUntitled());
-        QCOMPARE(s.window->windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:radio.dat]"_s);
+        QCOMPARE(s.window->windowTitle(),
+                 u"QJ6150[25.6150 - 28.3050 MHz][File Name:radio.dat[*]]"_s);
+        // The title's "*" follows the unsaved changes.
+        QVERIFY(!s.window->isWindowModified());
+        {
+            auto edit = s.ws->document.edit({u"Vox"_s, u"Vox"_s}, DocumentChange::options());
+            edit.config().settings.VoxLevel = 5;
+        }
+        QVERIFY(s.window->isWindowModified());
+        s.ws->document.undo();
+        QVERIFY(!s.window->isWindowModified());
 
         editSomething(*s.ws);
         s.window->action(Entry::Save)->trigger(); // Cancel by default
@@ -473,7 +483,7 @@ private Q_SLOTS:
         GuiSession s(QLocale(QLocale::Chinese, QLocale::China));
         MainWindow &w = *s.window;
         QCOMPARE(w.action(Entry::Open)->text(), u"打开(&O)"_s);
-        QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][文件名:new.dat]"_s);
+        QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][文件名:（未保存）[*]]"_s);
         QCOMPARE(w.statusPanelText(3), u"通信口1"_s);
         w.openEditor(Editor::OptionFeatures);
         QPointer<QWidget> oldChannels = w.findEditor(Editor::ChannelWindow);
@@ -491,7 +501,7 @@ private Q_SLOTS:
 
         w.applyLanguageChangeIfNeeded();
         QCOMPARE(w.action(Entry::Open)->text(), u"&Open"_s);
-        QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(w.windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:(not saved)[*]]"_s);
         QCOMPARE(treeTexts(w.tree()).at(1), u"Channel Information"_s);
         QCOMPARE(w.statusPanelText(3), u"COM1"_s);
         QTRY_VERIFY(oldChannels.isNull());

@@ -159,7 +159,8 @@ private Q_SLOTS:
     }
 
     // The tool bar's print button opens the preview; Export PDF writes the
-    // file chosen, whole; without the print module each command says so.
+    // file chosen, whole, and says so; without the print module each command
+    // says so.
     void commands()
     {
         GuiSession s;
@@ -183,7 +184,9 @@ private Q_SLOTS:
         const QStringList pages = pagesOf(dir.filePath(u"archive.pdf"_s));
         QVERIFY(!pages.isEmpty());
         QVERIFY(pages.front().contains(u"QJ6150 configuration"_s));
-        QVERIFY(s.prompts.prompts().empty());
+        QCOMPARE(s.prompts.texts(), QStringList{u"The report was exported as PDF."_s});
+        QCOMPARE(s.prompts.prompts().back().informativeText, dir.filePath(u"archive.pdf"_s));
+        s.prompts.clear();
 
         // A folder in the way is no file to replace.
         QVERIFY(QDir(dir.path()).mkdir(u"taken.pdf"_s));

@@ -126,7 +126,8 @@ private Q_SLOTS:
         QCOMPARE(ws.document.data().settings.OptionFeatures[OptionWord::Mon], 7);
         QCOMPARE(ws.document.path(), u"new.dat"_s);
         QVERIFY(ws.document.isUntitled());
-        QCOMPARE(s.window().windowTitle(), u"QJ6150[26.9650 - 27.4050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(s.window().windowTitle(),
+                 u"QJ6150[26.9650 - 27.4050 MHz][File Name:(not saved)[*]]"_s);
         QCOMPARE(s.window().openEditors().size(), 1);
         QCOMPARE(s.window().openEditors().front(), s.window().findEditor(Editor::ChannelWindow));
         QVERIFY(!s.progressWindow());
@@ -154,14 +155,14 @@ private Q_SLOTS:
         s.window().action(MainCaptions::Entry::Undo)->trigger();
         QCOMPARE(s.ws().document.path(), edited);
         QVERIFY(!s.ws().document.isUntitled());
-        QVERIFY(s.window().windowTitle().endsWith(u"[File Name:edited.dat]"_s));
+        QVERIFY(s.window().windowTitle().endsWith(u"[File Name:edited.dat[*]]"_s));
         s.prompts().clear();
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.window().action(MainCaptions::Entry::Save)->trigger();
         QVERIFY(s.prompts().fileRequests().empty());
         s.window().action(MainCaptions::Entry::Redo)->trigger();
         QVERIFY(s.ws().document.isUntitled());
-        QVERIFY(s.window().windowTitle().endsWith(u"[File Name:new.dat]"_s));
+        QVERIFY(s.window().windowTitle().endsWith(u"[File Name:(not saved)[*]]"_s));
     }
 
     // A read is one undo step: Undo brings back the data held before, band and
@@ -178,7 +179,8 @@ private Q_SLOTS:
         undo->trigger();
         QVERIFY(s.ws().document.data() == before);
         QCOMPARE(s.ws().profile.bandText, u"25.6150 - 28.3050 MHz"_s);
-        QCOMPARE(s.window().windowTitle(), u"QJ6150[25.6150 - 28.3050 MHz][File Name:new.dat]"_s);
+        QCOMPARE(s.window().windowTitle(),
+                 u"QJ6150[25.6150 - 28.3050 MHz][File Name:(not saved)[*]]"_s);
         auto *channels = s.window().findEditor(Editor::ChannelWindow);
         QVERIFY(channels);
         QCOMPARE(channels->findChild<QComboBox *>(u"bandSelector"_s)->currentIndex(), 1);

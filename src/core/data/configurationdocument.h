@@ -38,6 +38,8 @@ public:
     QString path() const { return m_path; }
     bool isUntitled() const { return m_untitled; }
     void setFile(const QString &path, bool untitled);
+    // Says that the file image was written to the file (see written()).
+    void announceWritten() { Q_EMIT written(); }
 
     // The pair on disk as it was when last opened or saved here, to notice
     // another program's save (see DataFiles::pairChangedOnDisk).
@@ -97,6 +99,8 @@ Q_SIGNALS:
     void historyChanged();
     // The data file's path or untitled state changed.
     void fileChanged();
+    // The data was written to its file: nothing shown differs from the disk now.
+    void written();
 
 private:
     // The file a whole replacement moved away from (a read gives data of no

@@ -370,6 +370,7 @@ bool DataFiles::SaveDataFile(const QString &path, PromptService &prompts)
         return refuse(failure->text());
     m_doc.setFile(datPath, false);
     takeDiskStamp(datPath);
+    m_doc.announceWritten();
     return true;
 }
 

@@ -30,7 +30,6 @@ namespace {
 enum class Text {
     Title,
     FileName,
-    Untitled,
     Model,
     Band,
     Date,
@@ -48,7 +47,6 @@ QString text(Text id, Language language)
     static const std::map<Text, TextPair> table{
         {Text::Title, {u"QJ6150 configuration"_s, u"QJ6150 配置"_s}},
         {Text::FileName, {u"File Name"_s, u"文件名"_s}},
-        {Text::Untitled, {u"(not saved)"_s, u"（未保存）"_s}},
         {Text::Model, {u"Model"_s, u"型号"_s}},
         {Text::Band, {u"Band"_s, u"频段"_s}},
         {Text::Date, {u"Date"_s, u"日期"_s}},
@@ -135,7 +133,7 @@ QString workGroups(const OptionWords &words)
 QString headingSection(const Heading &heading, const OptionWords &words, Language language)
 {
     const QString file =
-        heading.fileName.isEmpty() ? text(Text::Untitled, language) : heading.fileName;
+        heading.fileName.isEmpty() ? Vocabulary::notSaved().text(language) : heading.fileName;
     QString html = u"<h1>"_s + escaped(text(Text::Title, language)) + u"</h1>\n"_s;
     html += u"<table cellspacing=\"0\" cellpadding=\"2\">\n"_s;
     const std::pair<QString, QString> lines[] = {

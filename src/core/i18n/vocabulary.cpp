@@ -41,6 +41,12 @@ const TextPair &fileNameLabel()
     return label;
 }
 
+const TextPair &notSaved()
+{
+    static const TextPair label{u"(not saved)"_s, u"（未保存）"_s};
+    return label;
+}
+
 const TextPair &closeCaption()
 {
     static const TextPair caption{u"&Close"_s, u"关闭(&C)"_s};

@@ -12,6 +12,7 @@ QString onOffName(int value, Language language);
 QString powerLevelName(Language language, int level);
 
 const TextPair &fileNameLabel(); // "File Name" in the main window's title
+const TextPair &notSaved();      // "(not saved)": data that belongs to no file yet
 const TextPair &closeCaption();  // close buttons of the editors
 const TextPair &helpCaption();
 

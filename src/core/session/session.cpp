@@ -57,6 +57,10 @@ QString Session::proposedExportPath(const QString &suffix) const
 
 QString Session::mainTitle() const
 {
+    // Data that belongs to no file yet says so, rather than naming a file
+    // that does not exist; "[*]" shows unsaved changes (windowModified).
+    const QString name =
+        document.isUntitled() ? settings.text(Vocabulary::notSaved()) : currentFileName();
     return u"QJ6150["_s + profile.bandText + u"]["_s + settings.text(Vocabulary::fileNameLabel()) +
-           u':' + currentFileName() + u']';
+           u':' + name + u"[*]]"_s;
 }

@@ -46,7 +46,8 @@ public:
     DataFiles dataFiles() { return DataFiles(document, dataContext()); }
     DefaultData defaults() { return DefaultData(document, dataContext()); }
 
-    // "QJ6150[<band>][File Name:<file>]" in the interface language.
+    // "QJ6150[<band>][File Name:<file>[*]]" in the interface language; data
+    // that belongs to no file is "(not saved)".
     QString mainTitle() const;
     // The file name part of the current data file path.
     QString currentFileName() const;

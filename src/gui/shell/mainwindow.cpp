@@ -114,6 +114,16 @@ MainWindow::MainWindow(Session &workspace, PromptService &prompts, QWidget *pare
     connect(&m_session.document, &ConfigurationDocument::historyChanged, this,
             &MainWindow::showUndoState);
     showUndoState();
+    // The title's "*" follows the unsaved changes.
+    for (auto signal : {&ConfigurationDocument::fileChanged, &ConfigurationDocument::written})
+        connect(&m_session.document, signal, this, &MainWindow::showModified);
+    connect(&m_session.document, &ConfigurationDocument::changed, this, &MainWindow::showModified);
+    showModified();
+}
+
+void MainWindow::showModified()
+{
+    setWindowModified(m_session.dataFiles().HasUnsavedChanges());
 }
 
 MainWindow::~MainWindow()

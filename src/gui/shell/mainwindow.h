@@ -77,6 +77,8 @@ public:
     // Asks before the main window closes on radios being written; true when
     // none are, or the user lets them stop.
     bool groupWriteMayStop();
+    // The title's "*": whether the data shown differs from its file.
+    void showModified();
     GroupWriteWindow *groupWriteWindow() const { return m_groupWrite; }
     void showLanguageDialog();
     void showAbout();

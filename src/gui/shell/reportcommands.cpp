@@ -2,6 +2,7 @@
 
 #include "core/exchange/reportcontent.h"
 #include "core/i18n/messagetable.h"
+#include "core/session/exportfile.h"
 #include "core/session/session.h"
 #include "core/support/logging.h"
 #include "core/support/promptservice.h"
@@ -31,6 +32,8 @@ const TextPair &pdfFilter()
     static const TextPair text{u"PDF File (*.pdf)"_s, u"PDF 文件 (*.pdf)"_s};
     return text;
 }
+
+const TextPair kPdfExported{u"The report was exported as PDF."_s, u"报表已导出为 PDF。"_s};
 
 } // namespace
 
@@ -96,30 +99,12 @@ void ReportCommands::exportPdf()
         m_prompts.tell(m_session.settings.text(noPrinting()));
         return;
     }
-    const QString proposed = m_session.proposedExportPath(u".pdf"_s);
-    auto path = m_prompts.chooseFile(
-        {FileRequest::Kind::Save, m_session.settings.text(pdfFilter()), proposed});
+    // The name, a refused target and the replace question, as every export.
+    const auto path =
+        ExportFile::choose(m_session, m_prompts, m_session.settings.text(pdfFilter()), u".pdf"_s);
     if (!path)
         return;
-    if (QFileInfo(*path).suffix().isEmpty())
-        *path += u".pdf"_s;
-    // Refused before anything is made, by the rule the writer applies.
-    const SafeFile::Output target = SafeFile::resolveOutput(*path);
     const QString fileError = MessageTable::text(Message::FileError, m_session.settings.language);
-    if (target.error) {
-        m_prompts.ask({fileError, PromptButtons::Ok, PromptIcon::None, target.error->text()});
-        return;
-    }
-    if (target.exists) {
-        const Prompt question{
-            u'"' + *path + u'"' +
-                MessageTable::text(Message::FileOverwrite, m_session.settings.language),
-            PromptButtons::OkCancel,
-            PromptIcon::Question,
-            {}};
-        if (m_prompts.ask(question) != PromptAnswer::Ok)
-            return;
-    }
     // Made in memory, then written whole or not at all by the checked writer.
     QBuffer buffer;
     if (!buffer.open(QIODevice::WriteOnly) || !out->writePdf(html(), title(), buffer)) {
@@ -130,5 +115,8 @@ void ReportCommands::exportPdf()
     if (const auto failure = SafeFile::write(*path, buffer.data())) {
         qCWarning(lcApp).noquote() << "PDF not written:" << failure->text();
         m_prompts.ask({fileError, PromptButtons::Ok, PromptIcon::None, failure->text()});
+        return;
     }
+    m_prompts.ask(
+        {m_session.settings.text(kPdfExported), PromptButtons::Ok, PromptIcon::None, *path});
 }
