@@ -541,8 +541,13 @@ private Q_SLOTS:
         QCOMPARE(dialog.list()->itemText(1), u"Chinese"_s);
         QCOMPARE(dialog.list()->currentText(), u"English"_s);
         QVERIFY(!dialog.list()->isEditable());
+        // Wide enough for its title.
+        QVERIFY(dialog.minimumWidth() >
+                dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()));
         s.tree.writeFile(u"language/mysetup.ini"_s, "[language]\ncomPort=1\n");
-        dialog.accept();
+        // Enter on a language chooses it.
+        QTest::keyClick(dialog.list(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(s.tree.readFile(u"language/mysetup.ini"_s).contains("CurrentLanguage=1"));
         QCOMPARE(s.ws->settings.language, s.ws->settings.appliedLanguage);
         QPointer<QWidget> channels = s.window->findEditor(Editor::ChannelWindow);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -44,15 +45,19 @@ LanguageDialog::LanguageDialog(Session &workspace, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // Wide enough for its title beside the title bar's buttons.
+    constexpr int kTitleBarButtons = 160;
+    setMinimumWidth(std::max(sizeHint().width(),
+                             fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons));
 }
 
 bool LanguageDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter in the list moves on to the next control instead of closing the dialog.
+    // Enter on a language in the list chooses it.
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
+            accept();
             return true;
         }
     }
