@@ -1,11 +1,11 @@
-// Group write benchmark: 1, 2, 4 and 8 radios written at once through the
+// Group write benchmark: 1, 2, 4, 8, 16 and 32 radios written at once through the
 // group write (real engines and serial adapters, daily log included), each
 // against its own simulated radio on a pseudo-terminal, paced at 9600 baud.
 // The radios answer from a thread of their own, as hardware would; the links
 // run on the main thread. Reported per group size, with and without verify:
 // the wall time of the whole group as a ratio to one radio's time in the same
 // run, and the main thread's CPU time per radio.
-//   bench_groupwrite [largest group, default 8]
+//   bench_groupwrite [largest group, default 32]
 #include "core/transfer/groupwrite.h"
 #include "benchsession.h"
 #include "core/radio/simulator/ptyradio.h"
@@ -113,7 +113,7 @@ Figure writeGroup(Session &session, Radios &radios, QThread &thread, int count, 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int largest = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 8;
+    const int largest = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 32;
     QTemporaryDir base;
     QString error;
     auto session = startBenchSession(base, &error);
@@ -142,7 +142,7 @@ int main(int argc, char *argv[])
                 << QString::number(group.cpuPerRadio * 1e3, 'f', 0) << " ms ("
                 << QString::number(group.cpuPerRadio / group.seconds * 100, 'f', 2)
                 << " % of a core)";
-            if (n == 8)
+            if (n >= 8)
                 out << "  (target <= " << kRatioTarget << ": "
                     << (ratio <= kRatioTarget ? "met" : "MISSED") << ')';
             out << '\n';

@@ -39,6 +39,11 @@ private Q_SLOTS:
             << 1
             << QStringList{u"COM200  QJ999 Z100  wrong model"_s, u"COM202  QJ615 Z100  written"_s,
                            u"1 radio written, 1 failed"_s};
+        QTest::newRow("a radio switched off part way")
+            << QStringList{u"--demo-radios"_s, u"2"_s, u"--demo-fault"_s, u"COM201=stop:100"_s} << 1
+            << QStringList{u"COM200  QJ615 Z100  written"_s,
+                           u"COM201  QJ615 Z100  stopped answering: write it again"_s,
+                           u"1 radio written, 1 failed"_s};
         QTest::newRow("a port twice")
             << QStringList{u"--port"_s, u"COM5"_s, u"--port"_s, u"5"_s} << 2 << QStringList{};
         QTest::newRow("no such fault")
@@ -49,6 +54,15 @@ private Q_SLOTS:
     }
     void exitStatusAndSummary()
     {
+        if (QByteArray(QTest::currentDataTag()) == "a radio switched off part way") {
+            const CliRun run = runCli({u"write"_s, data(), u"--no-backup"_s, u"--demo-radios"_s,
+                                       u"2"_s, u"--demo-fault"_s, u"COM201=stop:100"_s});
+            QVERIFY2(
+                run.err.contains(u"COM201: The radio stopped answering after block 100 of 592: "
+                                 u"it may hold a partly written configuration; write it "
+                                 u"again."_s),
+                qPrintable(run.err));
+        }
         QFETCH(QStringList, options);
         QFETCH(int, status);
         QFETCH(QStringList, lines);
@@ -60,6 +74,18 @@ private Q_SLOTS:
             line = line.section(u"  "_s, 0, 2);
         std::sort(out.begin(), out.end() - (out.isEmpty() ? 0 : 1));
         QCOMPARE(out, lines);
+    }
+
+    // Two dozen radios at the speed of a real cable, all on this program's
+    // own event loop, are written like one: none waits for another's line.
+    void pacedDemoRadiosAtScale()
+    {
+        const CliRun run = runCli(
+            {u"write"_s, data(), u"--no-backup"_s, u"--demo-radios"_s, u"24"_s, u"--demo-paced"_s});
+        QVERIFY2(run.status == 0, run.out.constData());
+        const QString out = QString::fromUtf8(run.out);
+        QCOMPARE(out.count(u"  written  "_s), 24);
+        QVERIFY(out.endsWith(u"24 radios written, 0 failed\n"_s));
     }
 };
 

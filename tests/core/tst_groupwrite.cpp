@@ -149,6 +149,44 @@ private Q_SLOTS:
                                     u"write COM7"_s}));
     }
 
+    // A radio switched off part way through the write says what it may hold
+    // now; one that goes silent or loses its cable while it is read back is
+    // written but not verified: failed, its write backup kept.
+    void partWayAndReadBackFailures()
+    {
+        Rig rig(4, true);
+        rig.radio(1).faults().silentFrom = RadioSimulator::Stage::Blocks;
+        rig.radio(1).faults().silentFromBlock = 100;
+        rig.start();
+        bool readBackSpoilt = false;
+        QVERIFY(rig.pump([&] {
+            if (!readBackSpoilt && rig.row(2).phase == RadioWritePhase::Verifying &&
+                rig.row(3).phase == RadioWritePhase::Verifying) {
+                readBackSpoilt = true;
+                rig.radio(2).faults().silentFrom = RadioSimulator::Stage::Programming;
+                rig.radio(3).faults().disconnectAtBlock = 50;
+            }
+            return !rig.group->isRunning();
+        }));
+        QVERIFY(readBackSpoilt);
+        QCOMPARE(int(rig.row(1).result), int(Result::PartlyWritten));
+        QCOMPARE(rig.row(1).detail,
+                 u"The radio stopped answering after block 100 of 592: it may hold a partly "
+                 u"written configuration; write it again."_s);
+        QCOMPARE(int(rig.row(2).result), int(Result::NotVerified));
+        QCOMPARE(int(rig.row(3).result), int(Result::NotVerified));
+        QVERIFY2(rig.row(3).detail.contains(u"could not be read back"_s),
+                 qPrintable(rig.row(3).detail));
+        QCOMPARE(int(rig.row(4).result), int(Result::Verified));
+        QCOMPARE(rig.group->failedCount(), 3);
+        QCOMPARE(rig.group->writtenCount(), 1);
+        QStringList sets;
+        for (const BackupStore::Entry &entry : BackupStore(rig.backups.path()).list())
+            sets << BackupStore::kindName(entry.kind) + u' ' + entry.port;
+        sets.sort();
+        QCOMPARE(sets, (QStringList{u"write COM2"_s, u"write COM3"_s, u"write COM4"_s}));
+    }
+
     void stopEndsEveryLink()
     {
         Rig rig(3, false);
@@ -165,7 +203,9 @@ private Q_SLOTS:
             QCOMPARE(rig.row(port).detail, writeAgain);
             QVERIFY(!rig.lines.at(port)->isOpen());
         }
-        QCOMPARE(rig.group->failedCount(), 3);
+        QCOMPARE(rig.group->failedCount(), 0);
+        QCOMPARE(rig.group->stoppedCount(), 3);
+        QVERIFY(!rig.group->allSucceeded());
     }
 
     // Retry Failed writes what the program holds now: an edit made after the

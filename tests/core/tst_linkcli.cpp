@@ -17,6 +17,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -281,9 +284,120 @@ private Q_SLOTS:
         const CliRun run = runCli({u"read"_s, u"--device"_s, radio.devicePath(), u"-o"_s, data});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, u"The radio does not answer: check the cable, the port and that the "
-                          "radio is on. The transfer was given up.\n"_s);
+                          "radio is on.\n"_s);
         QCOMPARE(radio.radio().counters().programmingRequests, 2);
         QVERIFY(!QFile::exists(data));
+    }
+
+    // A radio that goes silent part way through a write (switched off) is
+    // told as what it may now hold; the demo options work with --demo-radio
+    // and are refused without a demo radio.
+    void radioStopsAnsweringPartWay_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("demo radio switched off at block 100")
+            << QStringList{u"--demo-radio"_s, u"--demo-fault"_s, u"COM200=stop:100"_s} << 1
+            << u"The radio stopped answering after block 100 of 592: it may hold a partly "
+               u"written configuration; write it again.\n"_s;
+        QTest::newRow("demo radio of another model")
+            << QStringList{u"--demo-radio"_s, u"--demo-fault"_s, u"COM200=model"_s} << 1
+            << u"Model type is wrong.\n"_s;
+        QTest::newRow("paced demo radio")
+            << QStringList{u"--demo-radio"_s, u"--demo-paced"_s, u"--demo-fault"_s,
+                           u"COM200=stop:3"_s}
+            << 1
+            << u"The radio stopped answering after block 3 of 592: it may hold a partly "
+               u"written configuration; write it again.\n"_s;
+        QTest::newRow("demo fault without a demo radio")
+            << QStringList{u"--port"_s, u"COM5"_s, u"--demo-fault"_s, u"COM200=model"_s} << 2
+            << QString();
+    }
+    void radioStopsAnsweringPartWay()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        const CliRun run =
+            runCli(QStringList{u"write"_s, path(u"cb.dat"_s), u"--no-backup"_s} + options);
+        QCOMPARE(run.status, status);
+        if (!err.isEmpty())
+            QCOMPARE(run.err, err);
+        QVERIFY2(!run.err.contains(u'?'), qPrintable(run.err)); // nothing is asked
+    }
+
+    // Ctrl+C, SIGTERM and SIGHUP stop a read or a write: every radio's line
+    // and the summary come out before the exit, a radio stopped part way
+    // named as such.
+    void stoppedBySignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("radios");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString stopped = u"stopped: write it again"_s;
+        QTest::newRow("Ctrl+C, a group") << SIGINT << u"write"_s << 2 << 130
+                                         << u"0 radios written, 0 failed, 2 stopped part-way: "
+                                            u"write them again\n"_s
+                                         << stopped;
+        QTest::newRow("SIGTERM, one radio")
+            << SIGTERM << u"write"_s << 1 << 143 << QString()
+            << u"The write was stopped. The radio may now hold a partly written configuration: "
+               u"write it again.\n"_s;
+        QTest::newRow("SIGHUP, a read") << SIGHUP << u"read"_s << 1 << 129 << QString()
+                                        << u"The read was stopped. Nothing has been changed.\n"_s;
+    }
+    void stoppedBySignal()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, command);
+        QFETCH(int, radios);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        std::vector<std::unique_ptr<PtyRadio>> lines;
+        QStringList arguments{command};
+        if (command == u"read"_s)
+            arguments << u"-o"_s << path(u"signal-read.dat"_s);
+        else
+            arguments << path(u"cb.dat"_s);
+        for (int i = 0; i < radios; ++i) {
+            lines.push_back(std::make_unique<PtyRadio>());
+            QVERIFY(lines.back()->open());
+            lines.back()->setPaced(true); // a write takes its time
+            arguments << u"--device"_s << lines.back()->devicePath();
+        }
+        arguments << u"--no-backup"_s;
+        QProcess cli;
+        cli.setProgram(QDir(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR")).filePath(u"qj6150-cli"_s));
+        cli.setArguments(arguments);
+        cli.start();
+        // Every radio is under way: the blocks are coming.
+        const auto underWay = [&] {
+            for (const auto &line : lines) {
+                const auto &counters = line->radio().counters();
+                if (counters.writtenBlocks + counters.readRequests < 5)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(underWay(), 60000);
+        QCOMPARE(::kill(pid_t(cli.processId()), signal), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), status);
+        const QString printed = QString::fromUtf8(cli.readAllStandardOutput());
+        const QString told = QString::fromUtf8(cli.readAllStandardError());
+        if (radios > 1) {
+            QCOMPARE(printed.count(u"stopped: write it again"_s), radios);
+            QVERIFY2(printed.endsWith(out), qPrintable(printed.right(200)));
+        } else {
+            QCOMPARE(told, err);
+        }
+        QVERIFY(!QFile::exists(path(u"signal-read.dat"_s)));
     }
 
     void readFromAnAbsentPort()

@@ -83,8 +83,15 @@ struct RadioSession
     {
         const std::size_t before = prompts().prompts().size();
         window().toolButton(ToolButton::Write)->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(prompts().prompts().size() > before && !engine().isActive(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            prompts().prompts().size() > before && !window().transfers().isWriting(), 20000);
+    }
+    // Runs `hook` on every progress window as it opens (a write and its
+    // verification have one each), with the engine of its transfer.
+    void onEachProgressWindow(std::function<void(ProgressWindow &)> hook)
+    {
+        QObject::connect(&window(), &MainWindow::progressWindowLoaded, &window(),
+                         [hook](ProgressWindow *w) { hook(*w); });
     }
     ProgressWindow *progressWindow() { return window().findChild<ProgressWindow *>(); }
 
@@ -490,19 +497,17 @@ private Q_SLOTS:
         QCOMPARE(s.prompts().texts().count(kWriteDone), 2);
     }
 
+    // Cancel at the question (asked with the port open): nothing is sent and
+    // nothing is counted or backed up.
     void cancelAtTheWriteQuestionPacksNothing()
     {
         RadioSession s;
-        const QByteArray imageBefore = s.engine().image().bytes();
-        bool portOpenAtQuestion = false;
-        s.prompts().setObserver(
-            [&](const Prompt &) { portOpenAtQuestion = s.window().radioLink().port().isOpen(); });
+        bool progressShown = false;
+        s.onEachProgressWindow([&](ProgressWindow &) { progressShown = true; });
         s.write();
         QCOMPARE(s.prompts().texts(),
                  QStringList{u"Write data to radio.\r\nDo you wish continue?"_s});
-        QVERIFY(portOpenAtQuestion);
-        QVERIFY(!s.window().radioLink().port().isOpen());
-        QCOMPARE(s.engine().image().bytes(), imageBefore);
+        QVERIFY(!progressShown);
         QCOMPARE(s.radio().counters().programmingRequests, 0);
     }
 
@@ -612,22 +617,27 @@ private Q_SLOTS:
         s.window().action(MainCaptions::Entry::VerifyAfterWrite)->setChecked(verify);
         const QByteArray before = jsonOf(s.ws().document.data());
         s.prompts().queueAnswer(PromptAnswer::Ok);
-        connect(&s.engine(), &LinkEngine::progressReported, &s.window(), [&](int percentage) {
-            if (percentage != 10 || !s.progressWindow())
+        s.onEachProgressWindow([&](ProgressWindow &w) {
+            // With Verify After Write, Cancel is clicked in the second window.
+            const bool readingBack = w.windowTitle() == u"Verifying..."_s;
+            if (write && verify != readingBack)
                 return;
-            if (verify && s.ws().link.transfer != TransferKind::Read)
-                return;
-            QTimer::singleShot(0, &s.window(), [&] {
-                s.prompts().queueAnswer(stop ? PromptAnswer::Yes : PromptAnswer::No);
-                QCOMPARE(s.progressWindow()->cancelButton()->text(), u"&Cancel"_s);
-                s.progressWindow()->cancelButton()->click();
+            connect(&w.engine(), &LinkEngine::progressReported, &w, [&](int percentage) {
+                if (percentage != 10 || !s.progressWindow())
+                    return;
+                QTimer::singleShot(0, &s.window(), [&] {
+                    s.prompts().queueAnswer(stop ? PromptAnswer::Yes : PromptAnswer::No);
+                    QCOMPARE(s.progressWindow()->cancelButton()->text(), u"&Cancel"_s);
+                    s.progressWindow()->cancelButton()->click();
+                });
             });
         });
         if (write)
             s.write();
         else
             s.read();
-        QTRY_VERIFY_WITH_TIMEOUT(!s.engine().isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.engine().isActive() && !s.window().transfers().isWriting(),
+                                 20000);
         const QStringList texts = s.prompts().texts();
         QCOMPARE(texts.size(), 3);
         QCOMPARE(texts.at(1), u"Stop the transfer?"_s);

@@ -10,12 +10,18 @@ using namespace Qt::StringLiterals;
 
 namespace TransferSafety {
 
+BackupSet backupSet(const LinkImage &image, const Configuration &config, const QString &modelName)
+{
+    return {image.bytes(), DataFiles::settingsFileBytes(config, modelName),
+            DataFiles::channelFileBytes(config, Model::kGroups)};
+}
+
 BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, const LinkImage &image,
                           const Configuration &config, const QString &modelName,
                           const QDateTime &when, const QString &port)
 {
-    return store.save(kind, image.bytes(), DataFiles::settingsFileBytes(config, modelName),
-                      DataFiles::channelFileBytes(config, Model::kGroups), when, port);
+    const BackupSet set = backupSet(image, config, modelName);
+    return store.save(kind, set.image, set.settings, set.channels, when, port);
 }
 
 std::vector<ConfigurationDiff::Difference> verify(const Configuration &base, const LinkImage &sent,

@@ -9,6 +9,15 @@ class LinkImage;
 // What the backups and the verification of a transfer are made of.
 namespace TransferSafety {
 
+// What a backup set holds: the image and the data files of its configuration.
+struct BackupSet
+{
+    QByteArray image;
+    QByteArray settings;
+    QByteArray channels;
+};
+BackupSet backupSet(const LinkImage &image, const Configuration &config, const QString &modelName);
+
 // Backs up an image with the configuration it stands for; a group write
 // names the radio's port.
 BackupStore::Saved backUp(const BackupStore &store, BackupStore::Kind kind, const LinkImage &image,

@@ -7,6 +7,11 @@
 GroupWrite::GroupWrite(LinkSession &base, GroupWriteSetup setup, QObject *parent)
     : QObject(parent), m_base(base), m_setup(std::move(setup))
 {
+    if (m_setup.backups) {
+        m_backups = std::make_unique<BackgroundBackups>(*m_setup.backups);
+        connect(m_backups.get(), &BackgroundBackups::failed, this, &GroupWrite::backupFailed);
+        connect(m_backups.get(), &BackgroundBackups::idle, this, &GroupWrite::onJobFinished);
+    }
 }
 
 GroupWrite::~GroupWrite() = default;
@@ -19,6 +24,7 @@ void GroupWrite::start(const std::vector<RadioWriteTarget> &targets)
     std::vector<RadioWriteJob *> jobs;
     for (const RadioWriteTarget &target : targets) {
         auto job = std::make_unique<RadioWriteJob>(m_base, m_setup, target);
+        job->setBackups(m_backups.get());
         const int index = int(m_jobs.size());
         connect(job.get(), &RadioWriteJob::rowChanged, this,
                 [this, index] { Q_EMIT rowChanged(index); });
@@ -67,12 +73,13 @@ void GroupWrite::stop()
 bool GroupWrite::isRunning() const
 {
     return std::any_of(m_jobs.begin(), m_jobs.end(),
-                       [](const auto &job) { return job->isRunning(); });
+                       [](const auto &job) { return job->isRunning(); }) ||
+           (m_backups && !m_backups->isIdle());
 }
 
 bool GroupWrite::allSucceeded() const
 {
-    return !m_jobs.empty() && failedCount() == 0;
+    return !m_jobs.empty() && failedCount() == 0 && stoppedCount() == 0;
 }
 
 int GroupWrite::failedCount() const
@@ -84,7 +91,8 @@ int GroupWrite::failedCount() const
         // otherwise a port's last write is what counts (a retry may mend it).
         if (m_setup.repeat)
             failed += row.failed;
-        else if (row.result != RadioWriteResult::None && !row.succeeded())
+        else if (row.result != RadioWriteResult::None && row.result != RadioWriteResult::Stopped &&
+                 !row.succeeded())
             ++failed;
     }
     return failed;
@@ -105,7 +113,14 @@ void GroupWrite::onJobFinished()
     Q_EMIT finished();
 }
 
+int GroupWrite::stoppedCount() const
+{
+    return int(std::count_if(m_jobs.begin(), m_jobs.end(), [](const auto &job) {
+        return job->row().result == RadioWriteResult::Stopped;
+    }));
+}
+
 QString GroupWrite::summaryText(Language language) const
 {
-    return RadioWriteTexts::groupSummary(writtenCount(), failedCount(), language);
+    return RadioWriteTexts::groupSummary(writtenCount(), failedCount(), stoppedCount(), language);
 }

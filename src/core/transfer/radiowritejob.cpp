@@ -11,6 +11,8 @@
 #include "core/safety/configurationdiff.h"
 #include "core/safety/transfersafety.h"
 #include "core/support/logging.h"
+#include "core/transfer/backgroundbackups.h"
+#include "core/transfer/linkoutcometexts.h"
 
 #include <QDateTime>
 
@@ -46,14 +48,10 @@ RadioWriteJob::RadioWriteJob(LinkSession &base, const GroupWriteSetup &setup,
     m_link->portSource = base.portSource;
     m_link->demoRadioDevice = base.demoRadioDevice;
     m_link->moreDemoRadioDevices = base.moreDemoRadioDevices;
-    m_transport = m_setup.makeTransport ? m_setup.makeTransport(m_target, *m_link, m_prompts)
-                                        : serialTransport(m_target, *m_link, m_prompts);
+    m_transport = m_setup.makeTransport ? m_setup.makeTransport(m_target, *m_link, prompts())
+                                        : serialTransport(m_target, *m_link, prompts());
     m_presence = std::make_unique<RadioPresence>(*m_transport);
     connect(m_presence.get(), &RadioPresence::checked, this, &RadioWriteJob::onPresence);
-    connect(m_transport.get(), &LinkTransport::failed, this, [this](const QString &reason) {
-        if (m_engine && m_engine->isActive())
-            m_lineFailure = reason;
-    });
     m_presenceTimer.setSingleShot(true);
     m_presenceTimer.setInterval(m_setup.presenceIntervalMs);
     connect(&m_presenceTimer, &QTimer::timeout, m_presence.get(), &RadioPresence::check);
@@ -66,10 +64,28 @@ RadioWriteJob::~RadioWriteJob()
     m_engine.reset();
 }
 
+PromptService &RadioWriteJob::prompts()
+{
+    return m_setup.prompts ? *m_setup.prompts : m_scripted;
+}
+
+LinkOutcome RadioWriteJob::lastOutcome() const
+{
+    return m_engine ? m_engine->outcome() : LinkOutcome{};
+}
+
 void RadioWriteJob::setPhase(RadioWritePhase phase)
 {
     m_row.phase = phase;
     m_row.percent = 0;
+}
+
+void RadioWriteJob::runLink(TransferKind kind, bool readBack)
+{
+    if (m_setup.runLink)
+        m_setup.runLink(*m_engine, kind, readBack);
+    else
+        m_engine->StartLink();
 }
 
 void RadioWriteJob::start()
@@ -86,23 +102,31 @@ void RadioWriteJob::start()
     m_row.model.clear();
     m_row.firmware.clear();
     m_row.elapsedMs = 0;
+    m_differences.clear();
     setPhase(RadioWritePhase::Connecting);
-    m_lineFailure.clear();
-    m_prompts.clear();
+    m_scripted.clear();
     m_clock.start();
     // A new engine per radio: nothing of the last radio's handshake is left.
-    m_engine = std::make_unique<LinkEngine>(*m_link, *m_transport, m_prompts);
+    m_engine = std::make_unique<LinkEngine>(*m_link, *m_transport, prompts());
     connect(m_engine.get(), &LinkEngine::progressReported, this, &RadioWriteJob::onProgress);
     connect(m_engine.get(), &LinkEngine::transferEnded, this, &RadioWriteJob::onTransferEnded);
-    m_engine->setQuietCompletion(true);
+    // With a person at the window a write without verification ends with the
+    // link's own completion message; otherwise the job says how it went.
+    m_engine->setQuietCompletion(!m_setup.prompts || m_setup.verify);
     Q_EMIT rowChanged();
     if (!m_engine->BeginTransfer(TransferKind::Write)) {
-        conclude(RadioWriteResult::PortRefused, promptsSaid());
+        conclude(RadioWriteResult::PortRefused,
+                 LinkOutcomeTexts::told(m_engine->outcome(), m_link->settings.language));
+        return;
+    }
+    if (m_setup.confirm && !m_setup.confirm()) {
+        m_engine->AbandonTransfer();
+        conclude(RadioWriteResult::None, {});
         return;
     }
     MemoryImage::PrepareImage(m_engine->image());
     MemoryImage::Pack(m_setup.configuration, m_engine->image());
-    m_engine->StartLink();
+    runLink(TransferKind::Write, false);
 }
 
 void RadioWriteJob::stop()
@@ -111,9 +135,8 @@ void RadioWriteJob::stop()
     m_presenceTimer.stop();
     m_presence->cancel();
     if (m_engine && m_engine->isActive()) {
-        // The stop question is answered at once; the write ends as a stopped one.
-        m_prompts.queueAnswer(PromptAnswer::Yes);
-        m_engine->requestStop();
+        // Nobody is asked: the write ends as a stopped one.
+        m_engine->stopNow();
         return;
     }
     if (m_verifyPending) {
@@ -155,11 +178,7 @@ void RadioWriteJob::onTransferEnded(TransferKind kind, bool success)
     if (kind == TransferKind::Write) {
         takeIdentification();
         if (!success) {
-            if (m_stopping)
-                conclude(RadioWriteResult::Stopped,
-                         SafetyMessages::text(SafetyMessage::WriteStopped, language));
-            else
-                conclude(failureOfWrite(), promptsSaid());
+            concludeFailedWrite();
             return;
         }
         m_sent = m_engine->image();
@@ -175,12 +194,52 @@ void RadioWriteJob::onTransferEnded(TransferKind kind, bool success)
     }
     m_engine->setReadBack(false);
     if (!success) {
-        conclude(RadioWriteResult::NotVerified,
-                 m_stopping ? SafetyMessages::text(SafetyMessage::VerifyStopped, language)
-                            : promptsSaid());
+        const LinkOutcome &outcome = m_engine->outcome();
+        QString detail = outcome.kind == LinkOutcome::Kind::Stopped || m_stopping
+                             ? SafetyMessages::text(SafetyMessage::VerifyStopped, language)
+                             : TransferSafety::verifyReadFailedText(language);
+        if (!outcome.reason.isEmpty())
+            detail += u'\n' + outcome.reason;
+        conclude(RadioWriteResult::NotVerified, detail);
         return;
     }
     compare();
+}
+
+void RadioWriteJob::concludeFailedWrite()
+{
+    const Language language = m_link->settings.language;
+    const LinkOutcome &outcome = m_engine->outcome();
+    using Kind = LinkOutcome::Kind;
+    if (m_stopping || outcome.kind == Kind::Stopped) {
+        conclude(RadioWriteResult::Stopped,
+                 SafetyMessages::text(SafetyMessage::WriteStopped, language));
+        return;
+    }
+    RadioWriteResult result = RadioWriteResult::NoAnswer;
+    switch (outcome.kind) {
+    case Kind::PortRefused:
+        result = RadioWriteResult::PortRefused;
+        break;
+    case Kind::CableLost:
+        result = RadioWriteResult::CableLost;
+        break;
+    case Kind::StoppedAnswering:
+        result = RadioWriteResult::PartlyWritten;
+        break;
+    case Kind::WrongModel:
+        result = RadioWriteResult::WrongModel;
+        break;
+    case Kind::IncompatibleFirmware:
+        result = RadioWriteResult::IncompatibleFirmware;
+        break;
+    case Kind::None:
+    case Kind::Completed:
+    case Kind::NoAnswer:
+    case Kind::Stopped:
+        break;
+    }
+    conclude(result, LinkOutcomeTexts::told(outcome, language));
 }
 
 void RadioWriteJob::startVerify()
@@ -188,66 +247,36 @@ void RadioWriteJob::startVerify()
     if (!m_verifyPending)
         return;
     m_verifyPending = false;
-    m_prompts.clear();
+    m_scripted.clear();
     setPhase(RadioWritePhase::Verifying);
     Q_EMIT rowChanged();
     // Read back applies nothing and says nothing itself.
     m_engine->setReadBack(true);
+    m_engine->setQuietCompletion(true);
     if (!m_engine->BeginTransfer(TransferKind::Read)) {
         m_engine->setReadBack(false);
-        conclude(RadioWriteResult::NotVerified, promptsSaid());
+        conclude(RadioWriteResult::NotVerified,
+                 TransferSafety::verifyReadFailedText(m_link->settings.language) + u'\n' +
+                     m_engine->outcome().reason);
         return;
     }
     MemoryImage::PrepareImage(m_engine->image());
-    m_engine->StartLink();
+    runLink(TransferKind::Read, true);
 }
 
 void RadioWriteJob::compare()
 {
     const Language language = m_link->settings.language;
     const LinkImage &returned = m_engine->image();
-    const auto differences =
-        TransferSafety::verify(m_setup.configuration, m_sent, returned, language);
-    if (differences.empty()) {
+    m_differences = TransferSafety::verify(m_setup.configuration, m_sent, returned, language);
+    if (m_differences.empty()) {
         conclude(RadioWriteResult::Verified, {});
         return;
     }
     backUp(BackupStore::Kind::Verify, returned,
            ReadCompletion::configurationOf(m_setup.configuration, returned));
     conclude(RadioWriteResult::VerifyMismatch,
-             TransferSafety::mismatchLines(differences, language).join(u'\n'));
-}
-
-RadioWriteResult RadioWriteJob::failureOfWrite() const
-{
-    if (!m_lineFailure.isEmpty())
-        return RadioWriteResult::CableLost;
-    const RadioIdentification &id = m_engine->lastIdentification();
-    if (id.model.isEmpty() && id.firmware.isEmpty())
-        return RadioWriteResult::NoAnswer;
-    if (id.model != FixedText<8>::cleanText(m_link->profile.modelName))
-        return RadioWriteResult::WrongModel;
-    if (!m_link->versions.Compatible(VersionManager::softwareVersion(), id.firmware))
-        return RadioWriteResult::IncompatibleFirmware;
-    // Identified and accepted, then silent.
-    return RadioWriteResult::NoAnswer;
-}
-
-// What the link told the user it would have shown: the reason of a refused
-// port, "check the connection", the model or version message.
-QString RadioWriteJob::promptsSaid() const
-{
-    QStringList said;
-    for (const Prompt &prompt : m_prompts.prompts()) {
-        for (const QString &text : {prompt.text, prompt.informativeText}) {
-            const QString line = text.simplified();
-            if (!line.isEmpty() && !said.contains(line))
-                said << line;
-        }
-    }
-    if (!m_lineFailure.isEmpty() && !said.contains(m_lineFailure))
-        said << m_lineFailure;
-    return said.join(u'\n');
+             TransferSafety::mismatchLines(m_differences, language).join(u'\n'));
 }
 
 void RadioWriteJob::conclude(RadioWriteResult result, const QString &detail)
@@ -258,9 +287,9 @@ void RadioWriteJob::conclude(RadioWriteResult result, const QString &detail)
     m_row.phase = RadioWritePhase::Done;
     if (m_row.succeeded())
         ++m_row.written;
-    else if (result != RadioWriteResult::Stopped)
+    else if (result != RadioWriteResult::Stopped && result != RadioWriteResult::None)
         ++m_row.failed;
-    qCInfo(lcLink) << m_row.port << "group write:" << int(result);
+    qCInfo(lcLink) << m_row.port << "write ended:" << int(result);
     if (m_setup.repeat && !m_stopping) {
         // A port found silent needs no radio taken away before the next one.
         m_sawSilence = result == RadioWriteResult::NoAnswer ||
@@ -280,7 +309,7 @@ void RadioWriteJob::onPresence(bool answered)
 {
     if (m_stopping || !m_running)
         return;
-    m_prompts.clear();
+    m_scripted.clear();
     if (!answered) {
         m_sawSilence = true;
     } else if (m_sawSilence) {
@@ -297,11 +326,16 @@ void RadioWriteJob::onPresence(bool answered)
 void RadioWriteJob::backUp(BackupStore::Kind kind, const LinkImage &image,
                            const Configuration &config)
 {
+    const QString port = m_setup.portInBackupNames ? m_target.label() : QString();
+    if (m_backups) {
+        m_backups->save(kind, image, config, m_setup.modelName, port);
+        return;
+    }
     if (!m_setup.backups)
         return;
     const auto saved =
         TransferSafety::backUp(*m_setup.backups, kind, image, config, m_setup.modelName,
-                               QDateTime::currentDateTime(), m_target.label());
+                               QDateTime::currentDateTime(), port);
     if (saved.error)
         Q_EMIT backupFailed(saved.error->text());
 }

@@ -2,8 +2,10 @@
 
 #include "core/data/configuration.h"
 #include "core/radio/image/linkimage.h"
+#include "core/radio/link/linkoutcome.h"
 #include "core/radio/ports/transferkind.h"
 #include "core/safety/backupstore.h"
+#include "core/safety/configurationdiff.h"
 #include "core/support/scriptedprompts.h"
 #include "core/transfer/radiowriterow.h"
 
@@ -14,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class BackgroundBackups;
 class LinkEngine;
 class LinkTransport;
 class RadioPresence;
@@ -29,11 +32,15 @@ struct RadioWriteTarget
 };
 
 // What every radio of a group write gets: the configuration, Verify After
-// Write, the backups, and the link to each port.
+// Write, the backups, and the link to each port. A single write is a group of
+// one with a person at the window: `prompts`, `confirm` and `runLink` set.
 struct GroupWriteSetup
 {
     using TransportFactory = std::function<std::unique_ptr<LinkTransport>(
         const RadioWriteTarget &target, LinkSession &link, PromptService &prompts)>;
+    // Runs a transfer of `engine` that has begun until it has ended (the
+    // progress window starts the link and closes with the transfer).
+    using LinkRunner = std::function<void(LinkEngine &engine, TransferKind kind, bool readBack)>;
 
     Configuration configuration;
     QString modelName; // the model the data files of the backups name
@@ -42,9 +49,21 @@ struct GroupWriteSetup
     // watched until it goes silent and a radio answers again.
     bool repeat = false;
     std::optional<BackupStore> backups;
+    // A group's backups name each radio's port; a single write's need not.
+    bool portInBackupNames = true;
     int presenceIntervalMs = 1000;
     // The serial port of a target, unless tests or benchmarks plug in another.
     TransportFactory makeTransport;
+
+    // Unset, nothing is asked: each question of the link is answered as its
+    // box's escape button would be, and a failure ends that radio's write.
+    // Set, the link asks these prompts as a single write does.
+    PromptService *prompts = nullptr;
+    // Asked once the port is open, before anything is sent; false ends the
+    // write before it began (nothing is counted).
+    std::function<bool()> confirm;
+    // Unset, the link is started and the event loop runs it.
+    LinkRunner runLink;
 };
 
 // The write of one radio of a group, on its own link, with what a single write
@@ -73,6 +92,14 @@ public:
     const RadioWriteRow &row() const { return m_row; }
     const RadioWriteTarget &target() const { return m_target; }
     LinkTransport &transport() { return *m_transport; }
+    // How the last transfer of this radio's link ended (the write, or the read back).
+    LinkOutcome lastOutcome() const;
+    // The differences a verify found, as the windows show them.
+    const std::vector<ConfigurationDiff::Difference> &differences() const { return m_differences; }
+
+    // The backups go to `backups` (written off the link's path); unset, the
+    // setup's store is written at once.
+    void setBackups(BackgroundBackups *backups) { m_backups = backups; }
 
 Q_SIGNALS:
     void rowChanged();
@@ -86,8 +113,9 @@ private:
     void startVerify();
     void compare();
     void conclude(RadioWriteResult result, const QString &detail);
-    RadioWriteResult failureOfWrite() const;
-    QString promptsSaid() const;
+    void concludeFailedWrite();
+    void runLink(TransferKind kind, bool readBack);
+    PromptService &prompts();
     void takeIdentification();
     void backUp(BackupStore::Kind kind, const LinkImage &image, const Configuration &config);
     void onPresence(bool answered);
@@ -96,15 +124,16 @@ private:
     const GroupWriteSetup &m_setup;
     RadioWriteTarget m_target;
     std::unique_ptr<LinkSession> m_link;
-    ScriptedPrompts m_prompts;
+    ScriptedPrompts m_scripted;
     std::unique_ptr<LinkTransport> m_transport;
     std::unique_ptr<RadioPresence> m_presence;
     std::unique_ptr<LinkEngine> m_engine; // a new one per radio
+    BackgroundBackups *m_backups = nullptr;
     QTimer m_presenceTimer;
     QElapsedTimer m_clock;
     RadioWriteRow m_row;
     LinkImage m_sent;
-    QString m_lineFailure;
+    std::vector<ConfigurationDiff::Difference> m_differences;
     bool m_running = false;
     bool m_stopping = false;
     bool m_verifyPending = false;

@@ -44,6 +44,9 @@ QString resultText(RadioWriteResult result, Language language)
         return TextPair{u"port cannot be opened"_s, u"无法打开端口"_s}.text(language);
     case RadioWriteResult::CableLost:
         return TextPair{u"cable lost: write it again"_s, u"连接中断：请重新写入"_s}.text(language);
+    case RadioWriteResult::PartlyWritten:
+        return TextPair{u"stopped answering: write it again"_s, u"中途停止应答：请重新写入"_s}.text(
+            language);
     case RadioWriteResult::VerifyMismatch:
         return TextPair{u"verify mismatch: write it again"_s, u"校验不一致：请重新写入"_s}.text(
             language);
@@ -75,12 +78,20 @@ QString summaryLine(const RadioWriteRow &row, Language language)
     return line;
 }
 
-QString groupSummary(int written, int failed, Language language)
+QString groupSummary(int written, int failed, int stopped, Language language)
 {
     const TextPair text =
         written == 1 ? TextPair{u"%1 radio written, %2 failed"_s, u"已写入 %1 台，失败 %2 台"_s}
                      : TextPair{u"%1 radios written, %2 failed"_s, u"已写入 %1 台，失败 %2 台"_s};
-    return text.text(language).arg(written).arg(failed);
+    QString line = text.text(language).arg(written).arg(failed);
+    if (stopped > 0) {
+        const TextPair part = stopped == 1 ? TextPair{u", 1 stopped part-way: write it again"_s,
+                                                      u"，1 台中途停止：请重新写入"_s}
+                                           : TextPair{u", %1 stopped part-way: write them again"_s,
+                                                      u"，%1 台中途停止：请重新写入"_s};
+        line += part.text(language).arg(stopped);
+    }
+    return line;
 }
 
 } // namespace RadioWriteTexts

@@ -23,6 +23,7 @@ enum class RadioWriteResult {
     IncompatibleFirmware,
     PortRefused,
     CableLost,
+    PartlyWritten, // the radio stopped answering part way through the write
     VerifyMismatch,
     NotVerified, // written, but the read back failed
     Stopped,     // the write was stopped: the radio must be written again
@@ -61,7 +62,8 @@ QString secondsText(qint64 elapsedMs);
 // The line the command line prints for a radio:
 // "COM33  QJ615 Z100  written, verified  15.2 s".
 QString summaryLine(const RadioWriteRow &row, Language language);
-// The group's line: "3 radios written, 1 failed".
-QString groupSummary(int written, int failed, Language language);
+// The group's line: "3 radios written, 1 failed", and when radios were
+// stopped part way ", 2 stopped part-way: write them again".
+QString groupSummary(int written, int failed, int stopped, Language language);
 
 } // namespace RadioWriteTexts

@@ -8,7 +8,11 @@
 #include "core/safety/transfersafety.h"
 #include "core/support/logging.h"
 #include "core/support/promptservice.h"
+#include "core/transfer/groupwrite.h"
 #include "core/transfer/transferview.h"
+
+#include <QEventLoop>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -21,9 +25,10 @@ TransferCommands::TransferCommands(LinkSession &session, ConfigurationDocument &
                                    PromptService &prompts, LinkEngine &engine, TransferView &view,
                                    QObject *parent)
     : QObject(parent), m_session(session), m_prompts(prompts), m_engine(engine), m_view(view),
-      m_workflow(engine, document, session.profile, [&view](TransferKind kind, bool readBack) {
-          view.runProgressWindow(kind, readBack);
-      })
+      m_document(document), m_workflow(engine, document, session.profile,
+                                       [&view, &engine](TransferKind kind, bool readBack) {
+                                           view.runProgressWindow(engine, kind, readBack);
+                                       })
 {
     m_writeDeferral.setSingleShot(true);
     m_writeDeferral.setInterval(kWriteDeferralMs);
@@ -93,42 +98,73 @@ void TransferCommands::writeToRadio()
 
 void TransferCommands::startWrite()
 {
-    if (!beginConfirmed(TransferKind::Write))
+    if (m_engine.isActive() || m_writing) {
+        qCInfo(lcLink) << "a transfer is running; the command is ignored";
         return;
-    const bool verify = verifyAfterWrite();
-    // A verified write tells how it went in one message, instead of "Write Data Completed.".
-    m_engine.setQuietCompletion(verify);
-    const auto outcome = m_workflow.write(verify, m_session.settings.language);
-    m_engine.setQuietCompletion(false);
-    reportVerification(outcome);
+    }
+    const QScopedValueRollback writing(m_writing, true);
+    // A single write is a group of one, with a person at the window: the
+    // link's questions, its progress window and its messages as they are.
+    GroupWriteSetup setup;
+    setup.configuration = m_document.data();
+    setup.modelName = m_session.profile.modelName;
+    setup.verify = verifyAfterWrite();
+    setup.backups = BackupStore::forSetting(m_session.settings.read(u"BackupCount"_s));
+    setup.portInBackupNames = false;
+    setup.prompts = &m_prompts;
+    setup.confirm = [this] {
+        const Prompt question{
+            MessageTable::text(Message::ConfirmWrite, m_session.settings.language),
+            PromptButtons::OkCancel,
+            PromptIcon::Question,
+            {}};
+        return m_prompts.ask(question) == PromptAnswer::Ok;
+    };
+    setup.runLink = [this](LinkEngine &engine, TransferKind kind, bool readBack) {
+        m_view.runProgressWindow(engine, kind, readBack);
+    };
+    GroupWrite write(m_session, std::move(setup));
+    connect(&write, &GroupWrite::backupFailed, this,
+            [this](const QString &, const QString &reason) {
+                Q_EMIT backupFailed(kBackupFailed.text(m_session.settings.language).arg(reason));
+            });
+    QEventLoop loop;
+    connect(&write, &GroupWrite::finished, &loop, &QEventLoop::quit);
+    write.start({{m_session.ports.portNumber, {}}});
+    if (write.isRunning())
+        loop.exec();
+    reportWrite(write.job(0));
 }
 
-void TransferCommands::reportVerification(const TransferWorkflow::WriteOutcome &outcome)
+void TransferCommands::reportWrite(const RadioWriteJob &job)
 {
-    using Verification = TransferWorkflow::Verification;
-    if (outcome.verification == Verification::NotAsked ||
-        outcome.verification == Verification::Stopped)
-        return;
+    // The link has told the rest itself: a refused port, its questions, the
+    // completion of a write not verified, a stop.
     const Language language = m_session.settings.language;
     const QString done = MessageTable::completion(int(TransferKind::Write), language);
-    switch (outcome.verification) {
-    case Verification::ReadBackFailed:
-        m_prompts.ask({done, PromptButtons::Ok, PromptIcon::Exclamation,
-                       TransferSafety::verifyReadFailedText(language)});
-        break;
-    case Verification::Verified:
+    const RadioWriteRow &row = job.row();
+    switch (row.result) {
+    case RadioWriteResult::Verified:
         m_prompts.ask({done + u"\r\n"_s + TransferSafety::verifiedText(language),
                        PromptButtons::Ok,
                        PromptIcon::None,
                        {}});
-        break;
-    case Verification::Mismatch:
+        return;
+    case RadioWriteResult::VerifyMismatch:
         m_prompts.ask({done + u"\r\n"_s + TransferSafety::mismatchText(language), PromptButtons::Ok,
-                       PromptIcon::Exclamation,
-                       TransferSafety::mismatchLines(outcome.differences, language).join(u'\n')});
-        break;
-    case Verification::NotAsked:
-    case Verification::Stopped:
-        break;
+                       PromptIcon::Exclamation, row.detail});
+        return;
+    case RadioWriteResult::NotVerified:
+        if (job.lastOutcome().kind != LinkOutcome::Kind::Stopped)
+            m_prompts.ask({done, PromptButtons::Ok, PromptIcon::Exclamation, row.detail});
+        return;
+    case RadioWriteResult::PartlyWritten:
+    case RadioWriteResult::CableLost:
+        // After the connection question: what the radio may hold now.
+        if (job.lastOutcome().partlyWritten())
+            m_prompts.ask({row.detail, PromptButtons::Ok, PromptIcon::Exclamation, {}});
+        return;
+    default:
+        return;
     }
 }

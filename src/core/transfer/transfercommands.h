@@ -8,6 +8,7 @@
 
 class ConfigurationDocument;
 class LinkEngine;
+class RadioWriteJob;
 class PromptService;
 class TransferView;
 struct LinkSession;
@@ -33,6 +34,9 @@ public:
     // once the command has returned.
     void writeToRadio();
 
+    // A write (and its verification) is under way.
+    bool isWriting() const { return m_writing; }
+
     bool verifyAfterWrite() const;
     void setVerifyAfterWrite(bool on);
 
@@ -46,12 +50,15 @@ private:
     bool beginConfirmed(TransferKind kind);
     void startWrite();
     void useBackupSetting();
-    void reportVerification(const TransferWorkflow::WriteOutcome &outcome);
+    // What a single write tells once it has ended, besides what its link told.
+    void reportWrite(const RadioWriteJob &job);
 
     LinkSession &m_session;
     PromptService &m_prompts;
     LinkEngine &m_engine;
     TransferView &m_view;
+    ConfigurationDocument &m_document;
     TransferWorkflow m_workflow;
     QTimer m_writeDeferral;
+    bool m_writing = false;
 };

@@ -46,46 +46,6 @@ void TransferWorkflow::onReadCompleted()
     Q_EMIT readApplied();
 }
 
-TransferWorkflow::WriteOutcome TransferWorkflow::write(bool verify, Language language)
-{
-    WriteOutcome outcome;
-    MemoryImage::PrepareImage(m_engine.image());
-    MemoryImage::Pack(m_doc.data(), m_engine.image());
-    outcome.written = run(TransferKind::Write, false);
-    if (!outcome.written)
-        return outcome;
-    const LinkImage sent = m_engine.image();
-    backUp(BackupStore::Kind::Write, sent, m_doc.data());
-    if (!verify)
-        return outcome;
-
-    // The read back is part of the write: it applies nothing and says nothing itself.
-    bool readBack = false;
-    m_engine.setReadBack(true);
-    m_engine.setQuietCompletion(true);
-    if (m_engine.BeginTransfer(TransferKind::Read)) {
-        MemoryImage::PrepareImage(m_engine.image());
-        readBack = run(TransferKind::Read, true);
-    }
-    m_engine.setReadBack(false);
-    m_engine.setQuietCompletion(false);
-    if (!readBack) {
-        outcome.verification =
-            m_engine.wasStopped() ? Verification::Stopped : Verification::ReadBackFailed;
-        return outcome;
-    }
-    const LinkImage &returned = m_engine.image();
-    outcome.differences = TransferSafety::verify(m_doc.data(), sent, returned, language);
-    if (outcome.differences.empty()) {
-        outcome.verification = Verification::Verified;
-        return outcome;
-    }
-    outcome.verification = Verification::Mismatch;
-    backUp(BackupStore::Kind::Verify, returned,
-           ReadCompletion::configurationOf(m_doc.data(), returned));
-    return outcome;
-}
-
 void TransferWorkflow::backUp(BackupStore::Kind kind, const LinkImage &image,
                               const Configuration &config)
 {

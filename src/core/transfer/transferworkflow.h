@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/i18n/language.h"
 #include "core/radio/ports/transferkind.h"
 #include "core/safety/backupstore.h"
-#include "core/safety/configurationdiff.h"
 
 #include <QObject>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class ConfigurationDocument;
 class LinkEngine;
@@ -16,19 +13,17 @@ class LinkImage;
 struct Configuration;
 struct DataProfile;
 
-// What happens around a transfer, the same in the window and on the command
-// line. A completed read is backed up, then applied to the document (inside
-// the transfer, before its completion message). A completed write is backed
-// up, then, when asked, the radio is read back and compared with what was
-// sent; what it returned is backed up when it differs. Each front end only
-// runs the transfer (progress window or event loop) and reports the outcome.
+// What happens around a read, the same in the window and on the command
+// line: a completed read is backed up, then applied to the document (inside
+// the transfer, before its completion message). Each front end only runs the
+// transfer (progress window or event loop) and reports the outcome. A write is
+// a group write of one radio (GroupWrite).
 class TransferWorkflow : public QObject
 {
     Q_OBJECT
 
 public:
-    // Runs a transfer that has begun until it has ended. `readBack` is the read
-    // that verifies a write.
+    // Runs a transfer that has begun until it has ended.
     using Runner = std::function<void(TransferKind kind, bool readBack)>;
 
     // Where backups go and the model name their data files carry.
@@ -39,14 +34,6 @@ public:
     };
 
     // Stopped: the user stopped the read back (the link has said so).
-    enum class Verification { NotAsked, Verified, Mismatch, ReadBackFailed, Stopped };
-    struct WriteOutcome
-    {
-        bool written = false;
-        Verification verification = Verification::NotAsked;
-        std::vector<ConfigurationDiff::Difference> differences; // on a mismatch
-    };
-
     TransferWorkflow(LinkEngine &engine, ConfigurationDocument &document, DataProfile &profile,
                      Runner runner, QObject *parent = nullptr);
 
@@ -56,9 +43,6 @@ public:
     // A read that has begun (LinkEngine::BeginTransfer, the question answered):
     // prepared and run. True when it completed.
     bool read();
-    // A write that has begun: the document packed and sent; with `verify` the
-    // radio is read back and compared, differences in `language`.
-    WriteOutcome write(bool verify, Language language);
 
 Q_SIGNALS:
     // A completed read is about to replace the document (editors close first).

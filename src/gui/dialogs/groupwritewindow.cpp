@@ -204,7 +204,7 @@ void GroupWriteWindow::write()
 
 void GroupWriteWindow::retryFailed()
 {
-    if (!m_group || m_group->isRunning() || m_group->failedCount() == 0)
+    if (!m_group || m_group->isRunning() || m_group->failedCount() + m_group->stoppedCount() == 0)
         return;
     if (m_commitEdits)
         m_commitEdits();
@@ -265,7 +265,8 @@ void GroupWriteWindow::setRunning(bool running)
     m_write->setEnabled(!running);
     m_repeat->setEnabled(!running);
     m_stop->setEnabled(running);
-    m_retry->setEnabled(!running && m_group && m_group->failedCount() > 0);
+    m_retry->setEnabled(!running && m_group &&
+                        m_group->failedCount() + m_group->stoppedCount() > 0);
     for (int row = 0; row < m_table->rowCount(); ++row) {
         QTableWidgetItem *item = m_table->item(row, PortColumn);
         item->setFlags(running ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);

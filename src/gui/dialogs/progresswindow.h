@@ -36,6 +36,7 @@ public:
     QLabel *percentageLabel() const { return m_percentLabel; }
     QLabel *captionLabel() const { return m_captionLabel; }
     QPushButton *cancelButton() const { return m_cancel; }
+    LinkEngine &engine() const { return m_engine; }
 
     static QString captionFor(TransferKind kind, Language language);
 

@@ -460,13 +460,14 @@ void MainWindow::commitPendingEdits()
     }
 }
 
-void MainWindow::runProgressWindow(TransferKind kind, bool readBack)
+void MainWindow::runProgressWindow(LinkEngine &engine, TransferKind kind, bool readBack)
 {
     stopTonePlayback();
-    ProgressWindow window(m_session.link, m_link->engine(), kind, this);
+    ProgressWindow window(m_session.link, engine, kind, this);
     if (readBack)
         window.setCaption(TransferSafety::verifyingText(m_session.settings.language));
     window.load();
+    Q_EMIT progressWindowLoaded(&window);
     // A transfer that ended while the window loaded (no port, no answer and
     // Cancel) has closed it already.
     if (!window.closeRequested())

@@ -19,6 +19,7 @@ class QMdiArea;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class ProgressWindow;
 class PromptService;
 class RadioLink;
 class ReportCommands;
@@ -51,7 +52,7 @@ public:
     void Recaption() override;
     void commitPendingEdits() override;
     // TransferView
-    void runProgressWindow(TransferKind kind, bool readBack) override;
+    void runProgressWindow(LinkEngine &engine, TransferKind kind, bool readBack) override;
 
     RadioLink &radioLink() { return *m_link; }
     TransferCommands &transfers() { return *m_transfers; }
@@ -94,6 +95,14 @@ public:
     QString statusPanelText(int panel) const;
     // The tile of the background picture; null when there is none.
     QPixmap backgroundTile() const;
+
+Q_SIGNALS:
+    // A transfer's progress window has loaded (and started its link).
+    void progressWindowLoaded(ProgressWindow *window);
+
+Q_SIGNALS:
+    // A transfer's progress window is about to load (and start its link).
+    void progressWindowOpening(ProgressWindow *window);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "core/data/versionmanager.h"
 #include "core/i18n/messagetable.h"
+#include "core/support/logging.h"
 
 #include <array>
 #include <cstdio>
@@ -23,24 +24,17 @@ QString versionQuestionLine(Language language)
 // What the command line says instead of a question it answers itself: the
 // question's first line is replaced by what happened; the lines after it
 // (the versions, say) stay.
-QString statementFor(const QString &text, PromptAnswer answer)
+QString statementFor(const QString &text)
 {
     struct Statement
     {
         QString question;
         QString said;
     };
-    const TextPair noAnswer{u"The radio does not answer: check the cable, the port and that "
-                            "the radio is on. The transfer was given up."_s,
-                            u"电台没有应答：请检查连接线、端口以及电台是否开机。传输已放弃。"_s};
     const TextPair otherRelease{
         u"Incompatible version: the command line does not start another release."_s,
         u"版本不兼容：命令行不会启动其他版本软件。"_s};
     const std::array statements{
-        Statement{MessageTable::text(Message::CheckConnection, Language::English),
-                  noAnswer.english},
-        Statement{MessageTable::text(Message::CheckConnection, Language::Chinese),
-                  noAnswer.chinese},
         Statement{versionQuestionLine(Language::English), otherRelease.english},
         Statement{versionQuestionLine(Language::Chinese), otherRelease.chinese},
     };
@@ -51,12 +45,10 @@ QString statementFor(const QString &text, PromptAnswer answer)
         if (first == statement.question)
             said = statement.said;
     }
-    // A question without a statement of its own: what was asked, and the answer taken.
-    if (said.isEmpty()) {
-        const bool no = answer == PromptAnswer::No;
-        said = u"Not asked on the command line, taken as \""_s + (no ? u"No"_s : u"Cancel"_s) +
-               u"\": "_s + first;
-    }
+    // Any other question is not repeated: the command tells what happened
+    // once it has ended ("the radio does not answer", ...).
+    if (said.isEmpty())
+        return {};
     return rest.isEmpty() ? said : said + u'\n' + rest;
 }
 
@@ -70,11 +62,16 @@ PromptAnswer ConsolePrompts::ask(const Prompt &prompt)
     const PromptAnswer answer = escapeAnswer(prompt.buttons);
     QString text = prompt.text;
     text.replace(u"\r\n"_s, u"\n"_s);
-    // Nothing is asked here: a question is told as the answer taken.
-    if (prompt.buttons != PromptButtons::Ok)
-        text = statementFor(text, answer);
+    // Nothing is asked here: a question is told as what it means, or not at all.
+    if (prompt.buttons != PromptButtons::Ok) {
+        text = statementFor(text);
+        if (text.isEmpty()) {
+            qCInfo(lcApp).noquote() << "not asked on the command line:" << prompt.text;
+            return answer;
+        }
+    }
     m_err << text << '\n';
-    if (!prompt.informativeText.isEmpty())
+    if (!prompt.informativeText.isEmpty() && prompt.buttons == PromptButtons::Ok)
         m_err << prompt.informativeText << '\n';
     m_err.flush();
     return answer;

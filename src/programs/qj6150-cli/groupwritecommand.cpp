@@ -1,13 +1,16 @@
 #include "programs/qj6150-cli/groupwritecommand.h"
 
+#include "core/i18n/messagetable.h"
 #include "core/i18n/textpair.h"
 #include "core/radio/ports/comports.h"
 #include "core/radio/simulator/demoradios.h"
+#include "core/safety/transfersafety.h"
 #include "core/session/session.h"
 #include "core/transfer/groupwrite.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
 #include "programs/qj6150-cli/imagecommands.h"
+#include "programs/qj6150-cli/stopsignals.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -54,7 +57,7 @@ const QCommandLineOption &demoFaultOption()
 {
     static const QCommandLineOption option(
         u"demo-fault"_s,
-        u"COMn=KIND: a demo radio fails (silent, model, firmware, drop, cable) or is "
+        u"COMn=KIND: a demo radio fails (silent, stop:N, model, firmware, drop, cable) or is "
         "followed by N more (swap:N)"_s,
         u"COMn=KIND"_s);
     return option;
@@ -67,11 +70,42 @@ bool isGroupWrite(const QCommandLineParser &parser, const QCommandLineOption &po
            parser.isSet(repeatOption()) || parser.isSet(demoRadiosOption());
 }
 
-int run(CliContext &context, const QCommandLineParser &parser, const QString &dataPath,
-        const QCommandLineOption &port, const QCommandLineOption &device, bool verify, bool backups,
-        const QString &usage)
+namespace {
+
+// A single write says what it always said: the completion, the verification,
+// or what went wrong, in sentences.
+void tellSingle(const RadioWriteJob &job, Language language)
 {
-    int demoCount = 0;
+    const RadioWriteRow &row = job.row();
+    const QString done = MessageTable::completion(int(TransferKind::Write), language);
+    switch (row.result) {
+    case RadioWriteResult::Written:
+        CliContext::error(done);
+        return;
+    case RadioWriteResult::Verified:
+        CliContext::error(done + u'\n' + TransferSafety::verifiedText(language));
+        return;
+    case RadioWriteResult::VerifyMismatch:
+        CliContext::error(done + u'\n' + TransferSafety::mismatchText(language) + u'\n' +
+                          row.detail);
+        return;
+    case RadioWriteResult::NotVerified:
+        CliContext::error(done + u'\n' + row.detail);
+        return;
+    default:
+        if (!row.detail.isEmpty())
+            CliContext::error(row.detail);
+        return;
+    }
+}
+
+} // namespace
+
+int run(CliContext &context, const QCommandLineParser &parser, const QString &dataPath,
+        const Ports &ports, bool verify, bool backups, const QString &usage)
+{
+    const bool single = !isGroupWrite(parser, ports.port, ports.device);
+    int demoCount = parser.isSet(ports.demoRadio) ? 1 : 0;
     if (parser.isSet(demoRadiosOption())) {
         bool ok = false;
         demoCount = parser.value(demoRadiosOption()).toInt(&ok);
@@ -79,14 +113,22 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
             return CliArguments::usageError(
                 u"--demo-radios: a number from 1 to %1"_s.arg(DemoRadios::kMaxRadios), usage);
     }
+    if (demoCount == 0) {
+        for (const QCommandLineOption *demoOnly : {&demoPacedOption(), &demoFaultOption()}) {
+            if (parser.isSet(*demoOnly))
+                return CliArguments::usageError(
+                    u"--%1 is for --demo-radio and --demo-radios"_s.arg(demoOnly->names().front()),
+                    usage);
+        }
+    }
     std::vector<RadioWriteTarget> targets;
-    for (const QString &text : parser.values(port)) {
+    for (const QString &text : parser.values(ports.port)) {
         const auto number = CliArguments::portNumber(text);
         if (!number)
             return CliArguments::usageError(u"%1: not a port (COMn)"_s.arg(text), usage);
         targets.push_back({*number, {}});
     }
-    for (const QString &path : parser.values(device)) {
+    for (const QString &path : parser.values(ports.device)) {
         if (path.trimmed().isEmpty())
             return CliArguments::usageError(u"--device: a path"_s, usage);
         targets.push_back({0, path});
@@ -128,32 +170,40 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     setup.modelName = session.profile.modelName;
     setup.verify = verify;
     setup.repeat = parser.isSet(repeatOption());
+    setup.portInBackupNames = !single;
     if (backups)
         setup.backups = BackupStore::forSetting(session.settings.read(u"BackupCount"_s));
     GroupWrite group(session.link, std::move(setup));
     const Language language = session.settings.language;
     QObject::connect(&group, &GroupWrite::backupFailed, &group,
-                     [](const QString &port, const QString &reason) {
-                         CliContext::error(port + u": backup not written: "_s + reason);
+                     [single](const QString &port, const QString &reason) {
+                         CliContext::error((single ? QString() : port + u": "_s) +
+                                           u"backup not written: "_s + reason);
                      });
-    // One line per radio as it ends; what went wrong follows on stderr.
+    // A group: one line per radio as it ends; what went wrong follows on stderr.
     std::vector<int> told(targets.size(), 0);
-    QObject::connect(&group, &GroupWrite::rowChanged, &group, [&](int index) {
-        const RadioWriteRow &row = group.row(index);
-        const int ended = row.written + row.failed + (row.result == RadioWriteResult::Stopped);
-        if (row.result == RadioWriteResult::None || told[size_t(index)] == ended)
-            return;
-        told[size_t(index)] = ended;
-        say(RadioWriteTexts::summaryLine(row, language));
-        if (!row.detail.isEmpty())
-            CliContext::error(row.port + u": "_s + QString(row.detail).replace(u'\n', u"\n  "_s));
-        if (row.phase == RadioWritePhase::NextRadio)
-            CliContext::error(row.port + u": "_s +
-                              RadioWriteTexts::phaseText(RadioWritePhase::NextRadio, language));
-    });
+    if (!single) {
+        QObject::connect(&group, &GroupWrite::rowChanged, &group, [&](int index) {
+            const RadioWriteRow &row = group.row(index);
+            const int ended = row.written + row.failed + (row.result == RadioWriteResult::Stopped);
+            if (row.result == RadioWriteResult::None || told[size_t(index)] == ended)
+                return;
+            told[size_t(index)] = ended;
+            say(RadioWriteTexts::summaryLine(row, language));
+            if (!row.detail.isEmpty())
+                CliContext::error(row.port + u": "_s +
+                                  QString(row.detail).replace(u'\n', u"\n  "_s));
+            if (row.phase == RadioWritePhase::NextRadio)
+                CliContext::error(row.port + u": "_s +
+                                  RadioWriteTexts::phaseText(RadioWritePhase::NextRadio, language));
+        });
+    }
 
     QEventLoop loop;
     QObject::connect(&group, &GroupWrite::finished, &loop, &QEventLoop::quit);
+    // Ctrl+C, SIGTERM, SIGHUP: every radio is stopped and told before the exit.
+    StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::stopAsked, &group, [&group] { group.stop(); });
     // One radio after another runs until Enter (or the end of the input).
     std::unique_ptr<QSocketNotifier> input;
     if (group.setup().repeat) {
@@ -168,10 +218,16 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     if (group.isRunning())
         loop.exec();
 
+    if (single) {
+        tellSingle(group.job(0), language);
+    } else {
+        say(group.summaryText(language));
+    }
+    if (stopSignals.taken() != 0)
+        return stopSignals.exitStatus();
     const int failed = group.failedCount();
     const int written = group.writtenCount();
-    say(group.summaryText(language));
-    return failed == 0 && written > 0 ? kSuccess : kFailure;
+    return failed == 0 && written > 0 && group.stoppedCount() == 0 ? kSuccess : kFailure;
 }
 
 } // namespace GroupWriteCommand

@@ -80,16 +80,19 @@ const QString kUsageText =
     "                                 --merge keeps the channels it does not name\n"
     "  --demo-radio (read, write)     start the built-in demo radio as COM200\n"
     "  --demo-radios N (write)        start N demo radios, COM200 upward (written all\n"
-    "                                 at once unless ports are named); --demo-paced\n"
-    "                                 at the speed of a real cable; --demo-fault\n"
-    "                                 COMn=silent|model|firmware|drop|cable|swap:N\n"
+    "                                 at once unless ports are named); for write, with\n"
+    "                                 either: --demo-paced at the speed of a real\n"
+    "                                 cable; --demo-fault\n"
+    "                                 COMn=silent|stop:N|model|firmware|drop|cable|swap:N\n"
     "  --help                         this text\n"
     "\n"
     "Data files are named NAME.dat; the channels are kept beside it in NAME.fre.\n"
     "No command writes onto a file it reads (its .dat, .fre, image or CSV, by any\n"
     "name or link): such an output is a usage error and nothing is written.\n"
     "read and write keep a backup of every transfer in ~/.local/share/QJ6150/backups.\n"
-    "Messages go to stderr. Exit status: 0 success, 1 failure, 2 usage error."_s;
+    "Messages go to stderr. Exit status: 0 success, 1 failure, 2 usage error;\n"
+    "a read or write stopped by Ctrl+C, SIGTERM or SIGHUP prints what each radio\n"
+    "holds and exits 130, 143 or 129."_s;
 
 bool asksForHelp(const QStringList &arguments)
 {

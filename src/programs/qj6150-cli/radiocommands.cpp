@@ -9,11 +9,13 @@
 #include "core/safety/transfersafety.h"
 #include "core/session/session.h"
 #include "core/support/safefile.h"
+#include "core/transfer/linkoutcometexts.h"
 #include "core/transfer/transferworkflow.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
 #include "programs/qj6150-cli/groupwritecommand.h"
 #include "programs/qj6150-cli/imagecommands.h"
+#include "programs/qj6150-cli/stopsignals.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -85,13 +87,23 @@ public:
     }
 
     // The read, run to its end, backed up and applied; true when it completed.
-    bool read() { return m_link.engine().BeginTransfer(TransferKind::Read) && m_workflow.read(); }
-    TransferWorkflow::WriteOutcome write(bool verify, Language language)
+    // A read that did not complete says why, once, in a sentence.
+    bool read(Language language)
     {
-        if (!m_link.engine().BeginTransfer(TransferKind::Write))
-            return {};
-        return m_workflow.write(verify, language);
+        LinkEngine &engine = m_link.engine();
+        if (engine.BeginTransfer(TransferKind::Read) && m_workflow.read())
+            return true;
+        using Kind = LinkOutcome::Kind;
+        // A refused port, a wrong model or firmware and a stop have been told as
+        // they happened.
+        const LinkOutcome &outcome = engine.outcome();
+        if (outcome.kind != Kind::PortRefused && outcome.kind != Kind::WrongModel &&
+            outcome.kind != Kind::IncompatibleFirmware && outcome.kind != Kind::Stopped)
+            CliContext::error(LinkOutcomeTexts::told(outcome, language));
+        return false;
     }
+    // Ends a read under way (a signal); it tells that it was stopped.
+    void stop() { m_link.engine().stopNow(); }
     const LinkImage &image() { return m_link.engine().image(); }
 
 private:
@@ -146,8 +158,13 @@ int runRead(CliContext &context, const QStringList &arguments)
     context.enterSession();
     Session &session = context.session();
     Transfers transfers(context, parser);
-    if (!transfers.startDemo() || !transfers.read())
+    StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::stopAsked, &stopSignals,
+                     [&transfers] { transfers.stop(); });
+    if (!transfers.startDemo())
         return kFailure;
+    if (!transfers.read(session.settings.language))
+        return stopSignals.taken() != 0 ? stopSignals.exitStatus() : kFailure;
     if (parser.isSet(image) && !writeImageFile(context, parser.value(image), transfers.image()))
         return kFailure;
     return session.dataFiles().SaveDataFile(QFileInfo(parser.value(output)).absoluteFilePath(),
@@ -189,34 +206,7 @@ int runWrite(CliContext &context, const QStringList &arguments)
             return kFailure;
         }
     }
-    if (group)
-        return GroupWriteCommand::run(context, parser, dataPath, kPort, kDevice,
-                                      parser.isSet(verify), !parser.isSet(kNoBackup), usage);
-    context.enterSession();
-    if (!openDataFile(context, dataPath))
-        return kFailure;
-    Transfers transfers(context, parser);
-    if (!transfers.startDemo())
-        return kFailure;
-    const Language language = context.session().settings.language;
-    const auto outcome = transfers.write(parser.isSet(verify), language);
-    using Verification = TransferWorkflow::Verification;
-    switch (outcome.verification) {
-    case Verification::NotAsked:
-        return outcome.written ? kSuccess : kFailure;
-    case Verification::ReadBackFailed:
-        CliContext::error(TransferSafety::verifyReadFailedText(language));
-        return kFailure;
-    case Verification::Stopped: // the link has said so
-        return kFailure;
-    case Verification::Verified:
-        CliContext::error(TransferSafety::verifiedText(language));
-        return kSuccess;
-    case Verification::Mismatch:
-        break;
-    }
-    CliContext::error(TransferSafety::mismatchText(language));
-    for (const QString &line : TransferSafety::mismatchLines(outcome.differences, language))
-        CliContext::error(line);
-    return kFailure;
+    // One radio is a group of one.
+    return GroupWriteCommand::run(context, parser, dataPath, {kPort, kDevice, kDemoRadio},
+                                  parser.isSet(verify), !parser.isSet(kNoBackup), usage);
 }

@@ -10,4 +10,5 @@ target_sources(qj6150-cli PRIVATE
     programs/qj6150-cli/radiocommands.cpp programs/qj6150-cli/radiocommands.h
     programs/qj6150-cli/reportcommand.cpp programs/qj6150-cli/reportcommand.h
     programs/qj6150-cli/safetycommands.cpp programs/qj6150-cli/safetycommands.h
+    programs/qj6150-cli/stopsignals.cpp programs/qj6150-cli/stopsignals.h
 )

@@ -32,11 +32,11 @@ int main(int argc, char *argv[])
     parser.addOption(demoRadio);
     const QCommandLineOption demoRadios(
         u"demo-radios"_s, u"Start N simulated radios, listed as COM200 upward."_s, u"N"_s);
-    const QCommandLineOption demoFault(
-        u"demo-fault"_s,
-        u"COMn=KIND: a demo radio fails (silent, model, firmware, drop, cable) or is followed "
-        "by N more (swap:N)."_s,
-        u"COMn=KIND"_s);
+    const QCommandLineOption demoFault(u"demo-fault"_s,
+                                       u"COMn=KIND: a demo radio fails (silent, stop:N, model, "
+                                       u"firmware, drop, cable) or is followed "
+                                       "by N more (swap:N)."_s,
+                                       u"COMn=KIND"_s);
     parser.addOptions({demoRadios, demoFault});
     parser.process(app);
 

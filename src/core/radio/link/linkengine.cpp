@@ -10,6 +10,7 @@
 #include "core/support/logging.h"
 #include "core/support/numbertext.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -89,7 +90,8 @@ bool LinkEngine::BeginTransfer(TransferKind kind)
     if (kind == TransferKind::Idle)
         return false;
     m_link.transfer = kind;
-    m_stopped = false;
+    m_outcome = {};
+    m_outcome.transfer = kind;
     m_state.readStep = LinkStep::Idle;
     m_state.writeStep = LinkStep::Idle;
     m_state.endAddress = LinkState::kEndAddress;
@@ -100,8 +102,21 @@ bool LinkEngine::BeginTransfer(TransferKind kind)
     m_state.lastPercentage = 0;
     if (m_transport.open())
         return true;
+    noteOutcome(LinkOutcome::Kind::PortRefused, m_transport.lastFailure());
     m_link.transfer = TransferKind::Idle;
     return false;
+}
+
+void LinkEngine::noteOutcome(LinkOutcome::Kind kind, const QString &reason)
+{
+    if (m_outcome.kind != LinkOutcome::Kind::None)
+        return;
+    m_outcome.kind = kind;
+    m_outcome.reason = reason;
+    m_outcome.blocks = (m_state.endAddress + m_state.blockLength - 1) / m_state.blockLength;
+    // The block in flight is not counted: the radio did not confirm it.
+    const bool inBlocks = step() == LinkStep::Reading || step() == LinkStep::Writing;
+    m_outcome.blocksDone = inBlocks ? std::max(0, m_state.currentAddress / m_state.blockLength) : 0;
 }
 
 void LinkEngine::AbandonTransfer()
@@ -129,8 +144,10 @@ void LinkEngine::send(const QByteArray &frame, int replyLength)
     m_link.dailyLog.writeBytes(kSentCaption, frame);
     qCDebug(lcLink) << "sent" << frame.toHex(' ') << "awaiting" << replyLength;
     // False when the port is gone and could not be opened again (that has been told).
-    if (!m_transport.send(frame, replyLength))
+    if (!m_transport.send(frame, replyLength)) {
+        noteOutcome(LinkOutcome::Kind::CableLost, m_transport.lastFailure());
         EndTransfer(false);
+    }
 }
 
 PromptAnswer LinkEngine::ask(const Prompt &prompt)
@@ -315,10 +332,13 @@ void LinkEngine::connectionPrompt(const QString &reason)
 {
     const Prompt prompt{MessageTable::text(Message::CheckConnection, m_link.settings.language),
                         PromptButtons::RetryCancel, PromptIcon::None, reason};
-    if (ask(prompt) == PromptAnswer::Retry)
+    if (ask(prompt) == PromptAnswer::Retry) {
         StartLink();
-    else
-        EndTransfer(false);
+        return;
+    }
+    noteOutcome(reason.isEmpty() ? LinkOutcome::Kind::NoAnswer : LinkOutcome::Kind::CableLost,
+                reason);
+    EndTransfer(false);
 }
 
 void LinkEngine::blockPrompt(const QString &reason)
@@ -326,6 +346,9 @@ void LinkEngine::blockPrompt(const QString &reason)
     const Prompt prompt{MessageTable::text(Message::CheckConnection, m_link.settings.language),
                         PromptButtons::OkCancel, PromptIcon::Question, reason};
     if (ask(prompt) != PromptAnswer::Ok) {
+        noteOutcome(reason.isEmpty() ? LinkOutcome::Kind::StoppedAnswering
+                                     : LinkOutcome::Kind::CableLost,
+                    reason);
         EndTransfer(false);
         return;
     }
@@ -373,15 +396,23 @@ void LinkEngine::requestStop()
         }
         return;
     }
+    stopNow();
+}
+
+void LinkEngine::stopNow()
+{
+    if (!isActive())
+        return;
+    const Language language = m_link.settings.language;
     const TransferKind kind = m_link.transfer;
     qCInfo(lcLink) << "transfer stopped by the user";
-    // Ended as a failed transfer: a read applies nothing.
-    m_stopped = true;
-    EndTransfer(false);
     // The read that verifies a write comes after the write: the radio was written.
     const SafetyMessage told = kind == TransferKind::Write ? SafetyMessage::WriteStopped
                                : m_readBack                ? SafetyMessage::VerifyStopped
                                                            : SafetyMessage::ReadStopped;
+    // Ended as a failed transfer: a read applies nothing.
+    noteOutcome(LinkOutcome::Kind::Stopped);
+    EndTransfer(false);
     ask(Prompt{SafetyMessages::text(told, language),
                PromptButtons::Ok,
                told == SafetyMessage::ReadStopped ? PromptIcon::None : PromptIcon::Exclamation,
@@ -425,10 +456,12 @@ bool LinkEngine::IdentificationCheck()
         return true;
     const Language language = m_link.settings.language;
     if (!modelOk) {
+        noteOutcome(LinkOutcome::Kind::WrongModel);
         // Shown once the transfer has ended and its window is gone.
         m_link.notices.queue(MessageTable::text(Message::ModelWrong, language));
         return false;
     }
+    noteOutcome(LinkOutcome::Kind::IncompatibleFirmware);
     const QString question = m_link.versions.VersionQuestion(
         VersionManager::softwareVersion(), m_identification.firmware,
         VersionManager::OtherKind::Firmware, language);
@@ -440,6 +473,8 @@ bool LinkEngine::IdentificationCheck()
 void LinkEngine::EndTransfer(bool success)
 {
     const TransferKind kind = m_link.transfer;
+    if (kind != TransferKind::Idle)
+        noteOutcome(success ? LinkOutcome::Kind::Completed : LinkOutcome::Kind::NoAnswer);
     Q_EMIT closeProgressWindow();
     m_transport.stopReplyTimer();
     if (m_transport.isOpen())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/radio/image/linkimage.h"
+#include "core/radio/link/linkoutcome.h"
 #include "core/radio/link/linkstate.h"
 #include "core/radio/link/replyclassifier.h"
 #include "core/radio/ports/transferkind.h"
@@ -48,6 +49,8 @@ public:
     // The progress window's Cancel: asks whether to stop and, on Yes, ends the
     // transfer without applying anything and tells what the stop means.
     void requestStop();
+    // The same without the question (a signal, a group stopped as a whole).
+    void stopNow();
 
     bool isActive() const;
     LinkImage &image() { return m_image; }
@@ -69,7 +72,9 @@ public:
     void setQuietCompletion(bool quiet) { m_quietCompletion = quiet; }
     void setReadBack(bool readBack) { m_readBack = readBack; }
     // The last transfer was ended by the user (requestStop answered Yes).
-    bool wasStopped() const { return m_stopped; }
+    bool wasStopped() const { return m_outcome.kind == LinkOutcome::Kind::Stopped; }
+    // How the last transfer ended.
+    const LinkOutcome &outcome() const { return m_outcome; }
 
 Q_SIGNALS:
     // Report progress decided to show `percentage` (last percentage already set).
@@ -102,6 +107,8 @@ private:
     void ctcssDcsWarning();
     // Sends the request the link is waiting on once more.
     void resendCurrentRequest();
+    // Notes how the transfer running is ending (the first note of a transfer holds).
+    void noteOutcome(LinkOutcome::Kind kind, const QString &reason = {});
 
     LinkSession &m_link;
     LinkTransport &m_transport;
@@ -112,7 +119,7 @@ private:
     int m_openPrompts = 0;
     bool m_quietCompletion = false;
     bool m_readBack = false;
-    bool m_stopped = false;
+    LinkOutcome m_outcome;
     // Set when a reply or a timeout was dropped because a prompt was open.
     bool m_missedWhilePrompting = false;
     // The firmware version of a radio whose release the user chose to start:

@@ -28,6 +28,10 @@ public:
     virtual void startReplyTimer() = 0;
     virtual void stopReplyTimer() = 0;
 
+    // Why the port was last refused or failed, in the interface language; empty
+    // when it never was.
+    virtual QString lastFailure() const { return {}; }
+
 Q_SIGNALS:
     // All bytes received since the last send or delivery, once at least the
     // armed reply length has arrived.

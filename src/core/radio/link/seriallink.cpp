@@ -50,7 +50,7 @@ SerialLink::SerialLink(LinkSession &link, PromptService &prompts, QObject *paren
 {
     m_replyTimer.setSingleShot(true);
     m_replyTimer.setInterval(kReplyTimeoutMs);
-    connect(&m_replyTimer, &QTimer::timeout, this, &LinkTransport::replyTimedOut);
+    connect(&m_replyTimer, &QTimer::timeout, this, &SerialLink::onReplyTimer);
     connect(&m_port, &QSerialPort::readyRead, this, &SerialLink::onReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialLink::onErrorOccurred);
 }
@@ -86,6 +86,7 @@ QString SerialLink::refusalReason(const QString &portText, const QString &device
 
 void SerialLink::refuse(const QString &reason)
 {
+    m_lastFailure = reason;
     qCInfo(lcLink) << "cannot open" << portText() << ":" << reason;
     m_prompts.ask(Prompt{MessageTable::text(Message::CannotOpenPort, m_link.settings.language),
                          PromptButtons::Ok, PromptIcon::Critical, reason});
@@ -159,8 +160,22 @@ void SerialLink::stopReplyTimer()
 
 void SerialLink::onReadyRead()
 {
-    if (const auto bytes = m_threshold.feed(m_port.readAll()))
+    if (const auto bytes = m_threshold.feed(m_port.readAll())) {
+        ++m_deliveries;
         Q_EMIT received(*bytes);
+    }
+}
+
+void SerialLink::onReplyTimer()
+{
+    // A program held up longer than the reply time (a busy machine) takes
+    // the tick and the reply's bytes in one turn of its event loop, the tick
+    // first: bytes already waiting on the port are taken before the request
+    // counts as unanswered. The zero wait only looks; it never blocks.
+    const int delivered = m_deliveries;
+    if (m_port.isOpen() && m_port.waitForReadyRead(0) && m_deliveries != delivered)
+        return;
+    Q_EMIT replyTimedOut();
 }
 
 void SerialLink::onErrorOccurred(QSerialPort::SerialPortError error)
@@ -175,5 +190,6 @@ void SerialLink::onErrorOccurred(QSerialPort::SerialPortError error)
     // file), so the reason names what happened instead.
     qCInfo(lcLink) << "port error" << error << m_port.errorString();
     close();
-    Q_EMIT failed(text.text(m_link.settings.language).arg(portAndDevice(portText(), m_device)));
+    m_lastFailure = text.text(m_link.settings.language).arg(portAndDevice(portText(), m_device));
+    Q_EMIT failed(m_lastFailure);
 }

@@ -38,6 +38,7 @@ public:
     void stopReplyTimer() override;
 
     bool isReplyTimerActive() const { return m_replyTimer.isActive(); }
+    QString lastFailure() const override { return m_lastFailure; }
 
     // The informative text of a refused port, in the interface language.
     static QString refusalReason(const QString &portText, const QString &device,
@@ -46,6 +47,7 @@ public:
 
 private:
     void onReadyRead();
+    void onReplyTimer();
     void onErrorOccurred(QSerialPort::SerialPortError error);
     QString portText() const;
     void refuse(const QString &reason);
@@ -57,4 +59,6 @@ private:
     ReceiveThreshold m_threshold;
     QString m_deviceOverride;
     QString m_device; // the device opened last
+    QString m_lastFailure;
+    int m_deliveries = 0; // replies handed to the engine
 };

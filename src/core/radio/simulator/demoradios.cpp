@@ -75,7 +75,8 @@ void DemoRadios::stop()
 
 QStringList DemoRadios::faultKinds()
 {
-    return {u"silent"_s, u"model"_s, u"firmware"_s, u"drop"_s, u"cable"_s, u"swap:N"_s};
+    return {u"silent"_s, u"stop:N"_s, u"model"_s, u"firmware"_s,
+            u"drop"_s,   u"cable"_s,  u"swap:N"_s};
 }
 
 bool DemoRadios::applyFaultKind(const QString &kind, RadioSimulator &radio)
@@ -93,7 +94,15 @@ bool DemoRadios::applyFaultKind(const QString &kind, RadioSimulator &radio)
         radio.memory().replace(kDroppedBlock * 16, 16, QByteArray(16, '\x5A'));
     } else if (kind == u"cable"_s)
         faults.disconnectAtBlock = kCableLostAtBlock;
-    else if (kind.startsWith(u"swap:"_s)) {
+    else if (kind.startsWith(u"stop:"_s)) {
+        // Switched off part way: silent from block N on.
+        bool ok = false;
+        const int block = kind.mid(5).toInt(&ok);
+        if (!ok || block < 0 || block > 10000)
+            return false;
+        faults.silentFrom = RadioSimulator::Stage::Blocks;
+        faults.silentFromBlock = block;
+    } else if (kind.startsWith(u"swap:"_s)) {
         bool ok = false;
         const int more = kind.mid(5).toInt(&ok);
         if (!ok || more < 0 || more > 10000)

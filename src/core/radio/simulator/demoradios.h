@@ -32,10 +32,9 @@ public:
     PtyRadio &radio(int index) { return *m_radios.at(size_t(index)); }
 
     // "COM201=silent": radio COM201 fails that way. The kinds: silent (no
-    // answer), model (a wrong model), firmware (an incompatible firmware),
-    // drop (drops a written block; a verify finds it), cable (the cable is
-    // lost half way), swap:N (N more radios follow this one on its port).
-    // False with the reason in `error`.
+    // answer), stop:N (silent from block N on), model (a wrong model), firmware (an incompatible
+    // firmware), drop (drops a written block; a verify finds it), cable (the cable is lost half
+    // way), swap:N (N more radios follow this one on its port). False with the reason in `error`.
     bool applyFault(const QString &spec, QString *error = nullptr);
     static bool applyFaultKind(const QString &kind, RadioSimulator &radio);
     static QStringList faultKinds();

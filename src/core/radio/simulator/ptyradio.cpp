@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
@@ -23,14 +22,6 @@
 #endif
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Below this the rest of a wait is slept, not left to the event loop's
-// millisecond timers, so paced replies land within a few microseconds.
-constexpr qint64 kSleepBelowNs = 1'500'000;
-
-} // namespace
 
 PtyRadio::PtyRadio(QObject *parent) : QObject(parent)
 {
@@ -153,13 +144,15 @@ void PtyRadio::deliver()
 {
     while (!m_output.empty() && m_master >= 0) {
         Chunk &chunk = m_output.front();
+        // Never slept away: many radios share this thread, and a radio that
+        // sleeps until its byte is due holds back every other radio's line
+        // (a group of two dozen paced radios then timed out). A reply lands
+        // at its time, to the millisecond the event loop's timers keep.
         const qint64 wait = chunk.dueNs - m_clock.nsecsElapsed();
-        if (wait > kSleepBelowNs) {
-            m_deliveryTimer.start(std::chrono::milliseconds((wait - 1'000'000) / 1'000'000));
+        if (wait > 0) {
+            m_deliveryTimer.start(std::chrono::milliseconds((wait + 999'999) / 1'000'000));
             return;
         }
-        if (wait > 0)
-            std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
         if (!writeOut(chunk.bytes)) {
             m_writeNotifier->setEnabled(true);
             return;
