@@ -16,6 +16,7 @@ target_sources(qj6150core PRIVATE
     core/data/groups.cpp core/data/groups.h
     core/data/optionwords.h
     core/data/radiogroups.h
+    core/data/radiolimits.cpp core/data/radiolimits.h
     core/data/radiosettings.cpp core/data/radiosettings.h
     core/data/rogertoneset.cpp core/data/rogertoneset.h
     core/data/datacontext.h
