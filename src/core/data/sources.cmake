@@ -6,6 +6,7 @@ target_sources(qj6150core PRIVATE
     core/data/configuration.h
     core/data/configurationdocument.cpp core/data/configurationdocument.h
     core/data/configurationjson.cpp core/data/configurationjson.h
+    core/data/configurationjsonschema.cpp core/data/configurationjsonschema.h
     core/data/datafiles.cpp core/data/datafiles.h
     core/data/defaultdata.cpp core/data/defaultdata.h
     core/data/documentchange.h
