@@ -535,6 +535,38 @@ private Q_SLOTS:
         QCOMPARE(runCli({u"dump"_s, loaded}).out, text);
     }
 
+    // A write of what breaks the radio's rules is refused before any port is
+    // opened, every fault listed; --force writes it anyway, single or group.
+    void writeChecksTheRadiosRules()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        QByteArray text = runCli({u"dump"_s, m_inputs.filePath(u"p.dat"_s)}).out;
+        text.replace(text.indexOf("\"Tot\": 0"), 8, "\"Tot\": 999");
+        text.replace(nthIndexOf(text, "\"Power\": ", 1), 10, "\"Power\": 3");
+        writeFile(folder.filePath(u"broken.json"_s), text);
+        const QString broken = folder.filePath(u"broken.dat"_s);
+        QCOMPARE(runCli({u"load"_s, folder.filePath(u"broken.json"_s), u"-o"_s, broken}).status, 0);
+        const QString faults =
+            u"The configuration breaks the radio's rules in 2 places; it was not written.\n"
+            "  CB EU CH 1: Power: 3 is not one of the values the windows offer (Low, Mid, High)\n"
+            "  TOT: 999 is not one of the values the windows offer (Off, 30s … 600s)\n"
+            "--force writes it anyway. That is for experts: the radio may refuse these values "
+            "or work wrongly with them.\n"_s;
+        for (const QStringList &ports :
+             {QStringList{u"--demo-radio"_s}, QStringList{u"--demo-radios"_s, u"2"_s}}) {
+            const QStringList write = QStringList{u"write"_s, broken, u"--no-backup"_s} + ports;
+            const CliRun refused = runCli(write);
+            QCOMPARE(refused.status, 1);
+            QCOMPARE(refused.err, faults);
+            QVERIFY(refused.out.isEmpty());
+            const CliRun forced = runCli(write + QStringList{u"--force"_s});
+            QVERIFY2(forced.status == 0, qPrintable(forced.err));
+            QVERIFY(forced.err.startsWith(u"Written anyway (--force), against 2 of the radio's "
+                                          "rules:\n  CB EU CH 1: Power: 3"_s));
+        }
+    }
+
     // load writes the whole pair or nothing: a fault names its JSON path.
     void loadRefusals_data()
     {

@@ -5,6 +5,7 @@
 #include "core/i18n/textpair.h"
 #include "core/radio/link/linkengine.h"
 #include "core/radio/ports/linksession.h"
+#include "core/rules/checks/writecheck.h"
 #include "core/safety/transfersafety.h"
 #include "core/support/logging.h"
 #include "core/support/promptservice.h"
@@ -20,7 +21,8 @@ const TextPair kBackupFailed{u"The backup of this transfer could not be written:
 TransferCommands::TransferCommands(LinkSession &session, ConfigurationDocument &document,
                                    PromptService &prompts, LinkEngine &engine, TransferView &view,
                                    QObject *parent)
-    : QObject(parent), m_session(session), m_prompts(prompts), m_engine(engine), m_view(view),
+    : QObject(parent), m_session(session), m_document(document), m_prompts(prompts),
+      m_engine(engine), m_view(view),
       m_workflow(engine, document, session.profile, [&view](TransferKind kind, bool readBack) {
           view.runProgressWindow(kind, readBack);
       })
@@ -93,6 +95,10 @@ void TransferCommands::writeToRadio()
 
 void TransferCommands::startWrite()
 {
+    // What breaks the radio's rules is not sent unless the user insists.
+    if (!m_engine.isActive() &&
+        !WriteCheck::mayWrite(m_document.data(), m_prompts, m_session.settings.language))
+        return;
     if (!beginConfirmed(TransferKind::Write))
         return;
     const bool verify = verifyAfterWrite();

@@ -49,6 +49,7 @@ private:
     void reportVerification(const TransferWorkflow::WriteOutcome &outcome);
 
     LinkSession &m_session;
+    ConfigurationDocument &m_document;
     PromptService &m_prompts;
     LinkEngine &m_engine;
     TransferView &m_view;
