@@ -10,6 +10,7 @@ qj_add_test(tst_configurationjson core/tst_configurationjson.cpp)
 target_compile_definitions(tst_configurationjson PRIVATE
     QJ_FUZZ_SEEDS="${PROJECT_SOURCE_DIR}/fuzz/seeds/fuzz_datafiles")
 qj_add_test(tst_versions core/tst_versions.cpp)
+qj_add_test(tst_radiorules core/tst_radiorules.cpp)
 qj_add_test(tst_defaults core/tst_defaults.cpp)
 qj_add_test(tst_cli core/tst_cli.cpp)
 qj_add_test(tst_comports core/tst_comports.cpp)
