@@ -2,6 +2,7 @@
 // loader: no input may crash them, index out of range, or change the edited
 // configuration when it is refused; what they accept is saved and opened
 // again unchanged.
+#include "core/data/configurationjsonloader.h"
 #include "core/data/datafiles.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
@@ -78,6 +79,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     datSize = std::min(datSize, size);
     write(fixture.dat, data, datSize);
     write(DataFiles::companionPathOf(fixture.dat), data + datSize, size - datSize);
+
+    // A pair's text loads back to the same two files, byte for byte; or the
+    // pair has no text.
+    const DataFiles::PairText text = DataFiles::pairText(fixture.dat, Language::English);
+    check(text.text.isEmpty() != text.error.isEmpty());
+    if (text.error.isEmpty()) {
+        const ConfigurationJsonLoader::Result loaded = ConfigurationJsonLoader::load(text.text);
+        check(loaded.config.has_value());
+        const QByteArray dat(reinterpret_cast<const char *>(data), qsizetype(datSize));
+        const QByteArray fre(reinterpret_cast<const char *>(data + datSize),
+                             qsizetype(size - datSize));
+        check(loaded.config->settings.toBytes() == dat);
+        check(DataFiles::channelFileBytes(*loaded.config, Model::kGroups) +
+                  loaded.channelFileTail ==
+              fre);
+    }
 
     Session &ws = *fixture.ws;
     ws.document.reset(fixture.baseline);

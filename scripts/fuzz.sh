@@ -13,14 +13,16 @@ cmake --build build-fuzz --target "$target" qj6150-release-data
 
 corpus="fuzz-corpus/$target"
 mkdir -p "$corpus" fuzz-artifacts
-if [[ "$target" == fuzz_datafiles && -z "$(ls -A "$corpus")" ]]; then
-    # Seeds: the shipped default pairs, as "exact record" inputs.
-    for f in build-fuzz/dist/Z100/Init/*.dat; do
-        { printf '\x02\x00\x00'; cat "$f" "${f%dat}fre"; } > "$corpus/$(basename "$f").seed"
-    done
-fi
-if [[ -d "fuzz/seeds/$target" && -z "$(ls -A "$corpus")" ]]; then
-    cp fuzz/seeds/"$target"/* "$corpus"/
+if [[ -z "$(ls -A "$corpus")" ]]; then
+    if [[ "$target" == fuzz_datafiles ]]; then
+        # Seeds: the shipped default pairs, as "exact record" inputs.
+        for f in build-fuzz/dist/Z100/Init/*.dat; do
+            { printf '\x02\x00\x00'; cat "$f" "${f%dat}fre"; } > "$corpus/$(basename "$f").seed"
+        done
+    fi
+    if [[ -d "fuzz/seeds/$target" ]]; then
+        cp fuzz/seeds/"$target"/* "$corpus"/
+    fi
 fi
 # Saves flush to the disk; on a memory file system that costs nothing.
 if [[ -d /dev/shm ]]; then

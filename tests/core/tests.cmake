@@ -6,7 +6,11 @@ qj_add_test(tst_dailylog core/tst_dailylog.cpp)
 qj_add_test(tst_numbertext core/tst_numbertext.cpp)
 qj_add_test(tst_datafiles core/tst_datafiles.cpp)
 qj_add_test(tst_configurationjson core/tst_configurationjson.cpp)
+# The property over the fuzz corpus reads the committed seeds of data files.
+target_compile_definitions(tst_configurationjson PRIVATE
+    QJ_FUZZ_SEEDS="${PROJECT_SOURCE_DIR}/fuzz/seeds/fuzz_datafiles")
 qj_add_test(tst_versions core/tst_versions.cpp)
+qj_add_test(tst_radiorules core/tst_radiorules.cpp)
 qj_add_test(tst_defaults core/tst_defaults.cpp)
 qj_add_test(tst_cli core/tst_cli.cpp)
 qj_add_test(tst_comports core/tst_comports.cpp)

@@ -511,6 +511,62 @@ private Q_SLOTS:
         QVERIFY(bad.err.contains(u"bad.json: not JSON: line 1"_s));
     }
 
+    // A value no window offers loads as written and is said with its place;
+    // bytes of the channel file past its channels go through text and back.
+    void loadKeepsOddValuesAndTheChannelFileTail()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString odd = folder.filePath(u"odd.dat"_s);
+        QVERIFY(QFile::copy(m_inputs.filePath(u"p.dat"_s), odd));
+        writeFile(folder.filePath(u"odd.fre"_s),
+                  readAll(m_inputs.filePath(u"p.fre"_s)) + QByteArray("\x00tail\xff", 6));
+        QByteArray text = runCli({u"dump"_s, odd}).out;
+        QVERIFY(text.contains("\"ChannelFileTail\": \"007461696cff\""));
+        text.replace(text.indexOf("\"Tot\": 0"), 8, "\"Tot\": 999");
+        writeFile(folder.filePath(u"odd.json"_s), text);
+        const QString loaded = folder.filePath(u"loaded.dat"_s);
+        const CliRun load = runCli({u"load"_s, folder.filePath(u"odd.json"_s), u"-o"_s, loaded});
+        QCOMPARE(load.status, 0);
+        QCOMPARE(load.err, folder.filePath(u"odd.json"_s) +
+                               u": RadioSettings.OptionFeatures.Tot: 999 is not one of the values "
+                               "the windows offer (Off, 30s … 600s); kept as stored\n"_s);
+        QCOMPARE(readAll(folder.filePath(u"loaded.fre"_s)), readAll(folder.filePath(u"odd.fre"_s)));
+        QCOMPARE(runCli({u"dump"_s, loaded}).out, text);
+    }
+
+    // A write of what breaks the radio's rules is refused before any port is
+    // opened, every fault listed; --force writes it anyway, single or group.
+    void writeChecksTheRadiosRules()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        QByteArray text = runCli({u"dump"_s, m_inputs.filePath(u"p.dat"_s)}).out;
+        text.replace(text.indexOf("\"Tot\": 0"), 8, "\"Tot\": 999");
+        text.replace(nthIndexOf(text, "\"Power\": ", 1), 10, "\"Power\": 3");
+        writeFile(folder.filePath(u"broken.json"_s), text);
+        const QString broken = folder.filePath(u"broken.dat"_s);
+        QCOMPARE(runCli({u"load"_s, folder.filePath(u"broken.json"_s), u"-o"_s, broken}).status, 0);
+        const QString faults =
+            u"The configuration breaks the radio's rules in 2 places; it was not written.\n"
+            "  CB EU CH 1: Power: 3 is not one of the values the windows offer (Low, Mid, High)\n"
+            "  TOT: 999 is not one of the values the windows offer (Off, 30s … 600s)\n"
+            "--force writes it anyway. That is for experts: the radio may refuse these values "
+            "or work wrongly with them.\n"_s;
+        for (const QStringList &ports :
+             {QStringList{u"--demo-radio"_s}, QStringList{u"--demo-radios"_s, u"2"_s}}) {
+            const QStringList write = QStringList{u"write"_s, broken, u"--no-backup"_s} + ports;
+            const CliRun refused = runCli(write);
+            QCOMPARE(refused.status, 1);
+            QCOMPARE(refused.err, faults);
+            QVERIFY(refused.out.isEmpty());
+            const CliRun forced = runCli(write + QStringList{u"--force"_s});
+            QVERIFY2(forced.status == 0, qPrintable(forced.err));
+            QVERIFY(forced.err.startsWith(u"Written anyway (--force), against 2 of the radio's "
+                                          "rules:\n  CB EU CH 1: Power: 3"_s));
+        }
+    }
+
     // load writes the whole pair or nothing: a fault names its JSON path.
     void loadRefusals_data()
     {
@@ -519,8 +575,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         const QStringList toPair{u"-o"_s, u"out.dat"_s};
-        QTest::newRow("out of range")
-            << QByteArray() << toPair << 1 << u"in.json: Channels[3].Power: 7 is outside 0..2"_s;
+        QTest::newRow("key given twice")
+            << QByteArray() << toPair << 1
+            << u"in.json: Channels[3].Power: the key is given twice (lines"_s;
         QTest::newRow("not JSON") << QByteArray("not json") << toPair << 1
                                   << u"in.json: not JSON: line 1, column"_s;
         QTest::newRow("no output") << QByteArray() << QStringList() << 2
@@ -543,7 +600,7 @@ private Q_SLOTS:
             text = runCli({u"dump"_s, m_inputs.filePath(u"p.dat"_s)}).out;
             const qsizetype at = nthIndexOf(text, "\"Power\": ", 4);
             QVERIFY(at > 0);
-            text.replace(at, 10, "\"Power\": 7");
+            text.replace(at, 10, "\"Power\": 1, \"Power\": 0");
         }
         // The text where the output's channel file would go, for the last row.
         writeFile(folder.filePath(u"in.json"_s), text);

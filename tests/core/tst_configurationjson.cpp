@@ -7,6 +7,7 @@
 #include "support/testtree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -162,6 +163,79 @@ void put(QJsonObject &json, const QStringList &path, const QJsonValue &value)
     json = at(json, 0).toObject();
 }
 
+// A data file pair as the fuzz target of data files reads its input: a flags
+// byte (bit 1: the settings file is exactly a record), two bytes of the
+// settings file's length otherwise, then both files' bytes.
+struct CorpusPair
+{
+    QString name;
+    QByteArray dat;
+    QByteArray fre;
+};
+
+CorpusPair fromSeed(const QString &name, const QByteArray &seed)
+{
+    const auto flags = quint8(seed.at(0));
+    const qsizetype datSize = flags & 2 ? RadioSettings::kFileSize
+                                        : (quint8(seed.at(1)) | quint8(seed.at(2)) << 8) % 2048;
+    const QByteArray files = seed.mid(3);
+    return {name, files.left(datSize), files.mid(std::min(datSize, files.size()))};
+}
+
+// The corpus of the data file fuzzer: the shipped default pairs, which the
+// fuzz run starts from, and the committed seeds (odd values, channel files
+// with bytes past their channels or too short, a version of no release).
+std::vector<CorpusPair> fuzzCorpus(const TestTree &tree)
+{
+    std::vector<CorpusPair> corpus;
+    const QDir init(tree.path(u"Z100/Init"_s));
+    for (const QString &name : init.entryList({u"*.dat"_s}))
+        corpus.push_back({name, tree.readFile(u"Z100/Init/"_s + name),
+                          tree.readFile(u"Z100/Init/"_s + DataFiles::companionPathOf(name))});
+    const QDir seeds(QStringLiteral(QJ_FUZZ_SEEDS));
+    for (const QString &name : seeds.entryList(QDir::Files)) {
+        QFile file(seeds.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            corpus.push_back(fromSeed(name, file.readAll()));
+    }
+    return corpus;
+}
+
+// The pair with one 16-bit word changed to an odd value, for each word of
+// one record of every kind in the settings file (the view state, a weather
+// channel, the file identity, the option words, a tone set and the settings
+// after it) and of the first two channels.
+std::vector<CorpusPair> mutations(const CorpusPair &pair)
+{
+    using L = RadioSettingsLayout;
+    static const qint16 odd[] = {-1, 3, 13, 41, 81, 104, 255, 256, 999, 32767, -32768};
+    const std::pair<qsizetype, qsizetype> records[] = {
+        {L::kCurrentGroup, L::kChannelCount},
+        {L::kWeatherChannels, L::kWeatherChannels + WeatherChannel::kFileSize},
+        {L::kFileIdentity, L::kFileIdentity + FileIdentityRecord::kFileSize},
+        {L::kOptionFeatures, L::kRogerToneSets + RogerToneSet::kFileSize},
+        {L::kVoxLevel, L::kSize},
+    };
+    std::vector<CorpusPair> mutated;
+    int n = 0;
+    const auto mutate = [&](bool channels, qsizetype at) {
+        CorpusPair m = pair;
+        QByteArray &bytes = channels ? m.fre : m.dat;
+        const qint16 value = odd[std::size_t(n++) % std::size(odd)];
+        bytes[at] = char(value & 0xFF);
+        bytes[at + 1] = char((value >> 8) & 0xFF);
+        m.name += (channels ? u" .fre@"_s : u" .dat@"_s) + QString::number(at);
+        mutated.push_back(std::move(m));
+    };
+    for (const auto &[from, to] : records) {
+        for (qsizetype at = from; at + 1 < to && at + 1 < pair.dat.size(); at += 2)
+            mutate(false, at);
+    }
+    for (qsizetype at = 0; at + 1 < std::min<qsizetype>(pair.fre.size(), 2 * 30); at += 2)
+        mutate(true, at);
+    return mutated;
+}
+
 } // namespace
 
 class TstConfigurationJson : public QObject
@@ -187,6 +261,43 @@ private Q_SLOTS:
             QCOMPARE(bytes.dat, tree.readFile(u"Z100/Init/"_s + name));
             QCOMPARE(bytes.fre, tree.readFile(u"Z100/Init/"_s + DataFiles::companionPathOf(name)));
         }
+    }
+
+    // Every pair of the data file fuzzer's corpus, and each with a word made
+    // odd: its text loads back to the same two files, byte for byte, or the
+    // pair has no text (it cannot be opened, or its channel file is short).
+    void dumpLoadIsExactOverTheCorpus()
+    {
+        TestTree tree;
+        tree.installReleaseData();
+        std::vector<CorpusPair> corpus = fuzzCorpus(tree);
+        QVERIFY(corpus.size() >= 4 + 5);
+        // The seed of odd values gets more of them.
+        const auto odd =
+            std::ranges::find(corpus, u"odd-values-and-tail.seed"_s, &CorpusPair::name);
+        QVERIFY(odd != corpus.end());
+        std::ranges::move(mutations(*odd), std::back_inserter(corpus));
+        const QString dat = tree.path(u"pair.dat"_s);
+        bool refused = false;
+        bool tail = false;
+        for (const CorpusPair &pair : corpus) {
+            tree.writeFile(u"pair.dat"_s, pair.dat);
+            tree.writeFile(u"pair.fre"_s, pair.fre);
+            const DataFiles::PairText text = DataFiles::pairText(dat, Language::English);
+            if (!text.error.isEmpty()) {
+                refused = true;
+                continue;
+            }
+            const ConfigurationJsonLoader::Result loaded = ConfigurationJsonLoader::load(text.text);
+            QVERIFY2(loaded.config, qPrintable(pair.name + u": "_s + loaded.error));
+            QVERIFY2(loaded.config->settings.toBytes() == pair.dat, qPrintable(pair.name));
+            QVERIFY2(DataFiles::channelFileBytes(*loaded.config, Model::kGroups) +
+                             loaded.channelFileTail ==
+                         pair.fre,
+                     qPrintable(pair.name));
+            tail = tail || !loaded.channelFileTail.isEmpty();
+        }
+        QVERIFY(refused && tail); // the corpus holds both kinds
     }
 
     void everyFieldRoundTrip()
@@ -232,8 +343,6 @@ private Q_SLOTS:
         QTest::newRow("wrong type")
             << set({u"Channels"_s, u"1"_s, u"Power"_s}, u"High"_s)
             << u"Channels[1].Power: expected a whole number, found a text"_s;
-        QTest::newRow("out of range") << set({u"Channels"_s, u"0"_s, u"Power"_s}, 3)
-                                      << u"Channels[0].Power: 3 is outside 0..2"_s;
         QTest::newRow("word beyond 16 bits")
             << set({u"RadioSettings"_s, u"VoxLevel"_s}, 40000)
             << u"RadioSettings.VoxLevel: 40000 is outside -32768..32767"_s;
@@ -241,10 +350,8 @@ private Q_SLOTS:
                                   << u"RadioSettings.Band: 0.5 is not a whole number"_s;
         QTest::newRow("group beyond the slots") << set({u"Channels"_s, u"1"_s, u"group"_s}, 13)
                                                 << u"Channels[1].group: 13 is outside 1..12"_s;
-        QTest::newRow("frequency with a point")
-            << set({u"Channels"_s, u"1"_s, u"Frequency"_s}, u"27.065"_s)
-            << u"Channels[1].Frequency: \"27.065\" is not a stored frequency: up to 8 digits "
-               "without the point, such as \"270650\" for 27.0650 MHz"_s;
+        QTest::newRow("band the model has not") << set({u"RadioSettings"_s, u"Band"_s}, 2)
+                                                << u"RadioSettings.Band: 2 is outside 0..1"_s;
         QTest::newRow("text too long")
             << set({u"RadioSettings"_s, u"FileIdentity"_s, u"ModelText"_s}, u"QJ6150XX"_s)
             << u"RadioSettings.FileIdentity.ModelText: \"QJ6150XX\" is longer than 7 characters"_s;
@@ -290,6 +397,31 @@ private Q_SLOTS:
                 channels.append(0);
             json[u"Channels"_s] = channels;
         }) << u"Channels: 1921 channels; a configuration holds at most 1920"_s;
+        // QJsonDocument would keep the last of two equal keys.
+        const QByteArray text = edited([](QJsonObject &) {});
+        const auto twice = [&text](const QByteArray &key, const QByteArray &again) {
+            QByteArray doubled = text;
+            const qsizetype at = doubled.indexOf(QByteArray("\"").append(key).append("\": "));
+            return doubled.insert(at, again + ",\n");
+        };
+        QTest::newRow("key given twice")
+            << twice("Tot", "\"Tot\": 5")
+            << u"RadioSettings.OptionFeatures.Tot: the key is given twice (lines 142 and 143)"_s;
+        QTest::newRow("key given twice, once escaped")
+            << twice("Tot", "\"\\u0054ot\": 0")
+            << u"RadioSettings.OptionFeatures.Tot: the key is given twice (lines 142 and 143)"_s;
+        QTest::newRow("channel key given twice")
+            << twice("Roger", "\"Roger\": 0")
+            << u"Channels[0].Roger: the key is given twice (lines 15 and 16)"_s;
+        QTest::newRow("top-level key given twice")
+            << twice("Channels", "\"Channels\": []")
+            << u"Channels: the key is given twice (lines 2 and 3)"_s;
+        QTest::newRow("channel file tail not hex")
+            << set({u"ChannelFileTail"_s}, u"0g"_s)
+            << u"ChannelFileTail: expected the bytes as pairs of hex digits"_s;
+        QTest::newRow("channel file tail of half a byte")
+            << set({u"ChannelFileTail"_s}, u"abc"_s)
+            << u"ChannelFileTail: expected the bytes as pairs of hex digits"_s;
         QTest::newRow("not JSON") << QByteArray("{\n  \"FormatVersion\": 1,\n  oops\n}")
                                   << u"not JSON: line 3, column "_s; // then the parser's reason
         QTest::newRow("a list, not an object")

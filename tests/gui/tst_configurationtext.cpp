@@ -43,15 +43,35 @@ private Q_SLOTS:
         GuiSession s;
         const Configuration original = s.ws->document.data();
         QByteArray text = ConfigurationJson::toText(original);
-        text.replace(text.indexOf("\"Power\": "), 10, "\"Power\": 9");
+        text.replace(text.indexOf("\"Power\": "), 10, "\"Power\": \"High\"");
         s.tree.writeFile(u"bad.json"_s, text);
         s.prompts.queueFile(s.tree.path(u"bad.json"_s));
         s.window->action(Entry::ImportConfigurationText)->trigger();
         const Prompt &shown = s.prompts.prompts().back();
         QCOMPARE(shown.icon, PromptIcon::Exclamation);
-        QCOMPARE(shown.informativeText, u"bad.json:\nChannels[0].Power: 9 is outside 0..2"_s);
+        QCOMPARE(shown.informativeText,
+                 u"bad.json:\nChannels[0].Power: expected a whole number, found a text"_s);
         QVERIFY(s.ws->document.data() == original);
         QVERIFY(!s.ws->document.canUndo());
+    }
+
+    // A value no window offers is imported as written, and said.
+    void oddValueIsKeptAndSaid()
+    {
+        GuiSession s;
+        QByteArray text = ConfigurationJson::toText(s.ws->document.data());
+        text.replace(text.indexOf("\"Power\": "), 10, "\"Power\": 9");
+        s.tree.writeFile(u"odd.json"_s, text);
+        s.prompts.queueFile(s.tree.path(u"odd.json"_s));
+        s.window->action(Entry::ImportConfigurationText)->trigger();
+        const Prompt &shown = s.prompts.prompts().back();
+        QCOMPARE(shown.text, u"The configuration text was imported. Values the windows do not "
+                             "offer were kept as written; the radio may not take them."_s);
+        QCOMPARE(shown.informativeText,
+                 u"odd.json:\nChannels[0].Power: 9 is not one of the values the windows offer "
+                 "(Low, Mid, High); kept as stored"_s);
+        QCOMPARE(s.ws->document.data().channels.at(0, 1, 1).Power, 9); // the first listed
+        QVERIFY(s.ws->document.canUndo());
     }
 
     // What the export writes is what a save would: importing it changes no

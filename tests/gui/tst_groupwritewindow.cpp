@@ -113,6 +113,35 @@ private Q_SLOTS:
         QCOMPARE(window->table()->horizontalHeaderItem(Column::PortColumn)->text(), u"端口"_s);
     }
 
+    // The radios are not written while the configuration breaks the radio's
+    // rules, unless "Write anyway" is chosen and confirmed.
+    void writeCheckedAgainstTheRadiosRules()
+    {
+        GuiSession s;
+        DemoRadios demos(s.ws->link);
+        QString error;
+        QVERIFY2(demos.start(1, false, &error), qPrintable(error));
+        s.ws->document.unrecorded().channels.at(0, 1, 1).Power = 3;
+        s.window->action(MainCaptions::Entry::WriteToGroup)->trigger();
+        GroupWriteWindow *window = s.window->groupWriteWindow();
+        window->setChecked(200, true);
+        window->writeButton()->click();
+        QCOMPARE(s.prompts.prompts().back().text,
+                 u"The configuration breaks a rule of the radio; it was not written."_s);
+        QCOMPARE(s.prompts.prompts().back().informativeText,
+                 u"CB EU CH 1: Power: 3 is not one of the values the windows offer (Low, Mid, "
+                 "High)"_s);
+        QVERIFY(!window->groupWrite());
+        QCOMPARE(cell(*window, 200, Column::ResultColumn), QString());
+
+        s.prompts.queueAnswer(PromptAnswer::Yes);
+        s.prompts.queueAnswer(PromptAnswer::Yes);
+        window->writeButton()->click();
+        QVERIFY(window->groupWrite());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->groupWrite()->isRunning(), 60000);
+        QCOMPARE(cell(*window, 200, Column::ResultColumn), u"written, verified"_s);
+    }
+
     // Closing the main window while radios are written asks first; No keeps
     // both windows, Yes stops the radios and no window is left behind.
     void closingTheMainWindowDuringAGroupWrite()

@@ -83,6 +83,14 @@ private Q_SLOTS:
             << int(PromptButtons::RemoveKeepCancel) << 2 << u"删除它们(&R)"_s
             << int(PromptAnswer::Yes)
             << QStringList{u"删除它们(&R)"_s, u"保留它们(&K)"_s, u"取消"_s} << u"保留它们(&K)"_s;
+        // Enter does not write what the radio may refuse.
+        QTest::newRow("Write anyway/Cancel, Write anyway")
+            << int(PromptButtons::WriteAnywayCancel) << 1 << u"&Write anyway"_s
+            << int(PromptAnswer::Yes) << QStringList{u"&Write anyway"_s, u"Cancel"_s}
+            << u"Cancel"_s;
+        QTest::newRow("Chinese Write anyway/Cancel, Cancel")
+            << int(PromptButtons::WriteAnywayCancel) << 2 << u"取消"_s << int(PromptAnswer::Cancel)
+            << QStringList{u"仍然写入(&W)"_s, u"取消"_s} << u"取消"_s;
         QTest::newRow("Chinese OK/Cancel, OK")
             << int(PromptButtons::OkCancel) << 2 << u"确定"_s << int(PromptAnswer::Ok)
             << QStringList{u"确定"_s, u"取消"_s} << u"确定"_s;

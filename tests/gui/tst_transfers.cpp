@@ -1,5 +1,6 @@
 #include "core/data/configurationjson.h"
 #include "core/data/datafiles.h"
+#include "core/radio/image/imagelayout.h"
 #include "core/radio/image/memoryimage.h"
 #include "core/radio/link/linkengine.h"
 #include "core/radio/link/radiolink.h"
@@ -495,6 +496,45 @@ private Q_SLOTS:
         QCOMPARE(s.radio().memory().left(LinkImage::kTransferredSize),
                  first.left(LinkImage::kTransferredSize));
         QCOMPARE(s.prompts().texts().count(kWriteDone), 2);
+    }
+
+    // What breaks the radio's rules is not written, the port not even opened,
+    // unless "Write anyway" is chosen and then confirmed.
+    void writeCheckedAgainstTheRadiosRules()
+    {
+        RadioSession s;
+        s.ws().document.unrecorded().settings.OptionFeatures[OptionWord::Tot] = 999;
+        bool portOpenAtAQuestion = false;
+        s.prompts().setObserver([&](const Prompt &) {
+            portOpenAtAQuestion = portOpenAtAQuestion || s.window().radioLink().port().isOpen();
+        });
+        s.write();
+        QCOMPARE(s.prompts().prompts().size(), 1u);
+        const Prompt refused = s.prompts().prompts().front();
+        QCOMPARE(refused.text,
+                 u"The configuration breaks a rule of the radio; it was not written."_s);
+        QCOMPARE(refused.informativeText,
+                 u"TOT: 999 is not one of the values the windows offer (Off, 30s … 600s)"_s);
+        QCOMPARE(refused.buttons, PromptButtons::WriteAnywayCancel);
+        QCOMPARE(refused.icon, PromptIcon::Exclamation);
+        QVERIFY(!portOpenAtAQuestion);
+        QCOMPARE(s.radio().counters().programmingRequests, 0);
+
+        // Write anyway, then Cancel at the second question: still nothing.
+        s.prompts().clear();
+        s.prompts().queueAnswer(PromptAnswer::Yes);
+        s.write();
+        QCOMPARE(s.prompts().prompts().size(), 2u);
+        QCOMPARE(s.prompts().prompts().back().buttons, PromptButtons::WriteAnywayCancel);
+        QCOMPARE(s.radio().counters().programmingRequests, 0);
+
+        // Write anyway twice: the write goes on as any other.
+        s.prompts().clear();
+        for (PromptAnswer answer : {PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::Ok})
+            s.prompts().queueAnswer(answer);
+        s.write();
+        QCOMPARE(s.prompts().texts().back(), kWriteDone);
+        QCOMPARE(quint8(s.radio().memory().at(ImageLayout::kTot)), quint8(999 & 0xFF));
     }
 
     // Cancel at the question (asked with the port open): nothing is sent and

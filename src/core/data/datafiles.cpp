@@ -1,6 +1,7 @@
 #include "core/data/datafiles.h"
 
 #include "core/data/configurationdocument.h"
+#include "core/data/configurationjson.h"
 #include "core/data/datacontext.h"
 #include "core/i18n/messagetable.h"
 #include "core/support/logging.h"
@@ -75,6 +76,13 @@ const TextPair kChannelFileIncomplete{
     u"The channel file is missing or shorter than its settings file needs. The channels it "
     "lacks kept their previous values."_s,
     u"信道文件缺失或比设置文件所需的短。缺少的信道保留了原来的值。"_s};
+
+// %1 the data file.
+const TextPair kChannelFileNotWhole{u"%1: its channel file is not whole"_s,
+                                    u"%1：其信道文件不完整"_s};
+const TextPair kTailTooLong{
+    u"%1: its channel file holds more past its channels than a text keeps"_s,
+    u"%1：其信道文件在信道之后的内容超出文本可保存的大小"_s};
 
 const TextPair kNotDataFileName{u"the name must end in .dat"_s, u"文件名必须以 .dat 结尾"_s};
 // %1 the file's size, %2 the size of every settings file.
@@ -374,7 +382,8 @@ bool DataFiles::SaveDataFile(const QString &path, PromptService &prompts)
     return true;
 }
 
-std::optional<FileError> DataFiles::writePair(const QString &datPath, const Configuration &config)
+std::optional<FileError> DataFiles::writePair(const QString &datPath, const Configuration &config,
+                                              const QByteArray &channelFileTail)
 {
     const SafeFile::Output dat = SafeFile::resolveOutput(datPath);
     if (dat.error)
@@ -384,7 +393,7 @@ std::optional<FileError> DataFiles::writePair(const QString &datPath, const Conf
         return fre.error;
     return PairedFileWriter(dat.path, fre.path)
         .write(config.settings.toBytes(),
-               channelFileBytes(config, ConfigurationDocument::kGroupCount));
+               channelFileBytes(config, ConfigurationDocument::kGroupCount) + channelFileTail);
 }
 
 void DataFiles::takeOpened(RadioSettings &settings)
@@ -424,6 +433,46 @@ DataFiles::PairContents DataFiles::readPair(const QString &datPath, Language lan
     pair.channelsComplete = readChannels(pair.config, datPath, Model::kGroups);
     pair.channelProblem = channelFileProblem(pair.config, datPath, Model::kGroups);
     return pair;
+}
+
+DataFiles::PairText DataFiles::pairText(const QString &datPath, Language language)
+{
+    PairText result;
+    const PairContents pair = readPair(datPath, language);
+    if (!pair.error.isEmpty()) {
+        result.error = pair.error;
+        result.detail = pair.detail;
+        return result;
+    }
+    // Channels missing from the pair would be written as empty records.
+    if (!pair.channelProblem.isEmpty()) {
+        result.error = kChannelFileNotWhole.text(language).arg(datPath);
+        result.detail = pair.channelProblem;
+        return result;
+    }
+    const qint64 needed = channelBytesNeeded(pair.config, Model::kGroups);
+    const QString frePath = companionPathOf(datPath);
+    const SafeFile::ReadResult file =
+        SafeFile::read(frePath, needed + ConfigurationJson::kMaxTailBytes + 1);
+    if (!file.ok()) {
+        result.error = MessageTable::text(Message::FileError, language);
+        result.detail = file.error->text();
+        return result;
+    }
+    if (file.bytes.size() < needed) {
+        result.error = MessageTable::text(Message::FileError, language);
+        result.detail = frePath + u": the file changed while it was read"_s;
+        return result;
+    }
+    if (file.size > needed + ConfigurationJson::kMaxTailBytes) {
+        result.error = kTailTooLong.text(language).arg(datPath);
+        result.detail = u"%1: %2 bytes past the channels, a text keeps %3"_s.arg(frePath)
+                            .arg(file.size - needed)
+                            .arg(ConfigurationJson::kMaxTailBytes);
+        return result;
+    }
+    result.text = ConfigurationJson::toText(pair.config, file.bytes.sliced(needed));
+    return result;
 }
 
 bool DataFiles::ReadDefaultFile(const QString &datPath)

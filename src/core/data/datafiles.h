@@ -45,9 +45,11 @@ public:
     static QByteArray settingsFileBytes(const Configuration &config, const QString &modelName);
 
     // Writes a configuration's pair as it stands, every byte of its settings
-    // record included: both files together or neither (see PairedFileWriter),
-    // under the pair's lock. Nothing when it worked.
-    static std::optional<FileError> writePair(const QString &datPath, const Configuration &config);
+    // record included, and `channelFileTail` after the channels: both files
+    // together or neither (see PairedFileWriter), under the pair's lock.
+    // Nothing when it worked.
+    static std::optional<FileError> writePair(const QString &datPath, const Configuration &config,
+                                              const QByteArray &channelFileTail = {});
 
     // What an open makes of a pair's settings: this release's data version,
     // each band shown from its first group and a CB work group of 0 as group 1.
@@ -100,6 +102,18 @@ public:
         QString channelProblem; // see channelFileProblem
     };
     static PairContents readPair(const QString &datPath, Language language);
+
+    // A pair as its JSON text (ConfigurationJson::toText) with every byte of
+    // both files, the channel file's bytes past its channels included; or why
+    // it has none: it cannot be read, its channel file lacks channels, or it
+    // holds more past them than a text keeps.
+    struct PairText
+    {
+        QByteArray text;
+        QString error;
+        QString detail;
+    };
+    static PairText pairText(const QString &datPath, Language language);
 
     // The quiet loader of the shipped default files: reads one into the file
     // image; false when the file is missing, unusable or has no channel, and

@@ -70,29 +70,13 @@ qint64 toHertz(double mhz)
     return static_cast<qint64>(NumberText::roundHalfEven(mhz * 1'000'000.0));
 }
 
-// The national plans in hertz.
-constexpr PlanSegment kStandard{26'965'000, 27'405'000, 5'000};
-constexpr PlanSegment kGermany{26'565'000, 27'405'000, 5'000};
-constexpr PlanSegment kPoland{26'960'000, 27'405'000, 5'000};
-constexpr PlanSegment kUnitedKingdom{27'601'250, 27'991'250, 10'000};
-constexpr PlanSegment kHf{25'615'000, 28'305'000, 5'000};
-
 } // namespace
 
 GroupPlan PlanOf(int band, int group)
 {
-    if (band != Model::kCbBand)
-        return {kHf};
-    switch (group) {
-    case RadioGroups::kCbUk: // its own plan and the common one
-        return {kStandard, kUnitedKingdom};
-    case RadioGroups::kCbPl:
-        return {kPoland};
-    case RadioGroups::kCbDe:
-        return {kGermany};
-    default:
-        return {kStandard};
-    }
+    if (const RadioLimits::GroupLimits *limits = RadioLimits::groupOf(band, group))
+        return GroupPlan(limits->plan.begin(), limits->plan.begin() + limits->segments);
+    return {band == Model::kCbBand ? RadioLimits::kStandardPlan : RadioLimits::kHfPlan};
 }
 
 std::optional<qint64> SnapToPlan(qint64 hertz, const GroupPlan &plan)
@@ -107,6 +91,33 @@ std::optional<qint64> SnapToPlan(qint64 hertz, const GroupPlan &plan)
         return std::min(result, segment.upperHz);
     }
     return std::nullopt;
+}
+
+std::optional<qint64> storedHertz(const FixedText<8> &stored)
+{
+    const QString text = stored.cleaned();
+    if (text.isEmpty() ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    // Two digits of whole megahertz and six of its fraction make the hertz, as
+    // a write sends a shorter text padded with zeros.
+    return text.leftJustified(8, u'0').toLongLong();
+}
+
+QString mhzText(qint64 hertz, int minDecimals)
+{
+    QString fraction = u"%1"_s.arg(hertz % 1'000'000, 6, 10, QChar(u'0'));
+    while (fraction.size() > minDecimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    return QString::number(hertz / 1'000'000) + u'.' + fraction;
+}
+
+QString planText(const GroupPlan &plan)
+{
+    QStringList parts;
+    for (const PlanSegment &segment : plan)
+        parts << mhzText(segment.lowerHz) + u"–"_s + mhzText(segment.upperHz) + u" MHz"_s;
+    return parts.join(u", "_s);
 }
 
 Rules::Rules(const BandLimits &limits, PromptService &prompts, Language language)

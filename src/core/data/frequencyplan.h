@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/fixedtext.h"
+#include "core/data/radiolimits.h"
 #include "core/i18n/language.h"
 
 #include <QString>
@@ -16,17 +18,6 @@ struct BandLimits
     double upper = 28.305;
 
     friend bool operator==(const BandLimits &, const BandLimits &) = default;
-};
-
-// One stretch of a channel plan: every frequency lowerHz + k x stepHz up to
-// upperHz (both ends on the raster).
-struct PlanSegment
-{
-    qint64 lowerHz = 0;
-    qint64 upperHz = 0;
-    qint64 stepHz = 5000;
-
-    friend bool operator==(const PlanSegment &, const PlanSegment &) = default;
 };
 
 // The frequencies a group accepts: the union of its segments.
@@ -52,14 +43,25 @@ BandLimits ParseBandLimits(const QString &bandText);
 // A typed entry ("27.0650") to the stored digits ("270650"); "" stays "".
 QString FrequencyToStored(QString entry);
 
-// The plan of a band's group. CB groups follow their national plans (DE adds
-// 26.565-26.955, UK adds 27.60125 + k x 10 kHz, PL starts 5 kHz lower); HF
-// groups and any group number the radio does not have get their band's range.
+// The plan of a band's group (RadioLimits::kGroups). CB groups follow their
+// national plans (DE adds 26.565-26.955, UK adds 27.60125 + k x 10 kHz, PL
+// starts 5 kHz lower); HF groups get the band's range, and a group number the
+// radio does not have gets the band's common plan.
 GroupPlan PlanOf(int band, int group);
 
 // The segment's raster point nearest to `hertz`, a half step going down;
 // nothing when `hertz` lies outside every segment.
 std::optional<qint64> SnapToPlan(qint64 hertz, const GroupPlan &plan);
+
+// The hertz of a stored frequency ("270650  ": MHz digits without the point,
+// read as the eight digits of hertz a write pads it to); nothing for a blank,
+// erased or not numeric text.
+std::optional<qint64> storedHertz(const FixedText<8> &stored);
+// "26.965", "27.60125", "27.000": at least `minDecimals` decimals, no trailing
+// zeros beyond.
+QString mhzText(qint64 hertz, int minDecimals = 3);
+// "26.965–27.405 MHz, ..."
+QString planText(const GroupPlan &plan);
 
 // The checks that may warn the user, in the interface language.
 class Rules

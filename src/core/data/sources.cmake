@@ -6,6 +6,7 @@ target_sources(qj6150core PRIVATE
     core/data/configuration.h
     core/data/configurationdocument.cpp core/data/configurationdocument.h
     core/data/configurationjson.cpp core/data/configurationjson.h
+    core/data/configurationjsonschema.cpp core/data/configurationjsonschema.h
     core/data/datafiles.cpp core/data/datafiles.h
     core/data/defaultdata.cpp core/data/defaultdata.h
     core/data/documentchange.h
@@ -16,6 +17,7 @@ target_sources(qj6150core PRIVATE
     core/data/groups.cpp core/data/groups.h
     core/data/optionwords.h
     core/data/radiogroups.h
+    core/data/radiolimits.cpp core/data/radiolimits.h
     core/data/radiosettings.cpp core/data/radiosettings.h
     core/data/rogertoneset.cpp core/data/rogertoneset.h
     core/data/datacontext.h

@@ -137,24 +137,6 @@ std::optional<int> parseCount(QStringView text)
     return text.toInt();
 }
 
-std::optional<qint64> storedHertz(const FixedText<8> &stored)
-{
-    const QString text = stored.cleaned();
-    if (text.size() < 3 ||
-        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    const QString withPoint = text.left(2) + u'.' + text.mid(2);
-    return parseDecimal(withPoint, 6, false, false);
-}
-
-QString mhzText(qint64 hertz, int minDecimals)
-{
-    QString fraction = u"%1"_s.arg(hertz % 1'000'000, 6, 10, QChar(u'0'));
-    while (fraction.size() > minDecimals && fraction.endsWith(u'0'))
-        fraction.chop(1);
-    return QString::number(hertz / 1'000'000) + u'.' + fraction;
-}
-
 QString entryText(qint64 hertz)
 {
     QString text = u"%1.%2"_s.arg(hertz / 1'000'000).arg(hertz % 1'000'000, 6, 10, QChar(u'0'));
@@ -172,14 +154,6 @@ QString shown(QString text)
     if (text.size() > kLongest)
         text = text.left(kLongest) + u'…';
     return text;
-}
-
-QString planText(const GroupPlan &plan)
-{
-    QStringList parts;
-    for (const PlanSegment &segment : plan)
-        parts << mhzText(segment.lowerHz) + u"–"_s + mhzText(segment.upperHz) + u" MHz"_s;
-    return parts.join(u", "_s);
 }
 
 QString groupName(int band, int group)

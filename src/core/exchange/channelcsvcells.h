@@ -87,18 +87,16 @@ extern const QStringList kRoger;
 std::optional<qint64> parseDecimal(QStringView text, int decimals, bool comma, bool exact);
 // A whole number of up to four digits.
 std::optional<int> parseCount(QStringView text);
-// The hertz of a stored frequency ("270650  ": MHz digits without the point).
-std::optional<qint64> storedHertz(const FixedText<8> &stored);
-// "26.965", "27.60125", "27.000": at least three decimals, no trailing zeros beyond.
-QString mhzText(qint64 hertz, int minDecimals = 3);
+// Stored frequencies and plans as texts.
+using FrequencyPlan::mhzText;
+using FrequencyPlan::planText;
+using FrequencyPlan::storedHertz;
 // The entry text typing gives for a plan frequency: four decimals, five
 // where the 10 Hz digit is needed.
 QString entryText(qint64 hertz);
 // A cell as a message quotes it: line breaks and other control characters
 // as blanks, and no longer than a message can sensibly show.
 QString shown(QString text);
-// "26.965–27.405 MHz, ..."
-QString planText(const GroupPlan &plan);
 QString groupName(int band, int group);
 // Index of `word` in `list`, compared without regard to letter case.
 int indexIn(const QStringList &list, QStringView word);

@@ -7,6 +7,7 @@
 #include "core/rules/channels/channelgroups.h"
 #include "core/rules/channels/groupsettings.h"
 #include "core/rules/channels/workchannels.h"
+#include "core/rules/checks/radiorules.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -224,7 +225,9 @@ void Importer::readQjCells(Row &row, const CsvTable::Record &record)
         const QString channelText = cell(record, Field::Channel);
         const int rows = band && group ? RadioGroups::channelsOf(row.band, row.group) : 0;
         const auto channel = parseCount(channelText);
-        if (band && group && (!channel || *channel < 1 || *channel > rows))
+        if (band && group &&
+            (!channel || !RadioLimits::valuesOf(RadioLimits::Field::Number, row.band, row.group)
+                              .holds(*channel)))
             error(row.line, row.channelColumn,
                   message(CsvMessage::ChannelOutside)
                       // One pass: a "%2" typed into the cell stays as typed.
@@ -599,6 +602,50 @@ void Importer::applyGroups(Configuration &config)
     }
 }
 
+int Importer::columnOf(RadioLimits::Field field) const
+{
+    using RadioLimits::Field;
+    static const std::map<Field, ChannelCsv::Field> columns{
+        {Field::Number, ChannelCsv::Field::Channel},
+        {Field::Frequency, ChannelCsv::Field::Frequency},
+        {Field::Cdt, ChannelCsv::Field::ToneType},
+        {Field::CtcIndex, ChannelCsv::Field::Ctcss},
+        {Field::DcsIndex, ChannelCsv::Field::Dcs},
+        {Field::Rep, ChannelCsv::Field::Rep},
+        {Field::Public, ChannelCsv::Field::Public},
+        {Field::Busy, ChannelCsv::Field::Busy},
+        {Field::HiCut, ChannelCsv::Field::HiCut},
+        {Field::Roger, ChannelCsv::Field::Roger},
+        {Field::Power, ChannelCsv::Field::Power},
+    };
+    const auto column = columns.find(field);
+    if (column == columns.end())
+        return 0;
+    const auto found = m_columns.find(column->second);
+    return found == m_columns.end() ? 0 : found->second + 1;
+}
+
+// Each channel as the file leaves it keeps the radio's rules: what a row
+// leaves of the channel's own values as well as what it gives.
+void Importer::checkRules()
+{
+    for (const auto &[key, rows] : m_groups) {
+        const int band = key / 16;
+        const int group = key % 16;
+        for (const Row &row : rows) {
+            const ChannelEntry entry = entryFor(row, currentEntry(band, group, row.channel));
+            for (const RadioRules::Fault &fault :
+                 RadioRules::channelFaults(entry, band, group, 0)) {
+                const int column = columnOf(fault.field);
+                const QString why = RadioRules::reason(fault, m_base.settings, m_language);
+                error(row.line, column,
+                      column > 0 ? why
+                                 : RadioRules::caption(fault.field, m_language) + u": "_s + why);
+            }
+        }
+    }
+}
+
 // A valid group keeps a channel numbered 40 or less. One left without goes
 // off while another valid group of the band has a low channel, as clearing
 // its last one in the channel grid does; otherwise the file is refused.
@@ -723,6 +770,9 @@ ImportResult Importer::run(QByteArrayView bytes)
             error(row.line, row.rogerColumn, message(CsvMessage::ToneSetUnused).arg(*row.roger));
         m_groups[row.band * 16 + row.group].push_back(row);
     }
+    if (!m_errors.empty())
+        return finish();
+    checkRules();
     if (!m_errors.empty())
         return finish();
 

@@ -95,6 +95,9 @@ private:
     std::optional<qint16> codeValue(const Row &row, int column, bool digitsOnly);
     void checkFrequency(Row &row, const ChannelEntry *current);
     ChannelEntry entryFor(const Row &row, const ChannelEntry *current) const;
+    // The column of the file that holds a field of the radio's limits; 0 for none.
+    int columnOf(RadioLimits::Field field) const;
+    void checkRules();
     void applyGroups(Configuration &config);
     void keepLowChannels(Configuration &config);
 

@@ -5,6 +5,7 @@
 #include "core/data/datafiles.h"
 #include "core/data/documentview.h"
 #include "core/i18n/messagetable.h"
+#include "core/rules/checks/configurationtext.h"
 #include "core/session/exportfile.h"
 #include "core/session/importfile.h"
 #include "core/session/session.h"
@@ -24,6 +25,13 @@ const TextPair kTextRefused{u"The configuration text was not imported. Nothing w
                             u"文本配置未导入。没有任何更改。"_s};
 const TextPair kTextExported{u"The configuration was exported as text."_s, u"配置已导出为文本。"_s};
 const TextPair kTextImportName{u"Import Configuration from Text"_s, u"从文本配置导入"_s};
+const TextPair kTextKeptOdd{
+    u"The configuration text was imported. Values the windows do not offer were kept as "
+    "written; the radio may not take them."_s,
+    u"文本配置已导入。窗口不提供的值按原样保留；电台可能不接受这些值。"_s};
+const TextPair kMoreNotices{u"… and %1 more"_s, u"……另有 %1 处"_s};
+// A message box stays readable: the first notices are listed.
+constexpr qsizetype kNoticesShown = 25;
 
 } // namespace
 
@@ -48,7 +56,7 @@ void ConfigurationTextCommands::importText()
 
 bool ConfigurationTextCommands::importBytes(const QString &path, const QByteArray &bytes)
 {
-    ConfigurationJsonLoader::Result loaded = ConfigurationJsonLoader::load(bytes);
+    ConfigurationText::Loaded loaded = ConfigurationText::load(bytes, m_session.settings.language);
     if (!loaded.config) {
         qCInfo(lcApp) << "configuration text refused:" << path << loaded.error;
         m_prompts.ask({m_session.settings.text(kTextRefused), PromptButtons::Ok,
@@ -60,6 +68,16 @@ bool ConfigurationTextCommands::importBytes(const QString &path, const QByteArra
     Configuration &config = *loaded.config;
     DataFiles::takeOpened(config.settings);
     m_session.document.replace(config, kTextImportName);
+    // Kept as written, and said: the check before a write names them again.
+    if (!loaded.notices.isEmpty()) {
+        const qsizetype count = loaded.notices.size();
+        QStringList shown = loaded.notices.mid(0, kNoticesShown);
+        if (count > kNoticesShown)
+            shown << m_session.settings.text(kMoreNotices).arg(count - kNoticesShown);
+        m_prompts.ask({m_session.settings.text(kTextKeptOdd), PromptButtons::Ok,
+                       PromptIcon::Exclamation,
+                       QFileInfo(path).fileName() + u":\n"_s + shown.join(u'\n')});
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@ PromptAnswer escapeAnswer(PromptButtons buttons)
     case PromptButtons::YesNoCancel:
     case PromptButtons::RetryCancel:
     case PromptButtons::RemoveKeepCancel:
+    case PromptButtons::WriteAnywayCancel:
         return PromptAnswer::Cancel;
     }
     return PromptAnswer::Cancel;
@@ -29,6 +30,8 @@ PromptAnswer defaultAnswer(PromptButtons buttons)
         return PromptAnswer::Retry;
     case PromptButtons::RemoveKeepCancel:
         return PromptAnswer::No;
+    case PromptButtons::WriteAnywayCancel:
+        return PromptAnswer::Cancel; // a write the radio may refuse is never the default
     }
     return PromptAnswer::Ok;
 }

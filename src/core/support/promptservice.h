@@ -4,7 +4,16 @@
 #include <optional>
 
 // RemoveKeepCancel: "Remove them" answers Yes, "Keep them" No.
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, RemoveKeepCancel };
+// WriteAnywayCancel: "Write anyway" answers Yes; Enter and Escape cancel.
+enum class PromptButtons {
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+    RetryCancel,
+    RemoveKeepCancel,
+    WriteAnywayCancel
+};
 enum class PromptIcon { None, Critical, Question, Exclamation };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
 

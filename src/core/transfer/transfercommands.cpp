@@ -5,6 +5,7 @@
 #include "core/i18n/textpair.h"
 #include "core/radio/link/linkengine.h"
 #include "core/radio/ports/linksession.h"
+#include "core/rules/checks/writecheck.h"
 #include "core/safety/transfersafety.h"
 #include "core/support/logging.h"
 #include "core/support/promptservice.h"
@@ -24,8 +25,8 @@ const TextPair kBackupFailed{u"The backup of this transfer could not be written:
 TransferCommands::TransferCommands(LinkSession &session, ConfigurationDocument &document,
                                    PromptService &prompts, LinkEngine &engine, TransferView &view,
                                    QObject *parent)
-    : QObject(parent), m_session(session), m_prompts(prompts), m_engine(engine), m_view(view),
-      m_document(document), m_workflow(engine, document, session.profile,
+    : QObject(parent), m_session(session), m_document(document), m_prompts(prompts),
+      m_engine(engine), m_view(view), m_workflow(engine, document, session.profile,
                                        [&view, &engine](TransferKind kind, bool readBack) {
                                            view.runProgressWindow(engine, kind, readBack);
                                        })
@@ -102,6 +103,9 @@ void TransferCommands::startWrite()
         qCInfo(lcLink) << "a transfer is running; the command is ignored";
         return;
     }
+    // What breaks the radio's rules is not sent unless the user insists.
+    if (!WriteCheck::mayWrite(m_document.data(), m_prompts, m_session.settings.language))
+        return;
     const QScopedValueRollback writing(m_writing, true);
     // A single write is a group of one, with a person at the window: the
     // link's questions, its progress window and its messages as they are.

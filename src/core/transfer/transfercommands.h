@@ -54,10 +54,10 @@ private:
     void reportWrite(const RadioWriteJob &job);
 
     LinkSession &m_session;
+    ConfigurationDocument &m_document;
     PromptService &m_prompts;
     LinkEngine &m_engine;
     TransferView &m_view;
-    ConfigurationDocument &m_document;
     TransferWorkflow m_workflow;
     QTimer m_writeDeferral;
     bool m_writing = false;

@@ -3,6 +3,7 @@
 #include "core/i18n/safetymessages.h"
 #include "core/i18n/textpair.h"
 #include "core/radio/ports/linksession.h"
+#include "core/rules/checks/writecheck.h"
 #include "core/session/session.h"
 #include "core/support/promptservice.h"
 #include "core/transfer/transfercommands.h"
@@ -173,6 +174,8 @@ void GroupWriteWindow::write()
         return;
     if (m_commitEdits)
         m_commitEdits();
+    if (!WriteCheck::mayWrite(m_session.document.data(), m_prompts, m_session.settings.language))
+        return;
     std::vector<RadioWriteTarget> targets;
     m_rowOfJob.clear();
     for (int row = 0; row < m_table->rowCount(); ++row) {
@@ -208,6 +211,8 @@ void GroupWriteWindow::retryFailed()
         return;
     if (m_commitEdits)
         m_commitEdits();
+    if (!WriteCheck::mayWrite(m_session.document.data(), m_prompts, m_session.settings.language))
+        return;
     setRunning(true);
     m_group->retryFailed(m_session.document.data());
     if (!m_group->isRunning())

@@ -47,6 +47,8 @@ QList<AnswerButton> buttonsOf(PromptButtons buttons)
     case PromptButtons::RetryCancel:
         return {{QMessageBox::Retry, PromptAnswer::Retry},
                 {QMessageBox::Cancel, PromptAnswer::Cancel}};
+    case PromptButtons::WriteAnywayCancel:
+        return {{QMessageBox::Yes, PromptAnswer::Yes}, {QMessageBox::Cancel, PromptAnswer::Cancel}};
     }
     return {{QMessageBox::Ok, PromptAnswer::Ok}};
 }
@@ -72,6 +74,8 @@ QString chineseCaption(QMessageBox::StandardButton button)
 // The caption of a button whose standard one would not say what it does.
 QString ownCaption(PromptButtons buttons, QMessageBox::StandardButton button, bool chinese)
 {
+    if (buttons == PromptButtons::WriteAnywayCancel && button == QMessageBox::Yes)
+        return chinese ? u"仍然写入(&W)"_s : u"&Write anyway"_s;
     if (buttons != PromptButtons::RemoveKeepCancel)
         return {};
     if (button == QMessageBox::Yes)

@@ -1,10 +1,10 @@
 #include "programs/qj6150-cli/filecommands.h"
 
-#include "core/data/configurationjson.h"
 #include "core/data/configurationjsonloader.h"
 #include "core/data/datafiles.h"
 #include "core/data/defaultdata.h"
 #include "core/i18n/messagetable.h"
+#include "core/rules/checks/configurationtext.h"
 #include "core/session/session.h"
 #include "core/support/safefile.h"
 #include "programs/qj6150-cli/cliarguments.h"
@@ -29,23 +29,18 @@ int runDump(CliContext &context, const QStringList &arguments)
     // back: an open would show the data of this release's version and the
     // view from the first group.
     const QString path = QFileInfo(parser.positionalArguments().front()).absoluteFilePath();
-    const DataFiles::PairContents pair = DataFiles::readPair(path, Language::English);
+    const DataFiles::PairText pair = DataFiles::pairText(path, Language::English);
     if (!pair.error.isEmpty()) {
         CliContext::error(pair.error + u'\n' + pair.detail);
         return kFailure;
     }
-    // Channels missing from the pair would be dumped as empty records.
-    if (!pair.channelProblem.isEmpty()) {
-        CliContext::error(u"cannot dump %1: its channel file is not whole\n"_s.arg(path) +
-                          pair.channelProblem);
-        return kFailure;
-    }
-    return CliArguments::writeOutput(context, u"-"_s, ConfigurationJson::toText(pair.config))
-               ? kSuccess
-               : kFailure;
+    return CliArguments::writeOutput(context, u"-"_s, pair.text) ? kSuccess : kFailure;
 }
 
-std::optional<Configuration> readConfigurationText(const QString &path)
+namespace {
+
+// A configuration text read and checked; a fault is said on stderr.
+std::optional<ConfigurationText::Loaded> loadConfigurationText(const QString &path)
 {
     const SafeFile::ReadResult file = SafeFile::read(path, ConfigurationJsonLoader::kMaxBytes + 1);
     if (!file.ok()) {
@@ -53,10 +48,22 @@ std::optional<Configuration> readConfigurationText(const QString &path)
                           file.error->text());
         return std::nullopt;
     }
-    ConfigurationJsonLoader::Result loaded = ConfigurationJsonLoader::load(file.bytes);
-    if (!loaded.config)
+    ConfigurationText::Loaded loaded = ConfigurationText::load(file.bytes, Language::English);
+    if (!loaded.config) {
         CliContext::error(path + u": "_s + loaded.error);
-    return std::move(loaded.config);
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+} // namespace
+
+std::optional<Configuration> readConfigurationText(const QString &path)
+{
+    std::optional<ConfigurationText::Loaded> loaded = loadConfigurationText(path);
+    if (!loaded)
+        return std::nullopt;
+    return std::move(loaded->config);
 }
 
 bool isConfigurationText(const QString &path)
@@ -82,10 +89,14 @@ int runLoad(CliContext &context, const QStringList &arguments)
             CliArguments::ownInputProblem(CliArguments::pairOf(datPath), {input});
         !problem.isEmpty())
         return CliArguments::usageError(problem, usage);
-    const std::optional<Configuration> config = readConfigurationText(input);
-    if (!config)
+    const std::optional<ConfigurationText::Loaded> loaded = loadConfigurationText(input);
+    if (!loaded)
         return kFailure;
-    if (const auto failure = DataFiles::writePair(QFileInfo(datPath).absoluteFilePath(), *config)) {
+    // What the windows would not let through is written as the text has it, and said.
+    for (const QString &notice : loaded->notices)
+        CliContext::error(input + u": "_s + notice);
+    if (const auto failure = DataFiles::writePair(QFileInfo(datPath).absoluteFilePath(),
+                                                  *loaded->config, loaded->channelFileTail)) {
         CliContext::error(MessageTable::text(Message::FileError, Language::English) + u'\n' +
                           failure->text());
         return kFailure;

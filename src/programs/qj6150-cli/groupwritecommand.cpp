@@ -149,7 +149,7 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     }
 
     context.enterSession();
-    if (!openDataFile(context, dataPath))
+    if (!openDataFile(context, dataPath) || !checkBeforeWrite(context, parser.isSet(u"force"_s)))
         return kFailure;
     Session &session = context.session();
     DemoRadios demos(session.link);

@@ -5,6 +5,7 @@
 #include "core/radio/image/linkimage.h"
 #include "core/radio/image/memoryimage.h"
 #include "core/radio/image/readcompletion.h"
+#include "core/rules/checks/writecheck.h"
 #include "core/session/session.h"
 #include "core/support/safefile.h"
 #include "programs/qj6150-cli/cliarguments.h"
@@ -14,6 +15,18 @@
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const TextPair kForceHint{
+    u"--force writes it anyway. That is for experts: the radio may refuse these values or "
+    "work wrongly with them."_s,
+    u"--force 可仍然写入。仅供专家使用：电台可能拒绝这些值或因此工作异常。"_s};
+// %1 the number of faults.
+const TextPair kWrittenAnyway{u"Written anyway (--force), against %1 of the radio's rules:"_s,
+                              u"已按 --force 仍然写入，违反电台规则 %1 处："_s};
+
+} // namespace
 
 bool openDataFile(CliContext &context, const QString &path)
 {
@@ -26,6 +39,21 @@ QString missingChannelsProblem(const QString &path)
     const DataFiles::PairContents pair =
         DataFiles::readPair(QFileInfo(path).absoluteFilePath(), Language::English);
     return pair.error.isEmpty() ? pair.channelProblem : QString();
+}
+
+bool checkBeforeWrite(CliContext &context, bool force)
+{
+    const Language language = context.session().settings.language;
+    const QStringList faults = WriteCheck::faultTexts(context.session().document.data(), language);
+    if (faults.isEmpty())
+        return true;
+    CliContext::error(force ? kWrittenAnyway.text(language).arg(faults.size())
+                            : WriteCheck::refusedText(faults.size(), language));
+    for (const QString &fault : faults)
+        CliContext::error(u"  "_s + fault);
+    if (!force)
+        CliContext::error(kForceHint.text(language));
+    return force;
 }
 
 bool writeImageFile(CliContext &context, const QString &path, const LinkImage &image)

@@ -23,3 +23,8 @@ bool openDataFile(CliContext &context, const QString &path);
 // short, not a regular file); empty when it can, or when the data file itself
 // cannot be read (opening it says why).
 QString missingChannelsProblem(const QString &path);
+
+// The check before a write of the open configuration (WriteCheck): true when
+// it keeps the radio's rules. Otherwise every fault is listed on stderr, and
+// the write is refused unless `force` (--force) asks for it anyway.
+bool checkBeforeWrite(CliContext &context, bool force);

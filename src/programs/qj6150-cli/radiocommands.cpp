@@ -179,14 +179,16 @@ int runWrite(CliContext &context, const QStringList &arguments)
     const QCommandLineOption verify(u"verify"_s, u"read the radio back and compare"_s);
     const QCommandLineOption allowMissing(u"allow-missing-channels"_s,
                                           u"write a pair whose channel file is missing or short"_s);
-    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify, allowMissing,
+    const QCommandLineOption force(u"force"_s,
+                                   u"for experts: write what breaks the radio's rules"_s);
+    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify, allowMissing, force,
                        GroupWriteCommand::repeatOption(), GroupWriteCommand::demoRadiosOption(),
                        GroupWriteCommand::demoPacedOption(), GroupWriteCommand::demoFaultOption()});
     const QString usage =
         u"usage: qj6150-cli write (--port COMn | --device PATH | --demo-radio) "
-        "FILE.dat [--verify] [--no-backup] [--allow-missing-channels]\n"
+        "FILE.dat [--verify] [--no-backup] [--allow-missing-channels] [--force]\n"
         "       qj6150-cli write FILE.dat --port COMa --port COMb ... [--device PATH ...] "
-        "[--verify] [--repeat] [--no-backup]"_s;
+        "[--verify] [--repeat] [--no-backup] [--force]"_s;
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 1)
         return CliArguments::usageError(parser, usage);
     const bool group = GroupWriteCommand::isGroupWrite(parser, kPort, kDevice);

@@ -43,45 +43,32 @@ constexpr qint64 kCorrectedEnding = 250; // hertz modulo 500
 constexpr qint64 kEndingModulus = 500;
 constexpr int kFrequencyDigits = 8;
 
-// A one-byte option with the values its list offers.
+// A one-byte option; a value read outside the field's limits is clamped
+// into them, so that no list ever has to show a value it does not have.
 struct ByteOption
 {
     int address;
-    qint16 &(*field)(RadioSettings &);
-    qint16 lowest;
-    qint16 highest;
+    RadioLimits::Field field;
 };
 
-// The option word or the settings field a byte option reads and writes.
-template <OptionWord W> qint16 &wordOf(RadioSettings &s)
-{
-    return s.OptionFeatures[W];
-}
-template <qint16 RadioSettings::*Field> qint16 &member(RadioSettings &s)
-{
-    return s.*Field;
-}
-
-// Read values outside these ranges are clamped into them, so that no list
-// ever has to show a value it does not have.
 const std::array<ByteOption, 17> kByteOptions{{
-    {Image::kMon, wordOf<OptionWord::Mon>, 0, 32},
-    {Image::kTot, wordOf<OptionWord::Tot>, 0, 20},
-    {Image::kPublicRoger, wordOf<OptionWord::PublicRoger>, 0, 8},
-    {Image::kPublicPower, wordOf<OptionWord::PublicPower>, 0, 2},
-    {Image::kBatteryMax, wordOf<OptionWord::BatteryMax>, 90, 170},
-    {Image::kBatteryMin, wordOf<OptionWord::BatteryMin>, 90, 170},
-    {Image::kSwrMax, wordOf<OptionWord::SwrMax>, 12, 200},
-    {Image::kVoxLevel, member<&RadioSettings::VoxLevel>, 0, 9},
-    {Image::kVoxTime, member<&RadioSettings::VoxTime>, 0, 8},
-    {Image::kRxComp, member<&RadioSettings::RxComp>, 0, 1},
-    {Image::kTxGate, member<&RadioSettings::TxGate>, 0, 1},
-    {Image::kMicType, member<&RadioSettings::MicType>, 0, 1},
-    {Image::kRxNrBypass, member<&RadioSettings::RxNrBypass>, 0, 5},
-    {Image::kTxNrBypass, member<&RadioSettings::TxNrBypass>, 0, 5},
-    {Image::kFinMode, wordOf<OptionWord::FinMode>, 0, 3},
-    {Image::kFinStep, wordOf<OptionWord::FinStep>, 0, 2},
-    {Image::kCoarseMode, wordOf<OptionWord::CoarseMode>, 0, 3},
+    {Image::kMon, RadioLimits::Field::Mon},
+    {Image::kTot, RadioLimits::Field::Tot},
+    {Image::kPublicRoger, RadioLimits::Field::PublicRoger},
+    {Image::kPublicPower, RadioLimits::Field::PublicPower},
+    {Image::kBatteryMax, RadioLimits::Field::BatteryMax},
+    {Image::kBatteryMin, RadioLimits::Field::BatteryMin},
+    {Image::kSwrMax, RadioLimits::Field::SwrMax},
+    {Image::kVoxLevel, RadioLimits::Field::VoxLevel},
+    {Image::kVoxTime, RadioLimits::Field::VoxTime},
+    {Image::kRxComp, RadioLimits::Field::RxComp},
+    {Image::kTxGate, RadioLimits::Field::TxGate},
+    {Image::kMicType, RadioLimits::Field::MicType},
+    {Image::kRxNrBypass, RadioLimits::Field::RxNrBypass},
+    {Image::kTxNrBypass, RadioLimits::Field::TxNrBypass},
+    {Image::kFinMode, RadioLimits::Field::FinMode},
+    {Image::kFinStep, RadioLimits::Field::FinStep},
+    {Image::kCoarseMode, RadioLimits::Field::CoarseMode},
 }};
 
 struct BitOption
@@ -191,9 +178,8 @@ quint8 groupMask(const OptionWords &words, int band)
     return mask;
 }
 
-void packSettings(const RadioSettings &settings, LinkImage &image)
+void packSettings(const RadioSettings &s, LinkImage &image)
 {
-    RadioSettings s = settings; // the option table hands out references
     const OptionWords &words = s.OptionFeatures;
     image.set(Image::kBand, lowByte(s.Band));
     image.set(Image::kCbWorkGroup, lowByte(qint16(words.WorkGroup(0) - 1)));
@@ -211,7 +197,7 @@ void packSettings(const RadioSettings &settings, LinkImage &image)
                   quint8(image.at(option.address) | bitField(words[option.word], 1, option.bit)));
     image.set(Image::kUnusedOption, 0);
     for (const ByteOption &option : kByteOptions)
-        image.set(option.address, lowByte(option.field(s)));
+        image.set(option.address, lowByte(RadioLimits::valueOf(s, option.field)));
 }
 
 void packToneSets(const RadioSettings &settings, LinkImage &image)
@@ -234,7 +220,9 @@ void packToneSets(const RadioSettings &settings, LinkImage &image)
 qint16 readWorkGroup(quint8 byte)
 {
     const int group = byte + 1;
-    return qint16(group <= RadioGroups::kCbGroups ? group : 1);
+    return qint16(RadioLimits::valuesOf(RadioLimits::Field::WorkGroup, Model::kCbBand).holds(group)
+                      ? group
+                      : 1);
 }
 
 // Work channel: byte + 1 within 1..80; anything beyond, 0xFF above all (what a
@@ -242,7 +230,8 @@ qint16 readWorkGroup(quint8 byte)
 qint16 readWorkChannel(quint8 byte)
 {
     const int channel = byte + 1;
-    return qint16(channel <= Model::kPositions ? channel : 0);
+    return qint16(RadioLimits::of(RadioLimits::Field::WorkChannel).values.holds(channel) ? channel
+                                                                                         : 0);
 }
 
 void unpackSettings(const LinkImage &image, RadioSettings &s)
@@ -268,9 +257,11 @@ void unpackSettings(const LinkImage &image, RadioSettings &s)
 
     for (const BitOption &option : kBitOptions)
         words[option.word] = bitsOf(image.at(option.address), 1, option.bit);
-    for (const ByteOption &option : kByteOptions)
-        option.field(s) =
-            std::clamp<qint16>(image.at(option.address), option.lowest, option.highest);
+    for (const ByteOption &option : kByteOptions) {
+        const RadioLimits::Values values = RadioLimits::of(option.field).values;
+        RadioLimits::valueOf(s, option.field) =
+            qint16(std::clamp<int>(image.at(option.address), values.lowest, values.highest));
+    }
 }
 
 bool isPresent(const LinkImage &image, int band, int group, int channel)

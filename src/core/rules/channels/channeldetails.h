@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/radiolimits.h"
 #include "core/i18n/language.h"
 
 #include <QList>
@@ -18,6 +19,32 @@ enum class Field { Rep, Public, Busy, HiCut, Cdt, CtcIndex, DcsIndex, Roger, Pow
 inline constexpr std::array kFields{Field::Rep,      Field::Public, Field::Busy,
                                     Field::HiCut,    Field::Cdt,    Field::CtcIndex,
                                     Field::DcsIndex, Field::Roger,  Field::Power};
+
+// The field as the radio's limits name it.
+constexpr RadioLimits::Field radioField(Field field)
+{
+    switch (field) {
+    case Field::Rep:
+        return RadioLimits::Field::Rep;
+    case Field::Public:
+        return RadioLimits::Field::Public;
+    case Field::Busy:
+        return RadioLimits::Field::Busy;
+    case Field::HiCut:
+        return RadioLimits::Field::HiCut;
+    case Field::Cdt:
+        return RadioLimits::Field::Cdt;
+    case Field::CtcIndex:
+        return RadioLimits::Field::CtcIndex;
+    case Field::DcsIndex:
+        return RadioLimits::Field::DcsIndex;
+    case Field::Roger:
+        return RadioLimits::Field::Roger;
+    case Field::Power:
+        break;
+    }
+    return RadioLimits::Field::Power;
+}
 
 // "OFF", "ON" in the language: two-state settings, stored as their position.
 QStringList onOffEntries(Language language);

@@ -7,6 +7,7 @@
 #include "core/i18n/textpair.h"
 #include "core/rules/channels/channelcaptions.h"
 #include "core/rules/channels/channelgroups.h"
+#include "core/rules/checks/radiorules.h"
 #include "core/support/numbertext.h"
 #include "core/support/scriptedprompts.h"
 
@@ -58,6 +59,42 @@ QString withPoint(QString text)
     if (!text.contains(u'.'))
         text.replace(u',', u'.');
     return text;
+}
+
+// The channel a pasted row leaves in its slot: the slot's channel, or a new
+// one, with the row's frequency and settings.
+ChannelEntry pastedEntry(const Configuration &config, const PastedRow &pasted)
+{
+    ChannelEntry entry;
+    if (const ChannelEntry *current = entryOf(config, pasted.slot)) {
+        entry = *current;
+    } else {
+        entry.Number = qint16(pasted.slot.number);
+        entry.InUse = 1;
+    }
+    entry.Frequency.setText(FrequencyPlan::FrequencyToStored(pasted.frequency));
+    for (std::size_t f = 0; f < pasted.positions.size(); ++f) {
+        if (!pasted.positions[f])
+            continue;
+        const Field field = ChannelDetails::kFields[f];
+        const QList<int> values = ChannelDetails::storedValues(field, config.settings);
+        RadioLimits::valueOf(entry, ChannelDetails::radioField(field)) =
+            qint16(values.value(*pasted.positions[f]));
+    }
+    return entry;
+}
+
+// The column that shows a field of the radio's limits.
+Column columnOf(RadioLimits::Field field)
+{
+    if (field == RadioLimits::Field::Frequency)
+        return Column::Frequency;
+    for (Column column : kColumns) {
+        if (const auto shown = fieldOf(column);
+            shown && ChannelDetails::radioField(*shown) == field)
+            return column;
+    }
+    return Column::Channel;
 }
 
 } // namespace
@@ -301,6 +338,13 @@ Paste parsePaste(const QString &text, const Configuration &config, const Slot &f
                 continue;
             }
             pasted.positions[std::size_t(field)] = *position;
+        }
+        if (!pasted.frequency.isEmpty()) {
+            // The channel as the paste leaves it keeps the radio's rules.
+            for (const RadioRules::Fault &fault :
+                 RadioRules::channelFaults(pastedEntry(config, pasted), first.band, first.group, 0))
+                refuse(row, heading(columnOf(fault.field), language),
+                       RadioRules::reason(fault, config.settings, language));
         }
         paste.rows.push_back(std::move(pasted));
     }

@@ -1,5 +1,6 @@
 #include "core/rules/options/entryboxrules.h"
 
+#include "core/data/radiolimits.h"
 #include "core/support/numbertext.h"
 
 #include <algorithm>
@@ -23,6 +24,16 @@ qint16 tenths(const QString &text)
     return qint16(NumberText::roundHalfEven(NumberText::toDouble(text).value_or(0.0) * 10));
 }
 
+// A field's limits, stored in tenths, as the box shows them.
+double lowestShown(RadioLimits::Field field)
+{
+    return RadioLimits::of(field).values.lowest / 10.0;
+}
+double highestShown(RadioLimits::Field field)
+{
+    return RadioLimits::of(field).values.highest / 10.0;
+}
+
 } // namespace
 
 QString tenthsText(qint16 stored)
@@ -32,8 +43,10 @@ QString tenthsText(qint16 stored)
 
 SwrEntry commitSwrMax(const QString &text)
 {
+    using RadioLimits::Field;
     SwrEntry entry;
-    entry.text = clampedText(text, 1.2, 20.0, u"20.0"_s);
+    entry.text = clampedText(text, lowestShown(Field::SwrMax), highestShown(Field::SwrMax),
+                             NumberText::fixed(highestShown(Field::SwrMax), 1));
     entry.SwrMax = tenths(entry.text);
     return entry;
 }
@@ -42,7 +55,9 @@ BatteryEntries commitBattery(BatteryBox edited, const QString &lowerText, const 
 {
     BatteryEntries entries{lowerText, upperText};
     QString &box = edited == BatteryBox::Lower ? entries.lower : entries.upper;
-    box = clampedText(box, 9.0, 17.0, u"9.0"_s);
+    using RadioLimits::Field;
+    box = clampedText(box, lowestShown(Field::BatteryMin), highestShown(Field::BatteryMax),
+                      NumberText::fixed(lowestShown(Field::BatteryMin), 1));
     const double lower = NumberText::toDouble(entries.lower).value_or(0.0);
     const double upper = NumberText::toDouble(entries.upper).value_or(0.0);
     if (upper < lower)

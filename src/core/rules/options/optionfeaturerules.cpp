@@ -1,5 +1,6 @@
 #include "core/rules/options/optionfeaturerules.h"
 
+#include "core/data/radiolimits.h"
 #include "core/data/radiosettings.h"
 #include "core/i18n/vocabulary.h"
 #include "core/rules/options/entryboxrules.h"
@@ -100,13 +101,19 @@ const std::vector<OptionControl> &checkBoxes()
 
 QStringList listEntries(OptionControl list, Language language, const RadioSettings &settings)
 {
+    using RadioLimits::Field;
     const QString off = Vocabulary::onOffName(1, language);
+    // The last value each list offers is the radio's.
+    const auto highest = [](Field field) {
+        return RadioLimits::of(field).values.highest;
+    };
     switch (list) {
     case OptionControl::Mon:
-        return QStringList{OptionFeatureCaptions::offText().text(language)} + numbered(1, 32);
+        return QStringList{OptionFeatureCaptions::offText().text(language)} +
+               numbered(1, highest(Field::Mon));
     case OptionControl::Tot: {
         QStringList entries{OptionFeatureCaptions::offText().text(language)};
-        for (int k = 1; k <= 20; ++k)
+        for (int k = 1; k <= highest(Field::Tot); ++k)
             entries << QString::number(30 * k) + u's';
         return entries;
     }
@@ -119,19 +126,20 @@ QStringList listEntries(OptionControl list, Language language, const RadioSettin
         return {Vocabulary::powerLevelName(language, 1), Vocabulary::powerLevelName(language, 2),
                 Vocabulary::powerLevelName(language, 3)};
     case OptionControl::VoxLevel:
-        return QStringList{off} + numbered(1, 9);
-    case OptionControl::VoxTime:
-        return numbered(1, 9);
+        return QStringList{off} + numbered(1, highest(Field::VoxLevel));
+    case OptionControl::VoxTime: // stored 0..8, shown 1..9
+        return numbered(1, highest(Field::VoxTime) + 1);
     case OptionControl::MicType:
         return {u"EL"_s, u"DY"_s};
     case OptionControl::RxNrBypass:
+        return QStringList{off} + numbered(1, highest(Field::RxNrBypass));
     case OptionControl::TxNrBypass:
-        return QStringList{off} + numbered(1, 5);
+        return QStringList{off} + numbered(1, highest(Field::TxNrBypass));
     case OptionControl::FinMode:
     case OptionControl::CoarseMode: {
         QStringList entries;
-        for (int value = 1; value <= 4; ++value)
-            entries << OptionFeatureCaptions::rxTxScopeName(language, value);
+        for (int value = 0; value <= highest(Field::FinMode); ++value)
+            entries << OptionFeatureCaptions::rxTxScopeName(language, value + 1);
         return entries;
     }
     default:

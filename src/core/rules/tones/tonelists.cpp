@@ -1,13 +1,17 @@
 #include "core/rules/tones/tonelists.h"
 
+#include "core/data/radiolimits.h"
 #include "core/rules/tones/tonetexts.h"
 
 namespace ToneLists {
 
 namespace {
 
-constexpr int kLowestCode = 40;
-constexpr int kHighestCode = 255;
+using RadioLimits::Field;
+
+// The designer offers the values of the radio's limits.
+constexpr int kLowestCode = RadioLimits::of(Field::FrequencyCode).values.lowest;
+constexpr int kHighestCode = RadioLimits::of(Field::FrequencyCode).values.highest;
 
 QStringList tens(int first, int last)
 {
@@ -22,14 +26,14 @@ QStringList tens(int first, int last)
 QStringList recycleEntries(Language language)
 {
     QStringList entries{ToneTexts::text(ToneTexts::kOff, language)};
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= RadioLimits::of(Field::RecycleTimes).values.highest; ++n)
         entries << QString::number(n);
     return entries;
 }
 
 QStringList interTimeEntries()
 {
-    return tens(0, 255);
+    return tens(0, RadioLimits::of(Field::InterTime).values.highest);
 }
 
 QStringList frequencyEntries(Language language)
@@ -40,7 +44,7 @@ QStringList frequencyEntries(Language language)
 
 QStringList lengthEntries()
 {
-    return tens(0, 255);
+    return tens(0, RadioLimits::of(Field::LengthCode).values.highest);
 }
 
 int entryFor(int value, int entryCount)
