@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libxkbcommon-dev libgl-dev libvulkan-dev
-    qt6-translations-l10n
+    qt6-translations-l10n qt6-l10n-tools
     fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core
     locales xvfb xauth poppler-utils
     dpkg-dev file lintian python3

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the main window, in English and in Chinese,
-# under a virtual X server. Builds the release first (as scripts/run.sh does).
-#   bash scripts/screenshots.sh   -> docs/main-en.png, docs/main-zh.png, docs/group-write.png
+# Takes the README's screenshots of the main window (with its channel window),
+# in English, Chinese, German and Polish, under a virtual X server. Builds the
+# release first (as scripts/run.sh does).
+#   bash scripts/screenshots.sh   -> docs/main-{en,zh,de,pl}.png, docs/group-write.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,6 +45,8 @@ shoot() {
 }
 shoot en_GB.UTF-8 docs/main-en.png
 shoot zh_CN.UTF-8 docs/main-zh.png
+shoot de_DE.UTF-8 docs/main-de.png
+shoot pl_PL.UTF-8 docs/main-pl.png
 
 # The group write window after a run with one failure, taken by its GUI test
 # (three demo radios, one of the wrong model) from the test build.

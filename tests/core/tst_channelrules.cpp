@@ -63,7 +63,7 @@ std::unique_ptr<Session> cbSession()
 } // namespace
 
 Q_DECLARE_METATYPE(ChannelDetails::Field)
-Q_DECLARE_METATYPE(TextPair)
+Q_DECLARE_METATYPE(UiText)
 Q_DECLARE_METATYPE(EntryField)
 
 class TstChannelRules : public QObject
@@ -602,7 +602,7 @@ private Q_SLOTS:
     void stepNamesNameTheGroup_data()
     {
         using ChannelDetails::Field;
-        QTest::addColumn<TextPair>("name");
+        QTest::addColumn<UiText>("name");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("chinese");
         QTest::newRow("frequency") << ChannelStepNames::frequency(kCb, 3, 2)
@@ -619,7 +619,7 @@ private Q_SLOTS:
         // A group slot only the files have has no name: the band and number say where.
         QTest::newRow("unnamed group") << ChannelStepNames::frequency(kCb, 9, 1)
                                        << u"Frequency of CB 9 CH 1"_s << u"CB 9 信道 1 频率"_s;
-        const TextPair remove{u"Delete"_s, u"删除"_s};
+        const UiText remove = QJ_TR("ChannelListModel", "Delete");
         QTest::newRow("rows, a run and a single one")
             << ChannelStepNames::channels(remove, {{kCb, 1, {5, 3, 4, 7}}})
             << u"Delete of EU CH 3–5, 7"_s << u"删除 EU 信道 3–5、7"_s;
@@ -629,11 +629,11 @@ private Q_SLOTS:
     }
     void stepNamesNameTheGroup()
     {
-        QFETCH(TextPair, name);
+        QFETCH(UiText, name);
         QFETCH(QString, english);
         QFETCH(QString, chinese);
-        QCOMPARE(name.english, english);
-        QCOMPARE(name.chinese, chinese);
+        QCOMPARE(name.text(Language::English), english);
+        QCOMPARE(name.text(Language::Chinese), chinese);
     }
 
     void cellKeys_data()

@@ -1,3 +1,4 @@
+#include "core/i18n/languages.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 #include "support/testtree.h"
@@ -30,31 +31,50 @@ private Q_SLOTS:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("currentLanguage"); // as kept for earlier releases
         const QByteArray none;
         const QByteArray english = "[language]\nCurrentLanguage=1\n";
         const QByteArray chinese = "[language]\nCurrentLanguage=2\n";
         const QByteArray garbage = "[language]\nCurrentLanguage=7\n";
+        const QByteArray polish = "[language]\nCurrentLanguage=1\nInterfaceLanguage=pl\n";
+        // An earlier release switched to Chinese: it changed CurrentLanguage only.
+        const QByteArray polishThenChinese =
+            "[language]\nCurrentLanguage=2\nInterfaceLanguage=pl\n";
+        const QByteArray unknownCode = "[language]\nCurrentLanguage=2\nInterfaceLanguage=xx\n";
         const QLocale us(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("first start, Chinese, China") << kChina << none << 2;
-        QTest::newRow("first start, Chinese, Taiwan") << kTaiwan << none << 1;
-        QTest::newRow("first start, German") << kGermany << none << 1;
-        QTest::newRow("first start, English") << us << none << 1;
-        QTest::newRow("Chinese chosen, English system") << us << chinese << 2;
-        QTest::newRow("English chosen, Chinese system") << kChina << english << 1;
-        QTest::newRow("unknown value: the system's") << kChina << garbage << 2;
+        const QLocale japan(QLocale::Japanese, QLocale::Japan);
+        const int en = int(Language::English);
+        const int zh = int(Language::Chinese);
+        QTest::newRow("first start, Chinese, China") << kChina << none << zh << u"2"_s;
+        QTest::newRow("first start, Chinese, Taiwan") << kTaiwan << none << en << u"1"_s;
+        QTest::newRow("first start, German") << kGermany << none << int(Language::German) << u"1"_s;
+        QTest::newRow("first start, French, Canada")
+            << QLocale(QLocale::French, QLocale::Canada) << none << int(Language::French) << u"1"_s;
+        QTest::newRow("first start, no catalogue") << japan << none << en << u"1"_s;
+        QTest::newRow("first start, English") << us << none << en << u"1"_s;
+        QTest::newRow("Chinese chosen, English system") << us << chinese << zh << u"2"_s;
+        QTest::newRow("English chosen, Chinese system") << kChina << english << en << u"1"_s;
+        QTest::newRow("unknown value: the system's") << kChina << garbage << zh << u"2"_s;
+        QTest::newRow("Polish chosen") << kChina << polish << int(Language::Polish) << u"1"_s;
+        QTest::newRow("Polish, then Chinese by an earlier release")
+            << us << polishThenChinese << zh << u"2"_s;
+        QTest::newRow("unknown code: the number") << us << unknownCode << zh << u"2"_s;
     }
     void languageIsTheOneChosenLastTime()
     {
         QFETCH(QLocale, locale);
         QFETCH(QByteArray, ini);
         QFETCH(int, language);
+        QFETCH(QString, currentLanguage);
         TestTree tree;
         if (!ini.isEmpty())
             tree.writeFile(u"language/mysetup.ini"_s, ini);
         const auto ws = tree.start(locale);
         QCOMPARE(languageSlot(ws->settings.language), language);
         QCOMPARE(languageSlot(ws->settings.appliedLanguage), language);
-        QCOMPARE(iniValue(tree, u"CurrentLanguage"_s), QString::number(language));
+        QCOMPARE(iniValue(tree, u"CurrentLanguage"_s), currentLanguage);
+        QCOMPARE(iniValue(tree, u"InterfaceLanguage"_s),
+                 Languages::info(Language(qint16(language))).code);
     }
 
     void iniKeys_data()

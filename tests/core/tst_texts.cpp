@@ -58,11 +58,18 @@ private Q_SLOTS:
         QCOMPARE(MessageTable::completion(0, Language::English), QString());
     }
 
-    void slotOutsideTheTableIsEmpty()
+    // Arguments are filled in one pass, each in the text's language, and a
+    // text no catalogue holds shows its English source.
+    void textsTakeTheirArgumentsInTheirLanguage()
     {
-        const TextPair pair{u"a"_s, u"b"_s};
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"language slot 3"_s));
-        QCOMPARE(pair.text(static_cast<Language>(3)), QString());
+        const UiText done = QJ_TR("MessageTable", "Write Data Completed.");
+        const UiText pattern = QJ_TR("NoCatalogueHasThis", "%1 then %2 (%1)");
+        const UiText shown = pattern.arg(u"50%2"_s).arg(done);
+        QCOMPARE(shown.text(Language::English), u"50%2 then Write Data Completed. (50%2)"_s);
+        QCOMPARE(shown.text(Language::Chinese), u"50%2 then 写入数据完成。 (50%2)"_s);
+        QCOMPARE(UiText::plain(u"EU"_s).text(Language::German), u"EU"_s);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no language"_s));
+        QCOMPARE(done.text(Language::None), QString());
     }
 
     void vocabulary()

@@ -80,8 +80,8 @@ struct Fixture
     // One user action changing VoxLevel, named after it.
     void setVox(int value)
     {
-        auto edit =
-            doc().edit({u"Vox "_s + QString::number(value), u"声控"_s}, DocumentChange::options());
+        auto edit = doc().edit(UiText::plain(u"Vox "_s + QString::number(value)),
+                               DocumentChange::options());
         edit.config().settings.VoxLevel = qint16(value);
     }
 };
@@ -129,8 +129,8 @@ private Q_SLOTS:
              }},
             {u"Busy of CH 7"_s,
              [](Fixture &s) {
-                 auto edit = s.doc().edit({u"Busy of CH 7"_s, u"信道 7 BUSY"_s},
-                                          DocumentChange::channels(1, 2));
+                 auto edit =
+                     s.doc().edit(UiText::plain(u"Busy of CH 7"_s), DocumentChange::channels(1, 2));
                  QVERIFY(
                      ChannelDetails::store(edit.config(), 1, 2, 7, ChannelDetails::Field::Busy, 1));
              }},
@@ -138,16 +138,16 @@ private Q_SLOTS:
              [](Fixture &s) {
                  const int id = int(OptionControl::BeepTone);
                  const qint16 now = *OptionFeatureRules::storedValue(s.doc().data().settings, id);
-                 auto edit = s.doc().edit({u"Beep"_s, u"按键音"_s}, DocumentChange::options());
+                 auto edit = s.doc().edit(UiText::plain(u"Beep"_s), DocumentChange::options());
                  OptionFeatureRules::store(edit.config().settings, id, now == 0 ? 1 : 0);
              }},
             {u"Tone 1"_s,
              [](Fixture &s) {
-                 auto edit = s.doc().edit({u"Tone 1"_s, u"音调 1"_s}, DocumentChange::tones());
+                 auto edit = s.doc().edit(UiText::plain(u"Tone 1"_s), DocumentChange::tones());
                  edit.config().settings.toneSet(1).Tones[0] = {123, 7};
                  RogerToneRules::clearUnusableReferences(edit.config());
              }},
-            {ChannelCsv::importActionName().english,
+            {ChannelCsv::importActionName().text(Language::English),
              [](Fixture &s) {
                  // Group B of HF keeps only its first three channels.
                  const QByteArray csv =
@@ -159,7 +159,7 @@ private Q_SLOTS:
                  s.doc().replace(result.config, ChannelCsv::importActionName());
                  QCOMPARE(s.doc().data().channelCount(1, 2), 3);
              }},
-            {ReadCompletion::actionName().english,
+            {ReadCompletion::actionName().text(Language::English),
              [start](Fixture &s) {
                  // A radio on the CB band holding other frequencies.
                  Configuration radio = start;
@@ -172,13 +172,13 @@ private Q_SLOTS:
                  ReadCompletion::ApplyReadImage(s.doc(), s.ws->profile, image);
                  QCOMPARE(s.ws->profile.bandText, FrequencyPlan::cbBandText());
              }},
-            {DefaultData::actionName(DefaultData::Kind::New).english,
+            {DefaultData::actionName(DefaultData::Kind::New).text(Language::English),
              [](Fixture &s) { s.ws->defaults().LoadDefaultData(DefaultData::Kind::New); }, true},
             {u"Frequency of EU CH 2"_s,
              [](Fixture &s) {
                  QCOMPARE(s.type(0, 1, 2, s.shownFrequency(0, 1, 30)), CellStore::Changed);
              }},
-            {DefaultData::actionName(DefaultData::Kind::Initial).english,
+            {DefaultData::actionName(DefaultData::Kind::Initial).text(Language::English),
              [](Fixture &s) { s.ws->defaults().LoadDefaultData(DefaultData::Kind::Initial); },
              true},
         };
@@ -189,8 +189,9 @@ private Q_SLOTS:
             const int steps = int(saved.size());
             action.run(s);
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(action.name));
-            QVERIFY2(s.doc().canUndo() && s.doc().undoName().english == action.name,
-                     qPrintable(action.name + u" left the step "_s + s.doc().undoName().english));
+            QVERIFY2(s.doc().canUndo() && s.doc().undoName().text(Language::English) == action.name,
+                     qPrintable(action.name + u" left the step "_s +
+                                s.doc().undoName().text(Language::English)));
             QCOMPARE(s.unsaved(), !action.newBase);
             saved.push_back(s.save());
             bands.push_back(s.ws->profile.bandText);
@@ -202,9 +203,9 @@ private Q_SLOTS:
         // Back step by step, saving each state again.
         for (int k = int(actions.size()) - 1; k >= 0; --k) {
             const QString step = actions[std::size_t(k)].name;
-            QCOMPARE(s.doc().undoName().english, step);
+            QCOMPARE(s.doc().undoName().text(Language::English), step);
             s.doc().undo();
-            QCOMPARE(s.doc().redoName().english, step);
+            QCOMPARE(s.doc().redoName().text(Language::English), step);
             QVERIFY2(s.unsaved(), qPrintable(u"undo of "_s + step));
             QCOMPARE(s.ws->profile.bandText, bands[std::size_t(k)]);
             QVERIFY2(s.save() == saved[std::size_t(k)], qPrintable(u"undo of "_s + step));
@@ -215,7 +216,7 @@ private Q_SLOTS:
         // And forward again.
         for (std::size_t k = 1; k <= actions.size(); ++k) {
             const QString step = actions[k - 1].name;
-            QCOMPARE(s.doc().redoName().english, step);
+            QCOMPARE(s.doc().redoName().text(Language::English), step);
             s.doc().redo();
             QVERIFY2(s.unsaved(), qPrintable(u"redo of "_s + step));
             QCOMPARE(s.ws->profile.bandText, bands[k]);
@@ -290,12 +291,12 @@ private Q_SLOTS:
 
         // An Edit opened inside another joins it: one step, the outer name.
         {
-            auto outer = s.doc().edit({u"Outer"_s, u"外"_s}, DocumentChange::channels(1, 1));
+            auto outer = s.doc().edit(UiText::plain(u"Outer"_s), DocumentChange::channels(1, 1));
             outer.config().channels.at(1, 1, 1).Busy = 1;
-            auto inner = s.doc().edit({u"Inner"_s, u"内"_s}, DocumentChange::channels(1, 1));
+            auto inner = s.doc().edit(UiText::plain(u"Inner"_s), DocumentChange::channels(1, 1));
             inner.config().channels.at(1, 2, 1).Busy = 1;
         }
-        QCOMPARE(s.doc().undoName().english, u"Outer"_s);
+        QCOMPARE(s.doc().undoName().text(Language::English), u"Outer"_s);
         s.setVox(vox + 1);
         s.doc().undo();
         s.doc().undo();
@@ -310,42 +311,42 @@ private Q_SLOTS:
         // step, signals nothing and keeps what can be redone.
         QSignalSpy changed(&s.doc(), &ConfigurationDocument::changed);
         {
-            auto edit = s.doc().edit({u"Nothing"_s, u"无"_s}, DocumentChange::options());
+            auto edit = s.doc().edit(UiText::plain(u"Nothing"_s), DocumentChange::options());
         }
         s.setVox(vox);
         {
             auto edit =
-                s.doc().edit({u"Busy of CH 3"_s, u"信道 3 BUSY"_s}, DocumentChange::channels(1, 1));
+                s.doc().edit(UiText::plain(u"Busy of CH 3"_s), DocumentChange::channels(1, 1));
             QVERIFY(ChannelDetails::store(edit.config(), 1, 1, 3, ChannelDetails::Field::Busy, 0));
         }
         // The frequency shown, typed again, though it would store as "257550  ".
         QCOMPARE(s.doc().data().channels.at(1, 12, 1).Frequency.text(), u"25755000"_s);
         QCOMPARE(s.type(1, 1, 12, s.shownFrequency(1, 1, 12)), CellStore::Changed);
         QCOMPARE(s.doc().data().channels.at(1, 12, 1).Frequency.text(), u"25755000"_s);
-        QCOMPARE(s.doc().undoName().english, u"Outer"_s);
+        QCOMPARE(s.doc().undoName().text(Language::English), u"Outer"_s);
         QVERIFY(s.doc().canRedo());
         QVERIFY(changed.isEmpty());
 
         // A new step after an undo ends what could be redone.
         s.setVox(vox + 2);
         QVERIFY(!s.doc().canRedo());
-        QCOMPARE(s.doc().redoName().english, QString());
+        QCOMPARE(s.doc().redoName().text(Language::English), QString());
     }
 
     void stepNamesInBothLanguages()
     {
         Fixture s;
-        QCOMPARE(s.doc().undoName().english, QString());
+        QCOMPARE(s.doc().undoName().text(Language::English), QString());
         QCOMPARE(s.type(1, 1, 12, s.shownFrequency(1, 1, 20)), CellStore::Changed);
-        QCOMPARE(s.doc().undoName().english, u"Frequency of A CH 12"_s);
-        QCOMPARE(s.doc().undoName().chinese, u"A 信道 12 频率"_s);
+        QCOMPARE(s.doc().undoName().text(Language::English), u"Frequency of A CH 12"_s);
+        QCOMPARE(s.doc().undoName().text(Language::Chinese), u"A 信道 12 频率"_s);
         s.ws->defaults().LoadDefaultData(DefaultData::Kind::Initial);
-        QCOMPARE(s.doc().undoName().chinese, u"初始化设置"_s);
+        QCOMPARE(s.doc().undoName().text(Language::Chinese), u"初始化设置"_s);
         // Loading it again replaces the data by the same data: no second step.
         s.ws->defaults().LoadDefaultData(DefaultData::Kind::Initial);
         s.doc().undo();
-        QCOMPARE(s.doc().redoName().english, u"Initial Setting"_s);
-        QCOMPARE(s.doc().undoName().chinese, u"A 信道 12 频率"_s);
+        QCOMPARE(s.doc().redoName().text(Language::English), u"Initial Setting"_s);
+        QCOMPARE(s.doc().undoName().text(Language::Chinese), u"A 信道 12 频率"_s);
     }
 
     // An edit tells its scope; undo and redo replace everything and say so.

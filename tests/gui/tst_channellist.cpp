@@ -213,10 +213,10 @@ private Q_SLOTS:
         t.selectRows(3, 20, 21);
         t.key(Qt::Key_Delete, Qt::NoModifier);
         QVERIFY(!t.channel(3, 20) && !t.channel(3, 21));
-        QCOMPARE(t.s.ws->document.undoName().english, u"Delete of C CH 20–21"_s);
+        QCOMPARE(t.s.ws->document.undoName().text(Language::English), u"Delete of C CH 20–21"_s);
         t.s.ws->document.undo();
         QVERIFY(t.channel(3, 20) && t.channel(3, 21) && !t.channel(3, 10));
-        QCOMPARE(t.s.ws->document.undoName().english, u"Cut of C CH 10–12"_s);
+        QCOMPARE(t.s.ws->document.undoName().text(Language::English), u"Cut of C CH 10–12"_s);
         t.s.ws->document.undo();
         QVERIFY(t.data() == before);
     }

@@ -730,7 +730,7 @@ private Q_SLOTS:
         QCOMPARE(hiCut->currentText(), u"ON"_s);
         rep->setCurrentText(u"-"_s);
         QCOMPARE(twelve.Rep, 2);
-        QCOMPARE(t.s.ws->document.undoName().english, u"REP of A CH 12"_s);
+        QCOMPARE(t.s.ws->document.undoName().text(Language::English), u"REP of A CH 12"_s);
         QCOMPARE(t.data().channels.at(kHf, 1, 1).Rep, 0);
         QCOMPARE(twelve.Busy, 7); // kept until BUSY itself is chosen
 

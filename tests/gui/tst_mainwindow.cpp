@@ -306,7 +306,7 @@ private Q_SLOTS:
         // The title's "*" follows the unsaved changes.
         QVERIFY(!s.window->isWindowModified());
         {
-            auto edit = s.ws->document.edit({u"Vox"_s, u"Vox"_s}, DocumentChange::options());
+            auto edit = s.ws->document.edit(UiText::plain(u"Vox"_s), DocumentChange::options());
             edit.config().settings.VoxLevel = 5;
         }
         QVERIFY(s.window->isWindowModified());
@@ -489,10 +489,8 @@ private Q_SLOTS:
         QPointer<QWidget> oldChannels = w.findEditor(Editor::ChannelWindow);
 
         LanguageDialog dialog(*s.ws, &w);
-        QCOMPARE(dialog.list()->count(), 2);
-        QCOMPARE(dialog.list()->itemText(0), u"英语"_s);
         QCOMPARE(dialog.list()->currentText(), u"中文"_s);
-        dialog.list()->setCurrentText(u"英语"_s);
+        dialog.list()->setCurrentText(u"English"_s);
         dialog.accept();
         QCOMPARE(s.ws->settings.language, Language::English);
         QCOMPARE(s.tree.readFile(u"language/mysetup.ini"_s).contains("CurrentLanguage=1"), true);
@@ -537,8 +535,13 @@ private Q_SLOTS:
     {
         GuiSession s;
         LanguageDialog dialog(*s.ws, s.window.get());
-        QCOMPARE(dialog.list()->count(), 2); // Chinese is offered on any system
-        QCOMPARE(dialog.list()->itemText(1), u"Chinese"_s);
+        // Every language by its own name, on any system.
+        QStringList offered;
+        for (int i = 0; i < dialog.list()->count(); ++i)
+            offered << dialog.list()->itemText(i);
+        QCOMPARE(offered,
+                 (QStringList{u"English"_s, u"中文"_s, u"Deutsch"_s, u"Polski"_s, u"Italiano"_s,
+                              u"Français"_s, u"Español"_s, u"Nederlands"_s}));
         QCOMPARE(dialog.list()->currentText(), u"English"_s);
         QVERIFY(!dialog.list()->isEditable());
         // Wide enough for its title.
@@ -669,7 +672,7 @@ private Q_SLOTS:
 
         // An edit made afterwards shows at once; its undo takes it away again.
         {
-            auto edit = s.ws->document.edit({u"Vox"_s, u"Vox"_s}, DocumentChange::options());
+            auto edit = s.ws->document.edit(UiText::plain(u"Vox"_s), DocumentChange::options());
             edit.config().settings.VoxLevel = 3;
         }
         QVERIFY2(compare->text().contains(u"Option Features: Vox Level: 3 | "_s),

@@ -81,7 +81,7 @@ private Q_SLOTS:
         t.key(Qt::Key_Z);
         QCOMPARE(beep->isChecked(), before);
         QVERIFY(!t.undo()->isEnabled());
-        QCOMPARE(t.redo()->text(), u"&Redo Beep Tone"_s);
+        QCOMPARE(t.redo()->text(), u"Re&do Beep Tone"_s);
         // Back to what the file holds: nothing to save.
         QVERIFY(!t.unsaved());
 
@@ -126,7 +126,7 @@ private Q_SLOTS:
             qobject_cast<OptionFeaturesWindow *>(t.s.window->openEditor(Editor::OptionFeatures));
         options->checkBox(OptionControl::BeepTone)->click();
         QCOMPARE(t.undo()->text(), u"撤销 Beep音(&U)"_s);
-        QCOMPARE(t.redo()->text(), u"重做(&R)"_s);
+        QCOMPARE(t.redo()->text(), u"重做(&D)"_s);
     }
 
     // A channel list import is one step: the channel window shows the imported

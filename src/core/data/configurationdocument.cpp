@@ -14,7 +14,7 @@ void ConfigurationDocument::setFile(const QString &path, bool untitled)
     Q_EMIT fileChanged();
 }
 
-ConfigurationDocument::Edit::Edit(ConfigurationDocument &document, const TextPair &name,
+ConfigurationDocument::Edit::Edit(ConfigurationDocument &document, const UiText &name,
                                   const DocumentChange &change)
     : m_document(document)
 {
@@ -26,7 +26,7 @@ ConfigurationDocument::Edit::~Edit()
     m_document.endEdit();
 }
 
-void ConfigurationDocument::beginEdit(const TextPair &name, const DocumentChange &change)
+void ConfigurationDocument::beginEdit(const UiText &name, const DocumentChange &change)
 {
     if (m_editDepth++ > 0) {
         m_editChange = m_editChange.mergedWith(change);
@@ -58,7 +58,7 @@ void ConfigurationDocument::pushUndo(Step step)
         m_undo.erase(m_undo.begin(), m_undo.end() - kHistoryLimit);
 }
 
-void ConfigurationDocument::replace(const Configuration &config, const TextPair &name)
+void ConfigurationDocument::replace(const Configuration &config, const UiText &name)
 {
     Q_ASSERT(m_editDepth == 0);
     if (config == m_working)
@@ -81,14 +81,14 @@ void ConfigurationDocument::reset(const Configuration &config)
     Q_EMIT historyChanged();
 }
 
-TextPair ConfigurationDocument::undoName() const
+UiText ConfigurationDocument::undoName() const
 {
-    return m_undo.empty() ? TextPair{} : m_undo.back().name;
+    return m_undo.empty() ? UiText{} : m_undo.back().name;
 }
 
-TextPair ConfigurationDocument::redoName() const
+UiText ConfigurationDocument::redoName() const
 {
-    return m_redo.empty() ? TextPair{} : m_redo.back().name;
+    return m_redo.empty() ? UiText{} : m_redo.back().name;
 }
 
 void ConfigurationDocument::undo()

@@ -3,7 +3,7 @@
 #include "core/data/bandgroup.h"
 #include "core/data/configuration.h"
 #include "core/data/documentchange.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/support/safefile.h"
 
 #include <QObject>
@@ -59,7 +59,7 @@ public:
     class [[nodiscard]] Edit
     {
     public:
-        Edit(ConfigurationDocument &document, const TextPair &name, const DocumentChange &change);
+        Edit(ConfigurationDocument &document, const UiText &name, const DocumentChange &change);
         ~Edit();
         Edit(const Edit &) = delete;
         Edit &operator=(const Edit &) = delete;
@@ -69,11 +69,11 @@ public:
     private:
         ConfigurationDocument &m_document;
     };
-    Edit edit(const TextPair &name, const DocumentChange &change) { return {*this, name, change}; }
+    Edit edit(const UiText &name, const DocumentChange &change) { return {*this, name, change}; }
 
     // Replaces the whole configuration as one undo step (read from the radio,
     // a new file, the initial setting, an import).
-    void replace(const Configuration &config, const TextPair &name);
+    void replace(const Configuration &config, const UiText &name);
     // Replaces it without a step and starts a new history (a file was opened,
     // the program started).
     void reset(const Configuration &config);
@@ -87,8 +87,8 @@ public:
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
     // The name of the step Undo or Redo would take back or do again.
-    TextPair undoName() const;
-    TextPair redoName() const;
+    UiText undoName() const;
+    UiText redoName() const;
     void undo();
     void redo();
     void clearHistory();
@@ -115,11 +115,11 @@ private:
     struct Step
     {
         Configuration config;
-        TextPair name;
+        UiText name;
         std::unique_ptr<FileState> file; // set by whole replacements only
     };
 
-    void beginEdit(const TextPair &name, const DocumentChange &change);
+    void beginEdit(const UiText &name, const DocumentChange &change);
     void endEdit();
     void pushUndo(Step step);
     // Exchanges the document's file with the one a step holds.
@@ -138,6 +138,6 @@ private:
     // The Edit being made: its depth, the configuration before it, its name and scope.
     int m_editDepth = 0;
     std::unique_ptr<Configuration> m_before;
-    TextPair m_editName;
+    UiText m_editName;
     DocumentChange m_editChange;
 };

@@ -72,22 +72,20 @@ QByteArray comparedImage(const Configuration &config)
     return image;
 }
 
-const TextPair kChannelFileIncomplete{
-    u"The channel file is missing or shorter than its settings file needs. The channels it "
-    "lacks kept their previous values."_s,
-    u"信道文件缺失或比设置文件所需的短。缺少的信道保留了原来的值。"_s};
+const UiText kChannelFileIncomplete =
+    QJ_TR("DataFiles",
+          "The channel file is missing or shorter than its settings file needs. The channels it "
+          "lacks kept their previous values.");
 
 // %1 the data file.
-const TextPair kChannelFileNotWhole{u"%1: its channel file is not whole"_s,
-                                    u"%1：其信道文件不完整"_s};
-const TextPair kTailTooLong{
-    u"%1: its channel file holds more past its channels than a text keeps"_s,
-    u"%1：其信道文件在信道之后的内容超出文本可保存的大小"_s};
+const UiText kChannelFileNotWhole = QJ_TR("DataFiles", "%1: its channel file is not whole");
+const UiText kTailTooLong =
+    QJ_TR("DataFiles", "%1: its channel file holds more past its channels than a text keeps");
 
-const TextPair kNotDataFileName{u"the name must end in .dat"_s, u"文件名必须以 .dat 结尾"_s};
+const UiText kNotDataFileName = QJ_TR("DataFiles", "the name must end in .dat");
 // %1 the file's size, %2 the size of every settings file.
-const TextPair kWrongSize{u"Not a data file: it holds %1 bytes, a data file holds %2 bytes."_s,
-                          u"不是数据文件：此文件为 %1 字节，数据文件应为 %2 字节。"_s};
+const UiText kWrongSize =
+    QJ_TR("DataFiles", "Not a data file: it holds %1 bytes, a data file holds %2 bytes.");
 
 } // namespace
 

@@ -158,10 +158,10 @@ void DefaultData::LoadDefaultData(Kind kind, Recording recording)
     m_doc.notify(DocumentChange::everything());
 }
 
-TextPair DefaultData::actionName(Kind kind)
+UiText DefaultData::actionName(Kind kind)
 {
-    return kind == Kind::New ? TextPair{u"New"_s, u"新建"_s}
-                             : TextPair{u"Initial Setting"_s, u"初始化设置"_s};
+    return kind == Kind::New ? QJ_TR("DefaultData", "New")
+                             : QJ_TR("DefaultData", "Initial Setting");
 }
 
 void DefaultData::ResetGroupToDefault(Configuration &config, int band, int group)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/datacontext.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 #include <QDate>
 #include <QString>
@@ -48,7 +48,7 @@ public:
     // Replaces the edited data with the default file's.
     void LoadDefaultData(Kind kind, Recording recording = Recording::UndoStep);
     // "New" or "Initial Setting", the undo step's name.
-    static TextPair actionName(Kind kind);
+    static UiText actionName(Kind kind);
 
     // Gives group 1..12 channel 1 at its default frequency; other numbers do nothing.
     static void ResetGroupToDefault(Configuration &config, int band, int group);

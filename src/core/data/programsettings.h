@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/i18n/language.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/languages.h"
+#include "core/i18n/uitext.h"
 #include "core/support/inifile.h"
 
 #include <QString>
+#include <optional>
 
 // Where the program runs from.
 struct ProgramFolders
@@ -31,7 +33,7 @@ struct ProgramSettings
     // front end says it once. Empty otherwise.
     QString stateNotice;
 
-    QString text(const TextPair &pair) const { return pair.text(language); }
+    QString text(const UiText &pair) const { return pair.text(language); }
 
     // A key of section "language" in the settings ini.
     bool write(const QString &key, const QString &value) const
@@ -39,4 +41,19 @@ struct ProgramSettings
         return ini.write(QString::fromLatin1(kSection), key, value);
     }
     QString read(const QString &key) const { return ini.read(QString::fromLatin1(kSection), key); }
+
+    // Keeps the interface language for the next start, in the keys this and
+    // earlier releases read (see Languages::fromStored).
+    void storeLanguage() const
+    {
+        write(QStringLiteral("CurrentLanguage"),
+              QString::number(Languages::currentLanguageValue(language)));
+        write(QStringLiteral("InterfaceLanguage"), Languages::info(language).code);
+    }
+    // The language kept by storeLanguage (or by an earlier release), if any.
+    std::optional<Language> storedLanguage() const
+    {
+        return Languages::fromStored(read(QStringLiteral("InterfaceLanguage")),
+                                     read(QStringLiteral("CurrentLanguage")));
+    }
 };

@@ -1,6 +1,6 @@
 #include "core/data/versionmanager.h"
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/support/inifile.h"
 #include "core/support/logging.h"
 #include "core/support/numbertext.h"
@@ -20,15 +20,15 @@ namespace {
 // Counts beyond this are a damaged file, not a list of releases.
 constexpr int kMaxEntries = 1000;
 
-const TextPair kFirmwareLabel{u"Firmware version is"_s, u"固件版本为"_s};
-const TextPair kSoftwareLabel{u"programming software is"_s, u"写频软件版本为"_s};
-const TextPair kQuestion{
-    u"incompatible version. It may cause unknown error.To start the corresponding software version, or not?"_s,
-    u"版本不兼容，有可能引起未知错误，是否启动对应版本软件？"_s};
-const TextPair kNoSuchRelease{u"Fail to start the software. This version does not exist."_s,
-                              u"未能启动，不存在此版本软件！"_s};
-const TextPair kDataFileLabel{u"DataFile version is"_s, u"数据文件版本为"_s};
-const TextPair kUnknownDataVersion{u"Unknown version Of DataFile!"_s, u"未能识别的数据版本!"_s};
+const UiText kFirmwareLabel = QJ_TR("VersionManager", "Firmware version is");
+const UiText kSoftwareLabel = QJ_TR("VersionManager", "programming software is");
+const UiText kQuestion =
+    QJ_TR("VersionManager", "incompatible version. It may cause unknown error.To start the "
+                            "corresponding software version, or not?");
+const UiText kNoSuchRelease =
+    QJ_TR("VersionManager", "Fail to start the software. This version does not exist.");
+const UiText kDataFileLabel = QJ_TR("VersionManager", "DataFile version is");
+const UiText kUnknownDataVersion = QJ_TR("VersionManager", "Unknown version Of DataFile!");
 
 int readCount(const QString &text)
 {
@@ -126,7 +126,7 @@ QString VersionManager::displayVersion(const QString &version)
 QString VersionManager::VersionQuestion(const QString &software, const QString &other,
                                         OtherKind kind, Language language) const
 {
-    const TextPair &label = kind == OtherKind::Firmware ? kFirmwareLabel : kDataFileLabel;
+    const UiText &label = kind == OtherKind::Firmware ? kFirmwareLabel : kDataFileLabel;
     return kQuestion.text(language) + u"\r\n"_s + label.text(language) + u' ' +
            displayVersion(other) + u"\r\n"_s + kSoftwareLabel.text(language) + u' ' +
            displayVersion(software);

@@ -97,13 +97,14 @@ QStringList chirpRow(int band, int group, const ChannelEntry &e)
 
 } // namespace
 
-QByteArray exportChannels(const Configuration &config, Format format, Selection selection)
+QByteArray exportChannels(const Configuration &config, Format format, Selection selection,
+                          Language language)
 {
     std::vector<QStringList> records;
     const std::vector<Heading> &headings = format == Format::Qj ? qjHeadings() : chirpHeadings();
     QStringList names;
     for (const Heading &h : headings)
-        names << h.name;
+        names << (h.caption.isEmpty() ? h.name : h.caption.text(language));
     records.push_back(names);
     if (format == Format::Chirp && !(selection.band && selection.group))
         return CsvTable::write(records, u',');
@@ -147,9 +148,9 @@ QString tallyText(const GroupTally &tally, Language language)
         .arg(tally.removed);
 }
 
-TextPair importActionName()
+UiText importActionName()
 {
-    return {u"Import Channels"_s, u"导入信道"_s};
+    return QJ_TR("ChannelCsv", "Import Channels");
 }
 
 } // namespace ChannelCsv

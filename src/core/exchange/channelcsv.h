@@ -2,7 +2,7 @@
 
 #include "core/data/configuration.h"
 #include "core/i18n/language.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -32,7 +32,8 @@ struct Selection
 // UTF-8 without a byte-order mark, comma-separated, CRLF line ends. Every
 // channel of the radio's groups in the selection, ordered by band, group and
 // channel number. A chirp export without both band and group is the heading only.
-QByteArray exportChannels(const Configuration &config, Format format, Selection selection);
+QByteArray exportChannels(const Configuration &config, Format format, Selection selection,
+                          Language language = Language::English);
 
 // What an import did to a group's channels. Every channel the group held
 // before or holds afterwards is counted once.
@@ -83,6 +84,6 @@ Format layoutOf(QByteArrayView bytes);
 QString tallyText(const GroupTally &tally, Language language);
 
 // "Import Channels", the name of an import's undo step.
-TextPair importActionName();
+UiText importActionName();
 
 } // namespace ChannelCsv

@@ -13,19 +13,19 @@ namespace ChannelCsv {
 const std::vector<Heading> &qjHeadings()
 {
     static const std::vector<Heading> headings{
-        {u"Band"_s, Field::Band, true},
-        {u"Group"_s, Field::Group, true},
-        {u"Channel"_s, Field::Channel, true},
-        {u"Frequency"_s, Field::Frequency, true},
-        {u"ToneType"_s, Field::ToneType},
-        {u"CTCSS"_s, Field::Ctcss},
-        {u"DCS"_s, Field::Dcs},
-        {u"Rep"_s, Field::Rep},
-        {u"Public"_s, Field::Public},
-        {u"Busy"_s, Field::Busy},
-        {u"HiCut"_s, Field::HiCut},
-        {u"Roger"_s, Field::Roger},
-        {u"Power"_s, Field::Power},
+        {u"Band"_s, Field::Band, true, QJ_TR("CsvHeadings", "Band")},
+        {u"Group"_s, Field::Group, true, QJ_TR("CsvHeadings", "Group")},
+        {u"Channel"_s, Field::Channel, true, QJ_TR("CsvHeadings", "Channel")},
+        {u"Frequency"_s, Field::Frequency, true, QJ_TR("CsvHeadings", "Frequency")},
+        {u"ToneType"_s, Field::ToneType, false, QJ_TR("CsvHeadings", "ToneType")},
+        {u"CTCSS"_s, Field::Ctcss, false, QJ_TR("CsvHeadings", "CTCSS")},
+        {u"DCS"_s, Field::Dcs, false, QJ_TR("CsvHeadings", "DCS")},
+        {u"Rep"_s, Field::Rep, false, QJ_TR("CsvHeadings", "Rep")},
+        {u"Public"_s, Field::Public, false, QJ_TR("CsvHeadings", "Public")},
+        {u"Busy"_s, Field::Busy, false, QJ_TR("CsvHeadings", "Busy")},
+        {u"HiCut"_s, Field::HiCut, false, QJ_TR("CsvHeadings", "HiCut")},
+        {u"Roger"_s, Field::Roger, false, QJ_TR("CsvHeadings", "Roger")},
+        {u"Power"_s, Field::Power, false, QJ_TR("CsvHeadings", "Power")},
     };
     return headings;
 }

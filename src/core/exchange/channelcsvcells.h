@@ -2,6 +2,7 @@
 
 #include "core/data/configuration.h"
 #include "core/data/frequencyplan.h"
+#include "core/i18n/uitext.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,9 +44,13 @@ enum class Field {
 
 struct Heading
 {
-    QString name;
+    QString name; // as other programs read and write it
     Field field;
     bool required = false;
+    // Our own layout's heading in the language shown (the export writes it, the
+    // import takes it in any language); empty for the generic layout, whose
+    // headings are keys that other programs look for.
+    UiText caption = {};
 };
 
 const std::vector<Heading> &qjHeadings();

@@ -1,4 +1,5 @@
 #include "core/exchange/channelcsvimporter.h"
+#include "core/i18n/languages.h"
 
 #include "core/data/frequencyplan.h"
 #include "core/data/radiogroups.h"
@@ -117,6 +118,22 @@ std::optional<qint16> Importer::codeValue(const Row &row, int column, bool digit
     return qint16(index);
 }
 
+namespace {
+
+// A heading of our layout as an export in any language writes it: a file
+// made in German is read on an English system too.
+bool isCaptionOf(const Heading &heading, const QString &name)
+{
+    if (heading.caption.isEmpty())
+        return false;
+    const auto &languages = Languages::all();
+    return std::any_of(languages.begin(), languages.end(), [&](const Languages::Info &info) {
+        return heading.caption.text(info.language).compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
 bool Importer::readHeadings(const CsvTable::Record &heading)
 {
     const std::vector<Heading> &known = m_format == Format::Qj ? qjHeadings() : chirpHeadings();
@@ -126,7 +143,7 @@ bool Importer::readHeadings(const CsvTable::Record &heading)
     for (qsizetype k = 0; k < heading.fields.size(); ++k) {
         const QString name = heading.fields.at(k).trimmed();
         const auto match = std::find_if(known.begin(), known.end(), [&](const Heading &h) {
-            return h.name.compare(name, Qt::CaseInsensitive) == 0;
+            return h.name.compare(name, Qt::CaseInsensitive) == 0 || isCaptionOf(h, name);
         });
         if (match == known.end() || match->field == Field::Unused) {
             // The generic layout has many columns of no use here, listed once.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 // Every text the channel import and export report, in both languages. The
 // placeholders %1, %2, ... are filled by the caller.
@@ -56,7 +56,7 @@ enum class CsvMessage {
 
 namespace CsvMessages {
 
-const TextPair &entry(CsvMessage message);
+const UiText &entry(CsvMessage message);
 inline QString text(CsvMessage message, Language language)
 {
     return entry(message).text(language);

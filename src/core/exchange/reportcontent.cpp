@@ -4,6 +4,7 @@
 #include "core/data/groups.h"
 #include "core/data/radiogroups.h"
 #include "core/data/tonecodes.h"
+#include "core/i18n/languages.h"
 #include "core/i18n/vocabulary.h"
 #include "core/rules/channels/channelcaptions.h"
 #include "core/rules/channels/channeldetails.h"
@@ -44,19 +45,19 @@ enum class Text {
 
 QString text(Text id, Language language)
 {
-    static const std::map<Text, TextPair> table{
-        {Text::Title, {u"QJ6150 configuration"_s, u"QJ6150 配置"_s}},
-        {Text::FileName, {u"File Name"_s, u"文件名"_s}},
-        {Text::Model, {u"Model"_s, u"型号"_s}},
-        {Text::Band, {u"Band"_s, u"频段"_s}},
-        {Text::Date, {u"Date"_s, u"日期"_s}},
-        {Text::Tone, {u"Tone"_s, u"亚音"_s}},
-        {Text::Channels, {u"channels"_s, u"个信道"_s}},
-        {Text::Sets, {u"Set"_s, u"组"_s}},
-        {Text::Tones, {u"Tones [Hz × ms]"_s, u"音 [Hz × ms]"_s}},
-        {Text::Silence, {u"pause"_s, u"静音"_s}},
-        {Text::Setting, {u"Setting"_s, u"设置"_s}},
-        {Text::Value, {u"Value"_s, u"值"_s}},
+    static const std::map<Text, UiText> table{
+        {Text::Title, QJ_TR("ReportContent", "QJ6150 configuration")},
+        {Text::FileName, QJ_TR("ReportContent", "File Name")},
+        {Text::Model, QJ_TR("ReportContent", "Model")},
+        {Text::Band, QJ_TR("ReportContent", "Band")},
+        {Text::Date, QJ_TR("ReportContent", "Date")},
+        {Text::Tone, QJ_TR("ReportContent", "Tone")},
+        {Text::Channels, QJ_TR("ReportContent", "channels")},
+        {Text::Sets, QJ_TR("ReportContent", "Set")},
+        {Text::Tones, QJ_TR("ReportContent", "Tones [Hz × ms]")},
+        {Text::Silence, QJ_TR("ReportContent", "pause")},
+        {Text::Setting, QJ_TR("ReportContent", "Setting")},
+        {Text::Value, QJ_TR("ReportContent", "Value")},
     };
     return table.at(id).text(language);
 }
@@ -264,7 +265,7 @@ QString html(const Configuration &config, const Heading &heading, Language langu
     }
     body += optionSection(config.settings, language);
     body += toneSetSection(config.settings, language);
-    const QString lang = language == Language::Chinese ? u"zh"_s : u"en"_s;
+    const QString lang = QString(Languages::info(language).code).replace(u'_', u'-');
     return u"<!DOCTYPE html>\n<html lang=\""_s + lang +
            u"\"><head><meta charset=\"utf-8\"><title>"_s + escaped(title(language)) +
            u"</title>\n<style>body { font-size: 8pt; } h1 { font-size: 14pt; } "

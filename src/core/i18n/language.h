@@ -2,9 +2,20 @@
 
 #include <QtGlobal>
 
-// The interface language. Every two-language text has a slot per value; slot 0
-// exists and is empty.
-enum class Language : qint16 { None = 0, English = 1, Chinese = 2 };
+// The interface language. English and Chinese keep the numbers earlier
+// releases stored; the others follow the table of languages (languages.cpp).
+// None asks for no language: its texts are empty.
+enum class Language : qint16 {
+    None = 0,
+    English = 1,
+    Chinese = 2,
+    German = 3,
+    Polish = 4,
+    Italian = 5,
+    French = 6,
+    Spanish = 7,
+    Dutch = 8,
+};
 
 constexpr int languageSlot(Language language)
 {

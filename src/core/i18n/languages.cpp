@@ -14,9 +14,9 @@ const std::vector<Info> &all()
     // added here gets the next number and needs nothing else in the code.
     static const std::vector<Info> table = [] {
         const std::pair<QString, QString> entries[] = {
-            {u"en"_s, u"English"_s},  {u"zh_CN"_s, u"中文"_s},     {u"de"_s, u"Deutsch"_s},
-            {u"pl"_s, u"Polski"_s},   {u"it"_s, u"Italiano"_s},    {u"fr"_s, u"Français"_s},
-            {u"es"_s, u"Español"_s},  {u"nl"_s, u"Nederlands"_s},
+            {u"en"_s, u"English"_s}, {u"zh_CN"_s, u"中文"_s},    {u"de"_s, u"Deutsch"_s},
+            {u"pl"_s, u"Polski"_s},  {u"it"_s, u"Italiano"_s},   {u"fr"_s, u"Français"_s},
+            {u"es"_s, u"Español"_s}, {u"nl"_s, u"Nederlands"_s},
         };
         std::vector<Info> infos;
         for (const auto &[code, name] : entries)
@@ -69,10 +69,9 @@ int currentLanguageValue(Language language)
 std::optional<Language> fromStored(const QString &interfaceLanguage, const QString &currentLanguage)
 {
     const auto number = NumberText::toInt16(currentLanguage);
-    const std::optional<Language> current =
-        number == 1   ? std::optional(Language::English)
-        : number == 2 ? std::optional(Language::Chinese)
-                      : std::nullopt;
+    const std::optional<Language> current = number == 1   ? std::optional(Language::English)
+                                            : number == 2 ? std::optional(Language::Chinese)
+                                                          : std::nullopt;
     const auto chosen = fromCode(interfaceLanguage);
     // An earlier release that switched the language changed CurrentLanguage
     // only: the code holds while the two agree.

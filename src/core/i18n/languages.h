@@ -35,6 +35,7 @@ Language forLocale(const QLocale &locale);
 // InterfaceLanguage, the code, which this release reads first while the two
 // agree (an earlier release that switched the language changed only the first).
 int currentLanguageValue(Language language);
-std::optional<Language> fromStored(const QString &interfaceLanguage, const QString &currentLanguage);
+std::optional<Language> fromStored(const QString &interfaceLanguage,
+                                   const QString &currentLanguage);
 
 } // namespace Languages

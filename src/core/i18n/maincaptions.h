@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 // Captions of the main window's menus, status bar and tree.
 namespace MainCaptions {
@@ -50,10 +50,10 @@ enum class Entry {
     PortCaption, // status bar: "COM" + number
 };
 
-const TextPair &caption(Entry entry);
+const UiText &caption(Entry entry);
 // The entry's caption with an action's name: "&Undo Frequency of CH 12",
 // "撤销 信道 12 频率(&U)".
-QString withActionName(Entry entry, const TextPair &name, Language language);
+QString withActionName(Entry entry, const UiText &name, Language language);
 // A caption as plain text for a tool tip or a tree node: "&New" and "新建(&N)"
 // lose their mnemonic, "Print Pre&view..." its dots too.
 QString plainText(QString caption);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 // The program's message-box texts and a few shared captions, used exactly as
 // they stand in both languages.
@@ -28,7 +28,7 @@ enum class Message {
 
 namespace MessageTable {
 
-const TextPair &entry(Message message);
+const UiText &entry(Message message);
 inline QString text(Message message, Language language)
 {
     return entry(message).text(language);

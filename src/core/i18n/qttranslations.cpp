@@ -1,5 +1,6 @@
 #include "core/i18n/qttranslations.h"
 
+#include "core/i18n/languages.h"
 #include "core/support/logging.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,11 @@ namespace QtTranslations {
 
 namespace {
 
-// One translator for the whole run, installed at most once.
+// One translator of Qt's own texts for the whole run, of the language shown.
 struct State
 {
-    std::unique_ptr<QTranslator> chinese;
+    std::unique_ptr<QTranslator> translator;
+    Language language = Language::English;
     bool installed = false;
 };
 
@@ -31,24 +33,24 @@ State &state()
 bool apply(Language language)
 {
     State &s = state();
-    if (language != Language::Chinese) {
-        if (s.installed)
-            QCoreApplication::removeTranslator(s.chinese.get());
-        s.installed = false;
+    if (s.installed && s.language == language)
+        return true;
+    if (s.installed)
+        QCoreApplication::removeTranslator(s.translator.get());
+    s.installed = false;
+    s.translator.reset();
+    s.language = language;
+    if (language == Language::English)
+        return false;
+    auto translator = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString name = u"qtbase_"_s + Languages::info(language).code;
+    if (!translator->load(name, folder)) {
+        qCInfo(lcI18n) << "Qt's own translation" << name << "is not installed in" << folder;
         return false;
     }
-    if (s.installed)
-        return true;
-    if (!s.chinese) {
-        auto translator = std::make_unique<QTranslator>();
-        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (!translator->load(u"qtbase_zh_CN"_s, folder)) {
-            qCInfo(lcI18n) << "Qt's Chinese translation is not installed in" << folder;
-            return false;
-        }
-        s.chinese = std::move(translator);
-    }
-    s.installed = QCoreApplication::installTranslator(s.chinese.get());
+    s.translator = std::move(translator);
+    s.installed = QCoreApplication::installTranslator(s.translator.get());
     return s.installed;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 // Messages of the guards that keep the user's data: a full group and a
 // transfer being stopped.
@@ -14,7 +14,7 @@ enum class SafetyMessage {
 
 namespace SafetyMessages {
 
-const TextPair &entry(SafetyMessage message);
+const UiText &entry(SafetyMessage message);
 inline QString text(SafetyMessage message, Language language)
 {
     return entry(message).text(language);

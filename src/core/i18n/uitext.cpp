@@ -1,6 +1,7 @@
 #include "core/i18n/uitext.h"
 
 #include "core/i18n/catalogues.h"
+#include "core/support/logging.h"
 
 #include <cstring>
 
@@ -51,6 +52,11 @@ QString UiText::text(Language language) const
 {
     if (!m_source)
         return m_plain;
+    if (language == Language::None) {
+        // Slot 0 of the two-language tables was empty; a caller asking for it is at fault.
+        qCWarning(lcI18n) << "text requested for no language:" << m_source;
+        return {};
+    }
     const QString shown = Catalogues::translate(language, m_context, m_source);
     if (m_arguments.empty())
         return shown;

@@ -6,8 +6,8 @@ namespace Vocabulary {
 
 QString onOffName(int value, Language language)
 {
-    static const TextPair off{u"OFF"_s, u"关"_s};
-    static const TextPair on{u"ON"_s, u"开"_s};
+    static const UiText off = QJ_TR("Vocabulary", "OFF");
+    static const UiText on = QJ_TR("Vocabulary", "ON");
     switch (value) {
     case 1:
         return off.text(language);
@@ -20,9 +20,9 @@ QString onOffName(int value, Language language)
 
 QString powerLevelName(Language language, int level)
 {
-    static const TextPair low{u"Low"_s, u"低"_s};
-    static const TextPair mid{u"Mid"_s, u"中"_s};
-    static const TextPair high{u"High"_s, u"高"_s};
+    static const UiText low = QJ_TR("Vocabulary", "Low");
+    static const UiText mid = QJ_TR("Vocabulary", "Mid");
+    static const UiText high = QJ_TR("Vocabulary", "High");
     switch (level) {
     case 1:
         return low.text(language);
@@ -35,27 +35,27 @@ QString powerLevelName(Language language, int level)
     }
 }
 
-const TextPair &fileNameLabel()
+const UiText &fileNameLabel()
 {
-    static const TextPair label{u"File Name"_s, u"文件名"_s};
+    static const UiText label = QJ_TR("Vocabulary", "File Name");
     return label;
 }
 
-const TextPair &notSaved()
+const UiText &notSaved()
 {
-    static const TextPair label{u"(not saved)"_s, u"（未保存）"_s};
+    static const UiText label = QJ_TR("Vocabulary", "(not saved)");
     return label;
 }
 
-const TextPair &closeCaption()
+const UiText &closeCaption()
 {
-    static const TextPair caption{u"&Close"_s, u"关闭(&C)"_s};
+    static const UiText caption = QJ_TR("Vocabulary", "&Close");
     return caption;
 }
 
-const TextPair &helpCaption()
+const UiText &helpCaption()
 {
-    static const TextPair caption{u"&Help"_s, u"帮助(&H)"_s};
+    static const UiText caption = QJ_TR("Vocabulary", "&Help");
     return caption;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 // Small shared word lists and captions.
 namespace Vocabulary {
@@ -11,9 +11,9 @@ QString onOffName(int value, Language language);
 // Language-major: level 1 "Low", 2 "Mid", 3 "High"; every other level is empty.
 QString powerLevelName(Language language, int level);
 
-const TextPair &fileNameLabel(); // "File Name" in the main window's title
-const TextPair &notSaved();      // "(not saved)": data that belongs to no file yet
-const TextPair &closeCaption();  // close buttons of the editors
-const TextPair &helpCaption();
+const UiText &fileNameLabel(); // "File Name" in the main window's title
+const UiText &notSaved();      // "(not saved)": data that belongs to no file yet
+const UiText &closeCaption();  // close buttons of the editors
+const UiText &helpCaption();
 
 } // namespace Vocabulary

@@ -3,7 +3,7 @@
 #include "core/data/configuration.h"
 #include "core/data/groups.h"
 #include "core/data/radiogroups.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/i18n/vocabulary.h"
 #include "core/radio/image/imagelayout.h"
 #include "core/rules/channels/channelcaptions.h"
@@ -98,11 +98,11 @@ QString radioFrequency(const ChannelEntry &entry)
     return digits ? text.leftJustified(8, u'0') : text;
 }
 
-const TextPair kPresent{u"present"_s, u"有"_s};
-const TextPair kAbsent{u"absent"_s, u"无"_s};
-const TextPair kChannel{u"Channel"_s, u"信道"_s};
-const TextPair kInUseField{u"InUse"_s, u"使用中"_s};
-const TextPair kBand{u"Band"_s, u"频段"_s};
+const UiText kPresent = QJ_TR("ConfigurationDiff", "present");
+const UiText kAbsent = QJ_TR("ConfigurationDiff", "absent");
+const UiText kChannel = QJ_TR("ConfigurationDiff", "Channel");
+const UiText kInUseField = QJ_TR("ConfigurationDiff", "InUse");
+const UiText kBand = QJ_TR("ConfigurationDiff", "Band");
 
 // The entries of a group by channel number; with the radio's scope only the
 // numbers its group keeps.
@@ -262,37 +262,39 @@ std::vector<Difference> ConfigurationDiff::compare(const Configuration &a, const
 
     if (!radioOnly) {
         // The files' own fields, by the names the files give them.
-        const auto name = [language](const char16_t *english, const char16_t *chinese) {
-            return TextPair{QString::fromUtf16(english), QString::fromUtf16(chinese)}.text(
-                language);
-        };
         const auto &fx = x.FileIdentity;
         const auto &fy = y.FileIdentity;
         const QString none;
-        c.field(Section::File, none, name(u"DataVersion", u"数据版本"), x.DataVersion.text(),
-                y.DataVersion.text());
-        c.field(Section::File, none, name(u"ModelText", u"型号文字"), fx.ModelText.text(),
-                fy.ModelText.text());
-        c.field(Section::File, none, name(u"ModelCode", u"型号代码"), fx.ModelCode, fy.ModelCode);
-        c.field(Section::File, none, name(u"BandFlag", u"频段标志"), fx.BandFlag, fy.BandFlag);
-        c.field(Section::File, none, name(u"CreationDate", u"创建日期"), fx.CreationDate.text(),
-                fy.CreationDate.text());
-        c.field(Section::File, none, name(u"SoftwareVersion", u"软件版本"),
+        c.field(Section::File, none, QJ_TR("ConfigurationDiff", "DataVersion").text(language),
+                x.DataVersion.text(), y.DataVersion.text());
+        c.field(Section::File, none, QJ_TR("ConfigurationDiff", "ModelText").text(language),
+                fx.ModelText.text(), fy.ModelText.text());
+        c.field(Section::File, none, QJ_TR("ConfigurationDiff", "ModelCode").text(language),
+                fx.ModelCode, fy.ModelCode);
+        c.field(Section::File, none, QJ_TR("ConfigurationDiff", "BandFlag").text(language),
+                fx.BandFlag, fy.BandFlag);
+        c.field(Section::File, none, QJ_TR("ConfigurationDiff", "CreationDate").text(language),
+                fx.CreationDate.text(), fy.CreationDate.text());
+        c.field(Section::File, none, QJ_TR("ConfigurationDiff", "SoftwareVersion").text(language),
                 fx.SoftwareVersion.text(), fy.SoftwareVersion.text());
-        c.field(Section::File, none, name(u"ModelText2", u"型号文字2"), fx.ModelText2.text(),
-                fy.ModelText2.text());
-        c.field(Section::File, none, name(u"BandFlag2", u"频段标志2"), fx.BandFlag2, fy.BandFlag2);
-        c.field(Section::File, none, name(u"LetterCode", u"字母代码"), fx.LetterCode,
-                fy.LetterCode);
+        c.field(Section::File, none, QJ_TR("ConfigurationDiff", "ModelText2").text(language),
+                fx.ModelText2.text(), fy.ModelText2.text());
+        c.field(Section::File, none, QJ_TR("ConfigurationDiff", "BandFlag2").text(language),
+                fx.BandFlag2, fy.BandFlag2);
+        c.field(Section::File, none, QJ_TR("ConfigurationDiff", "LetterCode").text(language),
+                fx.LetterCode, fy.LetterCode);
         for (int band = 0; band < Model::kBands; ++band) {
-            c.field(Section::File, bandShortName(band), name(u"CurrentGroup", u"当前组"),
+            c.field(Section::File, bandShortName(band),
+                    QJ_TR("ConfigurationDiff", "CurrentGroup").text(language),
                     x.CurrentGroup[size_t(band)], y.CurrentGroup[size_t(band)]);
             for (int g = 1; g <= Model::kGroups; ++g)
-                c.field(Section::File, groupPlace(band, g), name(u"CurrentChannel", u"当前信道"),
+                c.field(Section::File, groupPlace(band, g),
+                        QJ_TR("ConfigurationDiff", "CurrentChannel").text(language),
                         x.CurrentChannel(band, g), y.CurrentChannel(band, g));
         }
         for (int w = 0; w < OptionWords::kWords; ++w)
-            c.field(Section::File, none, name(u"Word ", u"选项字 ") + QString::number(w),
+            c.field(Section::File, none,
+                    QJ_TR("ConfigurationDiff", "Word ").text(language) + QString::number(w),
                     x.OptionFeatures.word(w), y.OptionFeatures.word(w));
         const QString weather = WeatherCaptions::title().text(language);
         for (int k = 1; k <= RadioSettings::kWeatherChannelCount; ++k) {
@@ -304,8 +306,8 @@ std::vector<Difference> ConfigurationDiff::compare(const Configuration &a, const
                     ChannelCaptions::text(Entry::FrequencyHeading, language) + u" [MHz]"_s,
                     QString::number(p.FrequencyMHz, 'f', 4),
                     QString::number(q.FrequencyMHz, 'f', 4));
-            c.field(Section::File, place, name(u"ExtraSwitch", u"附加开关"), p.ExtraSwitch,
-                    q.ExtraSwitch);
+            c.field(Section::File, place, QJ_TR("ConfigurationDiff", "ExtraSwitch").text(language),
+                    p.ExtraSwitch, q.ExtraSwitch);
             c.field(Section::File, place, ChannelCaptions::text(Entry::BandwidthHeading, language),
                     p.Bandwidth, q.Bandwidth, [language](qint16 v) {
                         return v == 0 || v == 1 ? WeatherCaptions::bandwidthName(v).text(language)
@@ -318,12 +320,12 @@ std::vector<Difference> ConfigurationDiff::compare(const Configuration &a, const
 
 QString ConfigurationDiff::sectionName(Section section, Language language)
 {
-    static const std::map<Section, TextPair> names{
-        {Section::Channels, {u"Channels"_s, u"信道"_s}},
-        {Section::Groups, {u"Groups"_s, u"信道组"_s}},
-        {Section::Options, {u"Option Features"_s, u"可选功能"_s}},
-        {Section::RogerSets, {u"Roger-beep sets"_s, u"RB音组"_s}},
-        {Section::File, {u"File"_s, u"文件"_s}},
+    static const std::map<Section, UiText> names{
+        {Section::Channels, QJ_TR("ConfigurationDiff", "Channels")},
+        {Section::Groups, QJ_TR("ConfigurationDiff", "Groups")},
+        {Section::Options, QJ_TR("ConfigurationDiff", "Option Features")},
+        {Section::RogerSets, QJ_TR("ConfigurationDiff", "Roger-beep sets")},
+        {Section::File, QJ_TR("ConfigurationDiff", "File")},
     };
     return names.at(section).text(language);
 }
@@ -346,5 +348,5 @@ QStringList ConfigurationDiff::lines(const std::vector<Difference> &differences,
 
 QString ConfigurationDiff::identicalText(Language language)
 {
-    return TextPair{u"The configurations are identical."_s, u"两个配置完全相同。"_s}.text(language);
+    return QJ_TR("ConfigurationDiff", "The configurations are identical.").text(language);
 }

@@ -2,7 +2,7 @@
 
 #include "core/data/configuration.h"
 #include "core/data/datafiles.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/radio/image/linkimage.h"
 #include "core/radio/image/readcompletion.h"
 
@@ -35,7 +35,7 @@ QStringList mismatchLines(const std::vector<ConfigurationDiff::Difference> &diff
                           Language language)
 {
     // What was sent is the comparison's first side, what the radio returned its second.
-    const TextPair sides{u"radio: %1, file: %2"_s, u"对讲机：%1，文件：%2"_s};
+    const UiText sides = QJ_TR("TransferSafety", "radio: %1, file: %2");
     QStringList lines;
     for (const ConfigurationDiff::Difference &d : differences) {
         QString line = ConfigurationDiff::sectionName(d.section, language) + u": "_s;
@@ -48,27 +48,25 @@ QStringList mismatchLines(const std::vector<ConfigurationDiff::Difference> &diff
 
 QString verifyingText(Language language)
 {
-    return TextPair{u"Verifying..."_s, u"正在校验..."_s}.text(language);
+    return QJ_TR("TransferSafety", "Verifying...").text(language);
 }
 
 QString verifiedText(Language language)
 {
-    return TextPair{u"The radio was verified: it holds what was written."_s,
-                    u"已校验：对讲机中的数据与写入的一致。"_s}
+    return QJ_TR("TransferSafety", "The radio was verified: it holds what was written.")
         .text(language);
 }
 
 QString mismatchText(Language language)
 {
-    return TextPair{u"The radio does not hold what was written. Write it again."_s,
-                    u"对讲机中的数据与写入的不一致，请重新写入。"_s}
+    return QJ_TR("TransferSafety", "The radio does not hold what was written. Write it again.")
         .text(language);
 }
 
 QString verifyReadFailedText(Language language)
 {
-    return TextPair{u"The write is done, but the radio could not be read back to verify it."_s,
-                    u"写入已完成，但无法读回对讲机数据进行校验。"_s}
+    return QJ_TR("TransferSafety",
+                 "The write is done, but the radio could not be read back to verify it.")
         .text(language);
 }
 

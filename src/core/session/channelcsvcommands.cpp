@@ -20,33 +20,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TextPair kCsvFile{u"Channel list"_s, u"信道列表"_s};
+const UiText kCsvFile = QJ_TR("ChannelCsvCommands", "Channel list");
 // The file types Export Channels offers, in the dialog's order.
 enum class ExportType { Ours, Generic };
 // The common open-source programmer's name: its users look for it.
-const TextPair kChirpFile{u"CHIRP CSV"_s, u"CHIRP CSV"_s};
-const TextPair kRefused{u"The channel list was not imported: the file has errors. Nothing was "
-                        "changed."_s,
-                        u"信道列表未导入：文件有错误。没有任何更改。"_s};
-const TextPair kImported{u"The channel list was imported."_s, u"信道列表已导入。"_s};
-const TextPair kUnchanged{u"The channel list holds the channels already stored: nothing "
-                          "changed."_s,
-                          u"信道列表与已存信道相同：没有更改。"_s};
-const TextPair kExported{u"The channel list was exported."_s, u"信道列表已导出。"_s};
-const TextPair kExportedGroups{u"The channel lists were exported, one file per group."_s,
-                               u"信道列表已导出，每组一个文件。"_s};
-const TextPair kNoChannels{u"No group holds a channel: nothing was exported."_s,
-                           u"没有任何组包含信道：未导出任何文件。"_s};
-const TextPair kWrittenBefore{u"Written before the error (complete): %1"_s,
-                              u"出错前已写入（完整）：%1"_s};
+const UiText kChirpFile = QJ_TR("ChannelCsvCommands", "CHIRP CSV");
+const UiText kRefused = QJ_TR("ChannelCsvCommands",
+                              "The channel list was not imported: the file has errors. Nothing was "
+                              "changed.");
+const UiText kImported = QJ_TR("ChannelCsvCommands", "The channel list was imported.");
+const UiText kUnchanged =
+    QJ_TR("ChannelCsvCommands", "The channel list holds the channels already stored: nothing "
+                                "changed.");
+const UiText kExported = QJ_TR("ChannelCsvCommands", "The channel list was exported.");
+const UiText kExportedGroups =
+    QJ_TR("ChannelCsvCommands", "The channel lists were exported, one file per group.");
+const UiText kNoChannels =
+    QJ_TR("ChannelCsvCommands", "No group holds a channel: nothing was exported.");
+const UiText kWrittenBefore =
+    QJ_TR("ChannelCsvCommands", "Written before the error (complete): %1");
 
-const TextPair kRemoveQuestion{
-    u"The channel list does not name %1 channels now stored (%2). Remove them?"_s,
-    u"信道列表没有包含 %1 个现存信道（%2）。要删除它们吗？"_s};
-const TextPair kRemoveChoices{
-    u"Remove them: the groups hold the list's channels only. Keep them: they stay beside the "
-    u"list's channels."_s,
-    u"删除：组内只保留列表中的信道。保留：它们与列表中的信道并存。"_s};
+const UiText kRemoveQuestion =
+    QJ_TR("ChannelCsvCommands",
+          "The channel list does not name %1 channels now stored (%2). Remove them?");
+const UiText kRemoveChoices =
+    QJ_TR("ChannelCsvCommands",
+          "Remove them: the groups hold the list's channels only. Keep them: they stay beside the "
+          "list's channels.");
 
 // "CB EU: 3, CB DE: 2": the channels an import would remove, by group.
 QString removedText(const std::vector<ChannelCsv::GroupTally> &tallies, int &total)
@@ -163,7 +163,8 @@ void ChannelCsvCommands::exportChannels()
         }
     } else {
         files.emplace_back(choice->path,
-                           ChannelCsv::exportChannels(data, ChannelCsv::Format::Qj, {}));
+                           ChannelCsv::exportChannels(data, ChannelCsv::Format::Qj, {},
+                                                      m_session.settings.language));
     }
     QStringList paths;
     for (const auto &file : files)

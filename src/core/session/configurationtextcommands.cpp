@@ -20,16 +20,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TextPair kTextFile{u"Configuration text"_s, u"文本配置"_s};
-const TextPair kTextRefused{u"The configuration text was not imported. Nothing was changed."_s,
-                            u"文本配置未导入。没有任何更改。"_s};
-const TextPair kTextExported{u"The configuration was exported as text."_s, u"配置已导出为文本。"_s};
-const TextPair kTextImportName{u"Import Configuration from Text"_s, u"从文本配置导入"_s};
-const TextPair kTextKeptOdd{
-    u"The configuration text was imported. Values the windows do not offer were kept as "
-    "written; the radio may not take them."_s,
-    u"文本配置已导入。窗口不提供的值按原样保留；电台可能不接受这些值。"_s};
-const TextPair kMoreNotices{u"… and %1 more"_s, u"……另有 %1 处"_s};
+const UiText kTextFile = QJ_TR("ConfigurationTextCommands", "Configuration text");
+const UiText kTextRefused = QJ_TR("ConfigurationTextCommands",
+                                  "The configuration text was not imported. Nothing was changed.");
+const UiText kTextExported =
+    QJ_TR("ConfigurationTextCommands", "The configuration was exported as text.");
+const UiText kTextImportName = QJ_TR("ConfigurationTextCommands", "Import Configuration from Text");
+const UiText kTextKeptOdd =
+    QJ_TR("ConfigurationTextCommands",
+          "The configuration text was imported. Values the windows do not offer were kept as "
+          "written; the radio may not take them.");
+const UiText kMoreNotices = QJ_TR("ConfigurationTextCommands", "… and %1 more");
 // A message box stays readable: the first notices are listed.
 constexpr qsizetype kNoticesShown = 25;
 

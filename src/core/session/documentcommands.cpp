@@ -14,12 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TextPair kChangedOnDisk{
-    u"was changed by another program since it was opened or saved here.\r\nOverwrite it with "
-    u"the data shown?"_s,
-    u"在本程序打开或保存之后已被其他程序修改。\r\n用当前显示的数据覆盖它吗？"_s};
+const UiText kChangedOnDisk =
+    QJ_TR("DocumentCommands",
+          "was changed by another program since it was opened or saved here.\r\nOverwrite it with "
+          "the data shown?");
 // Save As onto a pair that is not the one open.
-const TextPair kAlreadyExists{u"already exists. Replace it?"_s, u"已存在。要替换它吗？"_s};
+const UiText kAlreadyExists = QJ_TR("DocumentCommands", "already exists. Replace it?");
 
 } // namespace
 

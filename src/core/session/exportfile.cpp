@@ -40,7 +40,8 @@ bool ExportFile::mayWrite(Session &session, PromptService &prompts, const QStrin
     // The dialog does not ask: an existing file is replaced only when the user says so.
     if (existing.isEmpty())
         return true;
-    const Prompt question{existing.join(u'\n') +
+    // The names on lines of their own, the question below them.
+    const Prompt question{existing.join(u'\n') + u'\n' +
                               MessageTable::text(Message::FileOverwrite, language),
                           PromptButtons::OkCancel,
                           PromptIcon::Question,

@@ -13,13 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Language languageForLocale(const QLocale &locale)
-{
-    const bool chinaChinese =
-        locale.language() == QLocale::Chinese && locale.territory() == QLocale::China;
-    return chinaChinese ? Language::Chinese : Language::English;
-}
-
 // A 16-bit value of the settings ini; missing or unreadable keys keep the fallback.
 qint16 readInt16(const Session &session, const QString &key, qint16 fallback)
 {
@@ -69,12 +62,11 @@ std::unique_ptr<Session> startSession(const StartOptions &options)
     // user's decimal separator is left alone.
     session->link.ports.portNumber = 1;
 
-    session->settings.systemLanguage = languageForLocale(options.systemLocale);
+    // The system's language when it has a catalogue, English otherwise.
+    session->settings.systemLanguage = Languages::forLocale(options.systemLocale);
     // The language chosen last time; the system's only until one was chosen.
-    const Language stored =
-        languageFromNumber(readInt16(*session, u"CurrentLanguage"_s, languageSlot(Language::None)));
     session->settings.language =
-        stored == Language::None ? session->settings.systemLanguage : stored;
+        session->settings.storedLanguage().value_or(session->settings.systemLanguage);
     session->settings.appliedLanguage = session->settings.language;
     session->link.notices.clear();
 
@@ -94,8 +86,7 @@ std::unique_ptr<Session> startSession(const StartOptions &options)
         if (session->settings.firstRun)
             session->settings.write(u"IsFirstRun"_s, u"0"_s);
         session->settings.write(u"comPort"_s, QString::number(session->link.ports.portNumber));
-        session->settings.write(u"CurrentLanguage"_s,
-                                QString::number(languageSlot(session->settings.language)));
+        session->settings.storeLanguage();
     }
 
     session->profile.setBandText(session->profile.bandText);

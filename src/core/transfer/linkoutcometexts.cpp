@@ -2,7 +2,7 @@
 
 #include "core/i18n/messagetable.h"
 #include "core/i18n/safetymessages.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 using namespace Qt::StringLiterals;
 using Kind = LinkOutcome::Kind;
@@ -11,25 +11,24 @@ namespace LinkOutcomeTexts {
 
 namespace {
 
-const TextPair kPortRefused{u"The port cannot be opened: %1"_s, u"无法打开端口：%1"_s};
-const TextPair kNoAnswer{
-    u"The radio does not answer: check the cable, the port and that the radio is on."_s,
-    u"对讲机没有应答：请检查连接线、端口以及对讲机是否开机。"_s};
-const TextPair kCableLost{u"The connection to the radio was lost: %1"_s,
-                          u"与对讲机的连接中断：%1"_s};
-const TextPair kStoppedWriting{
-    u"The radio stopped answering after block %1 of %2: it may hold a partly written "
-    u"configuration; write it again."_s,
-    u"对讲机在第 %1 块（共 %2 块）之后停止应答：其中的配置可能只写入了一部分，请重新写入。"_s};
-const TextPair kStoppedReading{
-    u"The radio stopped answering after block %1 of %2. Nothing has been changed."_s,
-    u"对讲机在第 %1 块（共 %2 块）之后停止应答。数据未作任何更改。"_s};
-const TextPair kPartlyWritten{
-    u"It may hold a partly written configuration (%1 of %2 blocks): write it again."_s,
-    u"其中的配置可能只写入了一部分（%1/%2 块），请重新写入。"_s};
-const TextPair kFirmware{
-    u"The radio's firmware is not compatible with this release: nothing was transferred."_s,
-    u"对讲机固件与本版本软件不兼容：未进行任何传输。"_s};
+const UiText kPortRefused = QJ_TR("LinkOutcomeTexts", "The port cannot be opened: %1");
+const UiText kNoAnswer =
+    QJ_TR("LinkOutcomeTexts",
+          "The radio does not answer: check the cable, the port and that the radio is on.");
+const UiText kCableLost = QJ_TR("LinkOutcomeTexts", "The connection to the radio was lost: %1");
+const UiText kStoppedWriting =
+    QJ_TR("LinkOutcomeTexts",
+          "The radio stopped answering after block %1 of %2: it may hold a partly written "
+          "configuration; write it again.");
+const UiText kStoppedReading =
+    QJ_TR("LinkOutcomeTexts",
+          "The radio stopped answering after block %1 of %2. Nothing has been changed.");
+const UiText kPartlyWritten =
+    QJ_TR("LinkOutcomeTexts",
+          "It may hold a partly written configuration (%1 of %2 blocks): write it again.");
+const UiText kFirmware =
+    QJ_TR("LinkOutcomeTexts",
+          "The radio's firmware is not compatible with this release: nothing was transferred.");
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include "core/data/configurationdocument.h"
 #include "core/i18n/messagetable.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/radio/link/linkengine.h"
 #include "core/radio/ports/linksession.h"
 #include "core/rules/checks/writecheck.h"
@@ -18,18 +18,19 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const TextPair kBackupFailed{u"The backup of this transfer could not be written: %1"_s,
-                             u"无法写入本次传输的备份：%1"_s};
+const UiText kBackupFailed =
+    QJ_TR("TransferCommands", "The backup of this transfer could not be written: %1");
 } // namespace
 
 TransferCommands::TransferCommands(LinkSession &session, ConfigurationDocument &document,
                                    PromptService &prompts, LinkEngine &engine, TransferView &view,
                                    QObject *parent)
     : QObject(parent), m_session(session), m_document(document), m_prompts(prompts),
-      m_engine(engine), m_view(view), m_workflow(engine, document, session.profile,
-                                       [&view, &engine](TransferKind kind, bool readBack) {
-                                           view.runProgressWindow(engine, kind, readBack);
-                                       })
+      m_engine(engine), m_view(view),
+      m_workflow(engine, document, session.profile,
+                 [&view, &engine](TransferKind kind, bool readBack) {
+                     view.runProgressWindow(engine, kind, readBack);
+                 })
 {
     m_writeDeferral.setSingleShot(true);
     m_writeDeferral.setInterval(kWriteDeferralMs);

@@ -1,5 +1,6 @@
 #include "gui/dialogs/aboutdialog.h"
 
+#include "core/i18n/uitext.h"
 #include "core/session/session.h"
 #include "core/support/promptservice.h"
 
@@ -15,9 +16,11 @@ using namespace Qt::StringLiterals;
 AboutDialog::AboutDialog(const Session &workspace, PromptService &prompts, QWidget *parent)
     : QDialog(parent), m_prompts(prompts)
 {
-    const bool chinese = workspace.settings.language != Language::English;
+    const Language language = workspace.settings.language;
+    // The Chinese dialog has a button of its own (System Info).
+    const bool chinese = language == Language::Chinese;
     setObjectName(chinese ? u"aboutDialogChinese"_s : u"aboutDialog"_s);
-    setWindowTitle(chinese ? u"关于 QJ6150"_s : u"About QJ6150"_s);
+    setWindowTitle(QJ_TR("AboutDialog", "About QJ6150").text(language));
 
     auto *icon = new QLabel(this);
     icon->setObjectName(u"iconLabel"_s);
@@ -30,29 +33,30 @@ AboutDialog::AboutDialog(const Session &workspace, PromptService &prompts, QWidg
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    auto *version = new QLabel(versionText(chinese), this);
+    auto *version = new QLabel(versionText(language), this);
     version->setObjectName(u"versionLabel"_s);
-    auto *description = new QLabel(
-        chinese ? u"QJ_6150 对讲机编程软件 "_s : u"QJ_6150 RADIO PROGRAMMING SOFTWARE"_s, this);
+    auto *description =
+        new QLabel(QJ_TR("AboutDialog", "QJ_6150 RADIO PROGRAMMING SOFTWARE").text(language), this);
     description->setObjectName(u"descriptionLabel"_s);
     auto *notice = new QLabel(
-        chinese ? u"本软件用于读取、编辑和写入 QJ6150 电台的配置。写入前请确认数据正确；"
-                  "发射前请遵守所在地区的无线电管理规定。"_s
-                : u"This program reads, edits and writes the configuration of the QJ6150 radio. "
-                  "Check your data before writing it to the radio, and observe the radio "
-                  "regulations of your country when you transmit."_s,
+        QJ_TR("AboutDialog",
+              "This program reads, edits and writes the configuration of the QJ6150 radio. "
+              "Check your data before writing it to the radio, and observe the radio "
+              "regulations of your country when you transmit.")
+            .text(language),
         this);
     notice->setObjectName(u"disclaimerLabel"_s);
     notice->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok =
-        buttons->addButton(chinese ? u"确定(&O)"_s : u"&OK"_s, QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(QJ_TR("AboutDialog", "&OK").text(language),
+                                         QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"okButton"_s);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     if (chinese) {
-        QPushButton *info = buttons->addButton(u"系统信息(&S)..."_s, QDialogButtonBox::ActionRole);
+        QPushButton *info = buttons->addButton(
+            QJ_TR("AboutDialog", "&System Info...").text(language), QDialogButtonBox::ActionRole);
         info->setObjectName(u"systemInfoButton"_s);
         connect(info, &QPushButton::clicked, this, &AboutDialog::showSystemInformation);
     }
@@ -72,14 +76,17 @@ AboutDialog::AboutDialog(const Session &workspace, PromptService &prompts, QWidg
     setMinimumWidth(420);
 }
 
-QString AboutDialog::versionText(bool chinese)
+QString AboutDialog::versionText(Language language)
 {
-    return (chinese ? u"版本 "_s : u"Version "_s) + QString::number(QJ_VERSION_MAJOR) + u'.' +
-           QString::number(QJ_VERSION_MINOR) + u'.' + QString::number(QJ_VERSION_PATCH);
+    return QJ_TR("AboutDialog", "Version %1")
+        .arg(QString::number(QJ_VERSION_MAJOR) + u'.' + QString::number(QJ_VERSION_MINOR) + u'.' +
+             QString::number(QJ_VERSION_PATCH))
+        .text(language);
 }
 
 void AboutDialog::showSystemInformation()
 {
     // The desktop has no system information tool of its own to start here.
-    m_prompts.tell(u"此时系统信息不可用"_s);
+    m_prompts.tell(QJ_TR("AboutDialog", "System information is not available at this time.")
+                       .text(Language::Chinese));
 }

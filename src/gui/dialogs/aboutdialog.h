@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/language.h"
+
 #include <QDialog>
 
 class PromptService;
@@ -15,7 +17,7 @@ public:
     AboutDialog(const Session &workspace, PromptService &prompts, QWidget *parent = nullptr);
 
     // "Version 1.0.0" / "版本 1.0.0".
-    static QString versionText(bool chinese);
+    static QString versionText(Language language);
 
 private:
     void showSystemInformation();

@@ -1,6 +1,6 @@
 #include "gui/dialogs/backupdialog.h"
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -12,14 +12,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const TextPair kTitle{u"Open Backup"_s, u"打开备份"_s};
-const TextPair kWhere{u"Backups are kept in %1"_s, u"备份保存在 %1"_s};
-const TextPair kWhen{u"Date and time"_s, u"日期和时间"_s};
-const TextPair kKind{u"Transfer"_s, u"传输"_s};
-const TextPair kBand{u"Band"_s, u"频段"_s};
-const TextPair kChannels{u"Channels in use"_s, u"已用信道"_s};
-const TextPair kOpen{u"&Open"_s, u"打开(&O)"_s};
-const TextPair kCancel{u"&Cancel"_s, u"取消(&C)"_s};
+const UiText kTitle = QJ_TR("BackupDialog", "Open Backup");
+const UiText kWhere = QJ_TR("BackupDialog", "Backups are kept in %1");
+const UiText kWhen = QJ_TR("BackupDialog", "Date and time");
+const UiText kKind = QJ_TR("BackupDialog", "Transfer");
+const UiText kBand = QJ_TR("BackupDialog", "Band");
+const UiText kChannels = QJ_TR("BackupDialog", "Channels in use");
+const UiText kOpen = QJ_TR("BackupDialog", "&Open");
+const UiText kCancel = QJ_TR("BackupDialog", "&Cancel");
 constexpr int kPathRole = Qt::UserRole;
 } // namespace
 
@@ -27,11 +27,11 @@ QString BackupDialog::kindText(BackupStore::Kind kind, Language language)
 {
     switch (kind) {
     case BackupStore::Kind::Read:
-        return TextPair{u"read"_s, u"读取"_s}.text(language);
+        return QJ_TR("BackupDialog", "read").text(language);
     case BackupStore::Kind::Write:
-        return TextPair{u"write"_s, u"写入"_s}.text(language);
+        return QJ_TR("BackupDialog", "write").text(language);
     case BackupStore::Kind::Verify:
-        return TextPair{u"verify"_s, u"校验"_s}.text(language);
+        return QJ_TR("BackupDialog", "verify").text(language);
     }
     return {};
 }

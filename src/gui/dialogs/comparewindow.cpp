@@ -1,7 +1,7 @@
 #include "gui/dialogs/comparewindow.h"
 
 #include "core/data/configurationdocument.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,14 +16,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const TextPair kTitle{u"Compare"_s, u"比较"_s};
-const TextPair kHeader{u"This configuration against %1"_s, u"当前配置与 %1 比较"_s};
-const TextPair kCopy{u"&Copy"_s, u"复制(&C)"_s};
-const TextPair kPlace{u"Where"_s, u"位置"_s};
-const TextPair kField{u"Field"_s, u"项目"_s};
-const TextPair kThis{u"This file"_s, u"当前文件"_s};
-const TextPair kOther{u"Other file"_s, u"另一文件"_s};
-const TextPair kClose{u"Close"_s, u"关闭"_s};
+const UiText kTitle = QJ_TR("CompareWindow", "Compare");
+const UiText kHeader = QJ_TR("CompareWindow", "This configuration against %1");
+const UiText kCopy = QJ_TR("CompareWindow", "&Copy");
+const UiText kPlace = QJ_TR("CompareWindow", "Where");
+const UiText kField = QJ_TR("CompareWindow", "Field");
+const UiText kThis = QJ_TR("CompareWindow", "This file");
+const UiText kOther = QJ_TR("CompareWindow", "Other file");
+const UiText kClose = QJ_TR("CompareWindow", "Close");
 } // namespace
 
 CompareWindow::CompareWindow(const ConfigurationDocument &document, QWidget *parent)

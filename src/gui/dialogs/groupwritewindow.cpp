@@ -1,7 +1,7 @@
 #include "gui/dialogs/groupwritewindow.h"
 
 #include "core/i18n/safetymessages.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/radio/ports/linksession.h"
 #include "core/rules/checks/writecheck.h"
 #include "core/session/session.h"
@@ -68,18 +68,17 @@ GroupWriteWindow::GroupWriteWindow(Session &session, PromptService &prompts,
 void GroupWriteWindow::retranslate()
 {
     const Language language = m_session.settings.language;
-    setWindowTitle(TextPair{u"Write to Group of Radios"_s, u"批量写频"_s}.text(language));
-    m_table->setHorizontalHeaderLabels({TextPair{u"Port"_s, u"端口"_s}.text(language),
-                                        TextPair{u"Radio"_s, u"对讲机"_s}.text(language),
-                                        TextPair{u"Progress"_s, u"进度"_s}.text(language),
-                                        TextPair{u"Phase"_s, u"阶段"_s}.text(language),
-                                        TextPair{u"Result"_s, u"结果"_s}.text(language),
-                                        TextPair{u"Time"_s, u"时间"_s}.text(language)});
-    m_repeat->setText(
-        TextPair{u"Continue with the next radio"_s, u"继续写下一台对讲机"_s}.text(language));
-    m_write->setText(TextPair{u"Write"_s, u"写入"_s}.text(language));
-    m_retry->setText(TextPair{u"Retry Failed"_s, u"重写失败的"_s}.text(language));
-    m_stop->setText(TextPair{u"Stop"_s, u"停止"_s}.text(language));
+    setWindowTitle(QJ_TR("GroupWriteWindow", "Write to Group of Radios").text(language));
+    m_table->setHorizontalHeaderLabels({QJ_TR("GroupWriteWindow", "Port").text(language),
+                                        QJ_TR("GroupWriteWindow", "Radio").text(language),
+                                        QJ_TR("GroupWriteWindow", "Progress").text(language),
+                                        QJ_TR("GroupWriteWindow", "Phase").text(language),
+                                        QJ_TR("GroupWriteWindow", "Result").text(language),
+                                        QJ_TR("GroupWriteWindow", "Time").text(language)});
+    m_repeat->setText(QJ_TR("GroupWriteWindow", "Continue with the next radio").text(language));
+    m_write->setText(QJ_TR("GroupWriteWindow", "Write").text(language));
+    m_retry->setText(QJ_TR("GroupWriteWindow", "Retry Failed").text(language));
+    m_stop->setText(QJ_TR("GroupWriteWindow", "Stop").text(language));
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const auto at = size_t(row);
         if (at < m_ports.items.size())
@@ -252,8 +251,7 @@ void GroupWriteWindow::showRow(int index)
     static_cast<QProgressBar *>(m_table->cellWidget(row, ProgressColumn))->setValue(radio.percent);
     QString phase = RadioWriteTexts::phaseText(radio.phase, language);
     if (m_group->setup().repeat && radio.written + radio.failed > 0)
-        phase +=
-            TextPair{u" (%1 written)"_s, u"（已写 %1 台）"_s}.text(language).arg(radio.written);
+        phase += QJ_TR("GroupWriteWindow", " (%1 written)").text(language).arg(radio.written);
     m_table->item(row, PhaseColumn)->setText(phase);
     QTableWidgetItem *result = m_table->item(row, ResultColumn);
     result->setText(RadioWriteTexts::resultText(radio.result, language));

@@ -1,6 +1,6 @@
 #include "gui/dialogs/languagedialog.h"
 
-#include "core/i18n/languagenames.h"
+#include "core/i18n/languages.h"
 #include "core/i18n/messagetable.h"
 #include "core/session/session.h"
 
@@ -20,12 +20,15 @@ LanguageDialog::LanguageDialog(Session &workspace, QWidget *parent)
 {
     setObjectName(u"languageDialog"_s);
     const Language language = m_session.settings.language;
-    setWindowTitle(TextPair{u"Language Setup"_s, u"语言设置"_s}.text(language));
+    setWindowTitle(QJ_TR("LanguageDialog", "Language Setup").text(language));
 
+    // Every language by its own name, so that a reader finds theirs whatever
+    // language is shown now.
     m_list = new QComboBox(this);
     m_list->setObjectName(u"languageList"_s);
-    m_list->addItems(LanguageNames::offered(language));
-    m_list->setCurrentText(language == Language::Chinese ? u"中文"_s : u"English"_s);
+    for (const Languages::Info &offered : Languages::all())
+        m_list->addItem(offered.ownName, int(offered.language));
+    m_list->setCurrentIndex(m_list->findData(int(language)));
     m_list->installEventFilter(this);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -39,7 +42,7 @@ LanguageDialog::LanguageDialog(Session &workspace, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *form = new QFormLayout;
-    auto *label = new QLabel(TextPair{u"Language Mode"_s, u"语言模式"_s}.text(language), this);
+    auto *label = new QLabel(QJ_TR("LanguageDialog", "Language Mode").text(language), this);
     label->setObjectName(u"languageLabel"_s);
     form->addRow(label, m_list);
     auto *layout = new QVBoxLayout(this);
@@ -66,13 +69,11 @@ bool LanguageDialog::eventFilter(QObject *watched, QEvent *event)
 
 void LanguageDialog::accept()
 {
-    const Language chosen =
-        LanguageNames::chosen(m_list->currentText(), m_session.settings.language);
+    const auto chosen = Language(qint16(m_list->currentData().toInt()));
     if (chosen != m_session.settings.language && chosen != Language::None) {
         m_session.settings.appliedLanguage = m_session.settings.language;
         m_session.settings.language = chosen;
     }
-    m_session.settings.write(u"CurrentLanguage"_s,
-                             QString::number(languageSlot(m_session.settings.language)));
+    m_session.settings.storeLanguage();
     QDialog::accept();
 }

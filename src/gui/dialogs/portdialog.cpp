@@ -20,9 +20,9 @@ PortDialog::PortDialog(LinkSession &workspace, QWidget *parent) : QDialog(parent
 {
     setObjectName(u"portDialog"_s);
     const Language language = m_link.settings.language;
-    setWindowTitle(TextPair{u"Communication Port"_s, u"通信端口"_s}.text(language));
+    setWindowTitle(QJ_TR("PortDialog", "Communication Port").text(language));
 
-    auto *label = new QLabel(TextPair{u"COM"_s, u"通信口"_s}.text(language), this);
+    auto *label = new QLabel(QJ_TR("PortDialog", "COM").text(language), this);
     label->setObjectName(u"portLabel"_s);
     m_list = new QComboBox(this);
     m_list->setObjectName(u"portList"_s);

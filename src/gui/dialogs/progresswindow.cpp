@@ -22,7 +22,7 @@ constexpr int kLabelTop = 960;
 constexpr int kLabelGap = 10;
 const QRect kCancelButton(120, 900, 1095, 375);
 
-const TextPair kCaption{u"Completion percentage:"_s, u"完成进度:"_s};
+const UiText kCaption = QJ_TR("ProgressWindow", "Completion percentage:");
 } // namespace
 
 ProgressWindow::ProgressWindow(const LinkSession &workspace, LinkEngine &engine, TransferKind kind,
@@ -75,9 +75,9 @@ QString ProgressWindow::captionFor(TransferKind kind, Language language)
 {
     switch (kind) {
     case TransferKind::Read:
-        return TextPair{u"Read data from radio"_s, u"从对讲机读取数据"_s}.text(language);
+        return QJ_TR("ProgressWindow", "Read data from radio").text(language);
     case TransferKind::Write:
-        return TextPair{u"Write data to radio"_s, u"向对讲机写入数据"_s}.text(language);
+        return QJ_TR("ProgressWindow", "Write data to radio").text(language);
     case TransferKind::Idle:
         break;
     }

@@ -2,7 +2,7 @@
 
 #include "core/data/configurationdocument.h"
 #include "core/data/radiogroups.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/rules/channels/channelstepnames.h"
 #include "core/rules/channels/channelstore.h"
 #include "core/support/promptservice.h"
@@ -22,9 +22,9 @@ Column columnOf(const QModelIndex &index)
     return ChannelListRows::kColumns[std::size_t(index.column())];
 }
 
-const TextPair kPasteName{u"Paste"_s, u"粘贴"_s};
-const TextPair kCutName{u"Cut"_s, u"剪切"_s};
-const TextPair kDeleteName{u"Delete"_s, u"删除"_s};
+const UiText kPasteName = QJ_TR("ChannelListModel", "Paste");
+const UiText kCutName = QJ_TR("ChannelListModel", "Cut");
+const UiText kDeleteName = QJ_TR("ChannelListModel", "Delete");
 
 // The change that covers the slots: their group, or everything when they span groups.
 DocumentChange changeOf(const std::vector<Slot> &used)
@@ -38,7 +38,7 @@ DocumentChange changeOf(const std::vector<Slot> &used)
 }
 
 // "Delete of EU CH 3–5": the rows by group, in the order the list shows them.
-TextPair stepName(const TextPair &action, const std::vector<Slot> &used)
+UiText stepName(const UiText &action, const std::vector<Slot> &used)
 {
     std::vector<ChannelStepNames::GroupChannels> groups;
     for (const Slot &slot : used) {

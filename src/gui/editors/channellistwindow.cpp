@@ -2,7 +2,7 @@
 
 #include "core/data/groups.h"
 #include "core/data/radiogroups.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/rules/channels/channelgroups.h"
 #include "core/session/session.h"
 #include "gui/common/listselector.h"
@@ -25,12 +25,12 @@ using ChannelListRows::Column;
 
 namespace {
 
-const TextPair kTitle{u"Channel List"_s, u"信道列表"_s};
-const TextPair kAllGroups{u"All"_s, u"全部"_s};
-const TextPair kCopy{u"Copy"_s, u"复制"_s};
-const TextPair kCut{u"Cut"_s, u"剪切"_s};
-const TextPair kPaste{u"Paste"_s, u"粘贴"_s};
-const TextPair kDelete{u"Delete"_s, u"删除"_s};
+const UiText kTitle = QJ_TR("ChannelListWindow", "Channel List");
+const UiText kAllGroups = QJ_TR("ChannelListWindow", "All");
+const UiText kCopy = QJ_TR("ChannelListWindow", "Copy");
+const UiText kCut = QJ_TR("ChannelListWindow", "Cut");
+const UiText kPaste = QJ_TR("ChannelListWindow", "Paste");
+const UiText kDelete = QJ_TR("ChannelListWindow", "Delete");
 
 constexpr int kRowsInView = 20;
 
@@ -87,7 +87,7 @@ ChannelListWindow::ChannelListWindow(Session &workspace, PromptService &prompts,
 
     // The keys work while the table has the focus; an open cell editor keeps
     // its own Ctrl+C, Ctrl+V and Delete.
-    const auto addAction = [this, language](const TextPair &caption, QKeySequence keys,
+    const auto addAction = [this, language](const UiText &caption, QKeySequence keys,
                                             void (ChannelListWindow::*run)()) {
         auto *action = new QAction(caption.text(language), m_view);
         action->setShortcut(keys);

@@ -306,7 +306,9 @@ void ChannelWindow::resetGrid()
         return width;
     };
     int numberWidth = Twips::toPixelsX(kNumberWidth, *this);
-    for (Language lang : {Language::English, Language::Chinese})
+    // English as well, so that the column keeps its width across a switch
+    // (only the shown language's catalogue is loaded).
+    for (Language lang : {Language::English, m_session.settings.language})
         numberWidth = std::max(numberWidth, advance(lang) + margin);
     const int available = m_grid->width() - 2 * m_grid->frameWidth() -
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/rules/channels/channeldetails.h"
 #include "gui/common/editorhooks.h"
 

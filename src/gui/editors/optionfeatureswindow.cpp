@@ -240,7 +240,8 @@ void OptionFeaturesWindow::commitSwrMax()
     const EntryBoxRules::SwrEntry entry = EntryBoxRules::commitSwrMax(m_swrMax->text());
     m_swrMax->setText(entry.text);
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_session.document.edit({u"SWR Max"_s, u"SWR 最大值"_s}, DocumentChange::options());
+    auto edit = m_session.document.edit(QJ_TR("OptionFeaturesWindow", "SWR Max"),
+                                        DocumentChange::options());
     edit.config().settings.OptionFeatures[OptionWord::SwrMax] = entry.SwrMax;
 }
 

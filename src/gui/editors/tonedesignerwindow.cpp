@@ -43,16 +43,16 @@ int toneIndex(int tone)
 
 namespace {
 
-const TextPair kNoSound{u"No sound output: the roger beep plays silently."_s,
-                        u"没有可用的声音输出：提示音将静音播放。"_s};
+const UiText kNoSound =
+    QJ_TR("ToneDesignerWindow", "No sound output: the roger beep plays silently.");
 // %1 the set, %2 how many channels
-const TextPair kClearedChannels{u"Roger beep %1 is off: %2 channels no longer use it."_s,
-                                u"提示音 %1 已关闭：%2 个信道不再使用它。"_s};
-const TextPair kClearedChannelsAndPublic{
-    u"Roger beep %1 is off: %2 channels and the public channel no longer use it."_s,
-    u"提示音 %1 已关闭：%2 个信道和公共信道不再使用它。"_s};
-const TextPair kClearedPublic{u"Roger beep %1 is off: the public channel no longer uses it."_s,
-                              u"提示音 %1 已关闭：公共信道不再使用它。"_s};
+const UiText kClearedChannels =
+    QJ_TR("ToneDesignerWindow", "Roger beep %1 is off: %2 channels no longer use it.");
+const UiText kClearedChannelsAndPublic =
+    QJ_TR("ToneDesignerWindow",
+          "Roger beep %1 is off: %2 channels and the public channel no longer use it.");
+const UiText kClearedPublic =
+    QJ_TR("ToneDesignerWindow", "Roger beep %1 is off: the public channel no longer uses it.");
 
 } // namespace
 
@@ -106,8 +106,8 @@ const RogerToneSet &ToneDesignerWindow::shownSet() const
 void ToneDesignerWindow::changeShownSet(const std::function<void(RogerToneSet &)> &change)
 {
     const QString set = QString::number(m_player.shownSet());
-    const TextPair name{ToneTexts::text(ToneTexts::kTab, Language::English) + u' ' + set,
-                        ToneTexts::text(ToneTexts::kTab, Language::Chinese) + u' ' + set};
+    const UiText name =
+        QJ_TR("ToneDesignerWindow", "%1 %2").arg(ToneTexts::caption(ToneTexts::kTab)).arg(set);
     const QScopedValueRollback storing(m_storing, true);
     RogerToneRules::ClearedReferences cleared;
     {

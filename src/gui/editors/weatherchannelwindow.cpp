@@ -198,8 +198,8 @@ void WeatherChannelWindow::commitCellEdit()
     // The current-channel list rebuilt after a frequency joins the same undo step.
     const QString number = QString::number(channel);
     const QScopedValueRollback storing(m_storing, true);
-    auto edit = m_session.document.edit({u"Weather Channel "_s + number, u"天气信道 "_s + number},
-                                        DocumentChange::options());
+    auto edit = m_session.document.edit(
+        QJ_TR("WeatherChannelWindow", "Weather Channel %1").arg(number), DocumentChange::options());
     if (m_editColumn == FrequencyColumn && !m_frequencyBox->isHidden()) {
         WeatherRules::storeFrequency(edit.config().settings, channel, m_frequencyBox->text());
         drawRow(channel);

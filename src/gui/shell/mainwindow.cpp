@@ -1,5 +1,6 @@
 #include "gui/shell/mainwindow.h"
 
+#include "core/i18n/languages.h"
 #include "core/i18n/messagetable.h"
 #include "core/i18n/qttranslations.h"
 #include "core/radio/image/memoryimage.h"
@@ -400,8 +401,10 @@ void MainWindow::applyBackground()
 {
     const QString path =
         QDir(m_session.settings.folders.program)
-            .filePath(u"PIC/BK_"_s + QString::number(languageSlot(m_session.settings.language)) +
-                      u".jpg"_s);
+            .filePath(
+                u"PIC/BK_"_s +
+                QString::number(Languages::currentLanguageValue(m_session.settings.language)) +
+                u".jpg"_s);
     // The picture's outermost pixels are left out so the tiles join without
     // seams; the reader decodes only the inner part.
     if (path == m_backgroundPath)
@@ -608,11 +611,9 @@ bool MainWindow::groupWriteMayStop()
     const int radios = m_groupWrite ? m_groupWrite->radiosRunning() : 0;
     if (radios == 0)
         return true;
-    const TextPair text = radios == 1
-                              ? TextPair{u"A write to 1 radio is running. Stop it and quit?"_s,
-                                         u"正在向 1 台对讲机写入。停止写入并退出吗？"_s}
-                              : TextPair{u"A write to %1 radios is running. Stop it and quit?"_s,
-                                         u"正在向 %1 台对讲机写入。停止写入并退出吗？"_s};
+    const UiText text =
+        radios == 1 ? QJ_TR("MainWindow", "A write to 1 radio is running. Stop it and quit?")
+                    : QJ_TR("MainWindow", "A write to %1 radios is running. Stop it and quit?");
     const Prompt question{text.text(m_session.settings.language).arg(radios),
                           PromptButtons::YesNo,
                           PromptIcon::Exclamation,

@@ -1,5 +1,7 @@
 #include "gui/shell/messageboxprompts.h"
 
+#include "core/i18n/uitext.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,35 +55,37 @@ QList<AnswerButton> buttonsOf(PromptButtons buttons)
     return {{QMessageBox::Ok, PromptAnswer::Ok}};
 }
 
-QString chineseCaption(QMessageBox::StandardButton button)
+// The program's own caption of a standard button, in a language other than
+// English (whose captions are Qt's).
+UiText translatedCaption(QMessageBox::StandardButton button)
 {
     switch (button) {
     case QMessageBox::Ok:
-        return u"确定"_s;
+        return QJ_TR("MessageBoxPrompts", "OK");
     case QMessageBox::Cancel:
-        return u"取消"_s;
+        return QJ_TR("MessageBoxPrompts", "Cancel");
     case QMessageBox::Yes:
-        return u"是(&Y)"_s;
+        return QJ_TR("MessageBoxPrompts", "&Yes");
     case QMessageBox::No:
-        return u"否(&N)"_s;
+        return QJ_TR("MessageBoxPrompts", "&No");
     case QMessageBox::Retry:
-        return u"重试(&R)"_s;
+        return QJ_TR("MessageBoxPrompts", "&Retry");
     default:
         return {};
     }
 }
 
 // The caption of a button whose standard one would not say what it does.
-QString ownCaption(PromptButtons buttons, QMessageBox::StandardButton button, bool chinese)
+UiText ownCaption(PromptButtons buttons, QMessageBox::StandardButton button)
 {
     if (buttons == PromptButtons::WriteAnywayCancel && button == QMessageBox::Yes)
-        return chinese ? u"仍然写入(&W)"_s : u"&Write anyway"_s;
+        return QJ_TR("MessageBoxPrompts", "&Write anyway");
     if (buttons != PromptButtons::RemoveKeepCancel)
         return {};
     if (button == QMessageBox::Yes)
-        return chinese ? u"删除它们(&R)"_s : u"&Remove them"_s;
+        return QJ_TR("MessageBoxPrompts", "&Remove them");
     if (button == QMessageBox::No)
-        return chinese ? u"保留它们(&K)"_s : u"&Keep them"_s;
+        return QJ_TR("MessageBoxPrompts", "&Keep them");
     return {};
 }
 
@@ -98,13 +102,13 @@ PromptAnswer MessageBoxPrompts::ask(const Prompt &prompt)
     if (!prompt.informativeText.isEmpty())
         box.setInformativeText(prompt.informativeText);
     const QList<AnswerButton> specs = buttonsOf(prompt.buttons);
-    const bool chinese = m_language && m_language() == Language::Chinese;
+    const Language language = m_language ? m_language() : Language::English;
     for (const AnswerButton &spec : specs) {
         QPushButton *button = box.addButton(spec.button);
-        if (const QString own = ownCaption(prompt.buttons, spec.button, chinese); !own.isEmpty())
-            button->setText(own);
-        else if (chinese)
-            button->setText(chineseCaption(spec.button));
+        if (const UiText own = ownCaption(prompt.buttons, spec.button); !own.isEmpty())
+            button->setText(own.text(language));
+        else if (language != Language::English && language != Language::None)
+            button->setText(translatedCaption(spec.button).text(language));
     }
     for (const AnswerButton &spec : specs) {
         if (spec.answer == defaultAnswer(prompt.buttons))

@@ -20,20 +20,20 @@ namespace {
 
 using CreateReportOutput = ReportOutput *(*)();
 
-const TextPair &noPrinting()
+const UiText &noPrinting()
 {
-    static const TextPair text{u"Printing is not available: the print module is missing."_s,
-                               u"无法打印：缺少打印模块。"_s};
+    static const UiText text =
+        QJ_TR("ReportCommands", "Printing is not available: the print module is missing.");
     return text;
 }
 
-const TextPair &pdfFilter()
+const UiText &pdfFilter()
 {
-    static const TextPair text{u"PDF File (*.pdf)"_s, u"PDF 文件 (*.pdf)"_s};
+    static const UiText text = QJ_TR("ReportCommands", "PDF File (*.pdf)");
     return text;
 }
 
-const TextPair kPdfExported{u"The report was exported as PDF."_s, u"报表已导出为 PDF。"_s};
+const UiText kPdfExported = QJ_TR("ReportCommands", "The report was exported as PDF.");
 
 } // namespace
 

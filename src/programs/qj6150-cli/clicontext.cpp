@@ -10,6 +10,32 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+Language &chosenLanguage()
+{
+    static Language language = Language::None;
+    return language;
+}
+
+Language &shownLanguage()
+{
+    static Language language = Language::English;
+    return language;
+}
+
+} // namespace
+
+void CliContext::chooseLanguage(Language language)
+{
+    chosenLanguage() = language;
+}
+
+Language CliContext::language()
+{
+    return shownLanguage();
+}
+
 CliContext::CliContext(bool writeSettings)
 {
     StartOptions options;
@@ -17,6 +43,9 @@ CliContext::CliContext(bool writeSettings)
     options.programFolder = QCoreApplication::applicationDirPath();
     options.programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_session = startSession(options);
+    if (chosenLanguage() != Language::None)
+        m_session->settings.language = chosenLanguage();
+    shownLanguage() = m_session->settings.language;
     // Said once, and the command goes on: it needs neither.
     if (const QString &notice = m_session->settings.stateNotice; !notice.isEmpty())
         error(u"note: "_s + notice);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/language.h"
 #include "programs/qj6150-cli/consoleprompts.h"
 
 #include <QStringList>
@@ -23,6 +24,13 @@ public:
 
     // A message on stderr.
     static void error(const QString &text);
+
+    // The language of the messages: --language when given (chooseLanguage,
+    // before the context is made), else the one the program keeps, else the
+    // system's (LANG) when there is a catalogue for it. What scripts parse
+    // (exit statuses, the diff's lines, the files written) never follows it.
+    static void chooseLanguage(Language language);
+    static Language language();
 
 private:
     std::unique_ptr<Session> m_session;

@@ -1,11 +1,12 @@
 #include "programs/qj6150-cli/consoleprompts.h"
 
 #include "core/data/versionmanager.h"
+#include "core/i18n/languages.h"
 #include "core/i18n/messagetable.h"
 #include "core/support/logging.h"
 
-#include <array>
 #include <cstdio>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -31,13 +32,13 @@ QString statementFor(const QString &text)
         QString question;
         QString said;
     };
-    const TextPair otherRelease{
-        u"Incompatible version: the command line does not start another release."_s,
-        u"版本不兼容：命令行不会启动其他版本软件。"_s};
-    const std::array statements{
-        Statement{versionQuestionLine(Language::English), otherRelease.english},
-        Statement{versionQuestionLine(Language::Chinese), otherRelease.chinese},
-    };
+    const UiText otherRelease = QJ_TR(
+        "ConsolePrompts", "Incompatible version: the command line does not start another release.");
+    std::vector<Statement> statements;
+    for (const Languages::Info &language : Languages::all()) {
+        statements.push_back(
+            {versionQuestionLine(language.language), otherRelease.text(language.language)});
+    }
     const QString first = text.section(u'\n', 0, 0);
     const QString rest = text.section(u'\n', 1);
     QString said;

@@ -63,7 +63,7 @@ QString groupProblem(const QString &name, int bandAskedFor)
     const int other = bandAskedFor == Model::kCbBand ? Model::kHfBand : Model::kCbBand;
     if (!ChannelGroups::groupList(other).contains(name.toUpper()))
         return u"unknown group '%1'"_s.arg(name);
-    return CsvMessages::text(CsvMessage::GroupOfOtherBand, Language::English)
+    return CsvMessages::text(CsvMessage::GroupOfOtherBand, CliContext::language())
         .arg(name.toUpper(), ChannelCsv::kBands.value(other),
              ChannelCsv::kBands.value(bandAskedFor),
              ChannelGroups::groupList(bandAskedFor).join(u", "_s));
@@ -161,8 +161,8 @@ int runExport(CliContext &context, const QStringList &arguments)
     context.enterSession();
     if (!openDataFile(context, dataPath))
         return kFailure;
-    const QByteArray csv =
-        ChannelCsv::exportChannels(context.session().document.data(), format, choice.selection);
+    const QByteArray csv = ChannelCsv::exportChannels(context.session().document.data(), format,
+                                                      choice.selection, CliContext::language());
     return CliArguments::writeOutput(context, outputPath, csv) ? kSuccess : kFailure;
 }
 
@@ -196,7 +196,7 @@ int runImport(CliContext &context, const QStringList &arguments)
     // One byte over the limit is enough for the import to refuse the file.
     const SafeFile::ReadResult file = SafeFile::read(csvPath, CsvTable::kMaxBytes + 1);
     if (!file.ok()) {
-        CliContext::error(MessageTable::text(Message::FileError, Language::English) + u'\n' +
+        CliContext::error(MessageTable::text(Message::FileError, CliContext::language()) + u'\n' +
                           file.error->text());
         return kFailure;
     }
@@ -210,7 +210,7 @@ int runImport(CliContext &context, const QStringList &arguments)
         return kFailure;
     Session &session = context.session();
     const ChannelCsv::ImportResult result = ChannelCsv::importChannels(
-        session.document.data(), file.bytes, format, choice.selection, Language::English,
+        session.document.data(), file.bytes, format, choice.selection, CliContext::language(),
         parser.isSet(options.merge) ? ChannelCsv::Mode::Merge : ChannelCsv::Mode::Replace);
     for (const QString &line : result.warnings + result.notices + result.errors)
         CliContext::error(csvPath + u": "_s + line);
@@ -223,6 +223,6 @@ int runImport(CliContext &context, const QStringList &arguments)
         return kFailure;
     QTextStream out(stdout);
     for (const ChannelCsv::GroupTally &tally : result.tallies)
-        out << ChannelCsv::tallyText(tally, Language::English) << '\n';
+        out << ChannelCsv::tallyText(tally, CliContext::language()) << '\n';
     return kSuccess;
 }

@@ -29,7 +29,7 @@ int runDump(CliContext &context, const QStringList &arguments)
     // back: an open would show the data of this release's version and the
     // view from the first group.
     const QString path = QFileInfo(parser.positionalArguments().front()).absoluteFilePath();
-    const DataFiles::PairText pair = DataFiles::pairText(path, Language::English);
+    const DataFiles::PairText pair = DataFiles::pairText(path, CliContext::language());
     if (!pair.error.isEmpty()) {
         CliContext::error(pair.error + u'\n' + pair.detail);
         return kFailure;
@@ -44,11 +44,11 @@ std::optional<ConfigurationText::Loaded> loadConfigurationText(const QString &pa
 {
     const SafeFile::ReadResult file = SafeFile::read(path, ConfigurationJsonLoader::kMaxBytes + 1);
     if (!file.ok()) {
-        CliContext::error(MessageTable::text(Message::FileError, Language::English) + u'\n' +
+        CliContext::error(MessageTable::text(Message::FileError, CliContext::language()) + u'\n' +
                           file.error->text());
         return std::nullopt;
     }
-    ConfigurationText::Loaded loaded = ConfigurationText::load(file.bytes, Language::English);
+    ConfigurationText::Loaded loaded = ConfigurationText::load(file.bytes, CliContext::language());
     if (!loaded.config) {
         CliContext::error(path + u": "_s + loaded.error);
         return std::nullopt;
@@ -97,7 +97,7 @@ int runLoad(CliContext &context, const QStringList &arguments)
         CliContext::error(input + u": "_s + notice);
     if (const auto failure = DataFiles::writePair(QFileInfo(datPath).absoluteFilePath(),
                                                   *loaded->config, loaded->channelFileTail)) {
-        CliContext::error(MessageTable::text(Message::FileError, Language::English) + u'\n' +
+        CliContext::error(MessageTable::text(Message::FileError, CliContext::language()) + u'\n' +
                           failure->text());
         return kFailure;
     }

@@ -1,7 +1,7 @@
 #include "programs/qj6150-cli/groupwritecommand.h"
 
 #include "core/i18n/messagetable.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/radio/ports/comports.h"
 #include "core/radio/simulator/demoradios.h"
 #include "core/safety/transfersafety.h"

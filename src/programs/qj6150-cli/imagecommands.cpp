@@ -18,13 +18,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TextPair kForceHint{
-    u"--force writes it anyway. That is for experts: the radio may refuse these values or "
-    "work wrongly with them."_s,
-    u"--force 可仍然写入。仅供专家使用：电台可能拒绝这些值或因此工作异常。"_s};
+const UiText kForceHint =
+    QJ_TR("imagecommands",
+          "--force writes it anyway. That is for experts: the radio may refuse these values or "
+          "work wrongly with them.");
 // %1 the number of faults.
-const TextPair kWrittenAnyway{u"Written anyway (--force), against %1 of the radio's rules:"_s,
-                              u"已按 --force 仍然写入，违反电台规则 %1 处："_s};
+const UiText kWrittenAnyway =
+    QJ_TR("imagecommands", "Written anyway (--force), against %1 of the radio's rules:");
 
 } // namespace
 
@@ -37,7 +37,7 @@ bool openDataFile(CliContext &context, const QString &path)
 QString missingChannelsProblem(const QString &path)
 {
     const DataFiles::PairContents pair =
-        DataFiles::readPair(QFileInfo(path).absoluteFilePath(), Language::English);
+        DataFiles::readPair(QFileInfo(path).absoluteFilePath(), CliContext::language());
     return pair.error.isEmpty() ? pair.channelProblem : QString();
 }
 

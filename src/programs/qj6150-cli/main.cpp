@@ -1,3 +1,5 @@
+#include "core/i18n/catalogues.h"
+#include "core/i18n/languages.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
 #include "programs/qj6150-cli/csvcommands.h"
@@ -8,6 +10,7 @@
 #include "programs/qj6150-cli/safetycommands.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 #include <functional>
 #include <map>
@@ -84,6 +87,8 @@ const QString kUsageText =
     "                                 either: --demo-paced at the speed of a real\n"
     "                                 cable; --demo-fault\n"
     "                                 COMn=silent|stop:N|model|firmware|drop|cable|swap:N\n"
+    "  --language CODE                the language of the messages: en, zh_CN, de, pl,\n"
+    "                                 it, fr, es or nl (else the one kept, else LANG)\n"
     "  --help                         this text\n"
     "\n"
     "Data files are named NAME.dat; the channels are kept beside it in NAME.fre.\n"
@@ -93,6 +98,34 @@ const QString kUsageText =
     "Messages go to stderr. Exit status: 0 success, 1 failure, 2 usage error;\n"
     "a read or write stopped by Ctrl+C, SIGTERM or SIGHUP prints what each radio\n"
     "holds and exits 130, 143 or 129."_s;
+
+// Takes "--language CODE" (or "--language=CODE") out of the arguments, for
+// every command alike. False, with the reason, on a code no catalogue has.
+bool takeLanguage(QStringList &arguments, QString *problem)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString code;
+        if (arguments[i] == u"--language"_s && i + 1 < arguments.size()) {
+            code = arguments.takeAt(i + 1);
+        } else if (arguments[i].startsWith(u"--language="_s)) {
+            code = arguments[i].section(u'=', 1);
+        } else {
+            continue;
+        }
+        arguments.removeAt(i);
+        const auto language = Languages::fromCode(code);
+        if (!language) {
+            QStringList codes;
+            for (const Languages::Info &info : Languages::all())
+                codes << info.code;
+            *problem = u"--language: '%1' is not one of %2"_s.arg(code, codes.join(u", "_s));
+            return false;
+        }
+        CliContext::chooseLanguage(*language);
+        return true;
+    }
+    return true;
+}
 
 bool asksForHelp(const QStringList &arguments)
 {
@@ -105,8 +138,12 @@ bool asksForHelp(const QStringList &arguments)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // The texts of the language shown come from the catalogues beside the program.
+    Catalogues::setFolder(QDir(QCoreApplication::applicationDirPath()).filePath(u"translations"_s));
     QCoreApplication::setApplicationName(u"qj6150-cli"_s);
     QStringList arguments = QCoreApplication::arguments();
+    if (QString problem; !takeLanguage(arguments, &problem))
+        return CliArguments::usageError(problem, kUsageText);
     if (asksForHelp(arguments)) {
         QTextStream(stdout) << kUsageText << '\n';
         return kSuccess;

@@ -62,6 +62,7 @@ int runDiff(CliContext &context, const QStringList &arguments)
     const std::optional<Configuration> theirs = configurationOf(files.at(1));
     if (!theirs)
         return kUsage;
+    // Scripts parse the diff's lines: they stay in English whatever the language.
     const auto differences = ConfigurationDiff::compare(
         *mine, *theirs, Language::English,
         parser.isSet(all) ? ConfigurationDiff::Scope::All : ConfigurationDiff::Scope::Radio);

@@ -1,3 +1,4 @@
+#include "core/i18n/catalogues.h"
 #include "core/radio/simulator/demoradio.h"
 #include "core/radio/simulator/demoradios.h"
 #include "core/session/session.h"
@@ -19,6 +20,8 @@ using namespace Qt::StringLiterals;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The texts of the language shown come from the catalogues beside the program.
+    Catalogues::setFolder(QDir(QCoreApplication::applicationDirPath()).filePath(u"translations"_s));
     QApplication::setApplicationName(u"QJ6150"_s);
     QApplication::setOrganizationName(u"QJ6150"_s);
     QApplication::setApplicationVersion(u"1.0.0"_s);

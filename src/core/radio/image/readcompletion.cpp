@@ -25,9 +25,9 @@ void ApplyReadImage(ConfigurationDocument &document, DataProfile &profile, const
     document.replace(read, actionName());
 }
 
-TextPair actionName()
+UiText actionName()
 {
-    return {QStringLiteral("Read from Radio"), QStringLiteral("从对讲机读取数据")};
+    return QJ_TR("ReadCompletion", "Read from Radio");
 }
 
 } // namespace ReadCompletion

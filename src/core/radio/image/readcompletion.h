@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 class ConfigurationDocument;
 class LinkImage;
@@ -21,6 +21,6 @@ Configuration configurationOf(const Configuration &base, const LinkImage &image)
 void ApplyReadImage(ConfigurationDocument &document, DataProfile &profile, const LinkImage &image);
 
 // The undo step's name, "Read from Radio".
-TextPair actionName();
+UiText actionName();
 
 } // namespace ReadCompletion

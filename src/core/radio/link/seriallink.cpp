@@ -11,16 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TextPair kNoDevice{u"%1 is not present on this computer."_s, u"本机上没有 %1。"_s};
-const TextPair kNoAccess{
-    u"%1: permission denied. The user must be a member of the group \"%2\" that owns the device (log in again after joining it)."_s,
-    u"%1：没有访问权限。用户须加入拥有该设备的组“%2”（加入后重新登录）。"_s};
-const TextPair kInUse{u"%1 is in use by another program."_s, u"%1 正被其他程序使用。"_s};
-const TextPair kOther{u"%1: %2"_s, u"%1：%2"_s};
-const TextPair kRemoved{u"%1 stopped working: the device was removed or disconnected."_s,
-                        u"%1 停止工作：设备已被拔出或断开。"_s};
-const TextPair kReadFailed{u"%1: reading from the device failed."_s, u"%1：从设备读取失败。"_s};
-const TextPair kWriteFailed{u"%1: writing to the device failed."_s, u"%1：向设备写入失败。"_s};
+const UiText kNoDevice = QJ_TR("SerialLink", "%1 is not present on this computer.");
+const UiText kNoAccess =
+    QJ_TR("SerialLink", "%1: permission denied. The user must be a member of the group \"%2\" that "
+                        "owns the device (log in again after joining it).");
+const UiText kInUse = QJ_TR("SerialLink", "%1 is in use by another program.");
+const UiText kOther = QJ_TR("SerialLink", "%1: %2");
+const UiText kRemoved =
+    QJ_TR("SerialLink", "%1 stopped working: the device was removed or disconnected.");
+const UiText kReadFailed = QJ_TR("SerialLink", "%1: reading from the device failed.");
+const UiText kWriteFailed = QJ_TR("SerialLink", "%1: writing to the device failed.");
 
 // "COM5 (/dev/ttyUSB0)", or the device alone when it was named directly.
 QString portAndDevice(const QString &portText, const QString &device)
@@ -183,9 +183,9 @@ void SerialLink::onErrorOccurred(QSerialPort::SerialPortError error)
     // Errors of a failed open are answered by open() itself.
     if (!m_port.isOpen() || !breaksTheLink(error))
         return;
-    const TextPair &text = error == QSerialPort::ReadError    ? kReadFailed
-                           : error == QSerialPort::WriteError ? kWriteFailed
-                                                              : kRemoved;
+    const UiText &text = error == QSerialPort::ReadError    ? kReadFailed
+                         : error == QSerialPort::WriteError ? kWriteFailed
+                                                            : kRemoved;
     // The system's own text is often stale here (a hung-up line reads as end of
     // file), so the reason names what happened instead.
     qCInfo(lcLink) << "port error" << error << m_port.errorString();

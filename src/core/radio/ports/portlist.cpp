@@ -1,6 +1,6 @@
 #include "core/radio/ports/portlist.h"
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/radio/ports/linksession.h"
 #include "core/support/numbertext.h"
 
@@ -68,7 +68,7 @@ Item describe(const ComPorts::Entry &port, const SerialPortDetails *details, boo
     item.number = numberOf(com);
     item.device = port.device;
     if (demo) {
-        item.text = com + kDash + TextPair{u"demo radio"_s, u"演示电台"_s}.text(language);
+        item.text = com + kDash + QJ_TR("PortList", "demo radio").text(language);
         return item;
     }
     item.access = access;
@@ -88,7 +88,7 @@ Item describe(const ComPorts::Entry &port, const SerialPortDetails *details, boo
     }
     item.text = parts.join(kDash);
     if (!access.allowed)
-        item.text += u' ' + TextPair{u"(no permission)"_s, u"(无权限)"_s}.text(language);
+        item.text += u' ' + QJ_TR("PortList", "(no permission)").text(language);
     return item;
 }
 
@@ -99,15 +99,14 @@ QString permissionHelp(const Item &item, Language language)
     const QString group = item.access.group.isEmpty() ? u"dialout"_s : item.access.group;
     const QString owner = item.access.group.isEmpty()
                               ? QString()
-                              : TextPair{u" (it belongs to the group %1)"_s, u"（它属于 %1 组）"_s}
+                              : QJ_TR("PortList", " (it belongs to the group %1)")
                                     .text(language)
                                     .arg(item.access.group);
-    const TextPair help{
-        u"You may not open %1%2. Add yourself to the %3 group: sudo adduser $USER %3, then log "
+    const UiText help = QJ_TR(
+        "PortList",
+        "You may not open %1%2. Add yourself to the %3 group: sudo adduser $USER %3, then log "
         "in again. Or install the udev rule for programming cables (README, \"Connecting the "
-        "radio\"), which lets the logged-in user open them."_s,
-        u"无权打开 %1%2。请把自己加入 %3 组：sudo adduser $USER %3，然后重新登录；或者安装编程线的 "
-        "udev 规则（见 README 的“连接电台”），让已登录的用户直接打开它。"_s};
+        "radio\"), which lets the logged-in user open them.");
     return help.text(language).arg(item.device, owner, group);
 }
 

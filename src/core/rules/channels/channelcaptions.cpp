@@ -6,30 +6,30 @@ using namespace Qt::StringLiterals;
 
 namespace ChannelCaptions {
 
-const TextPair &caption(Entry entry)
+const UiText &caption(Entry entry)
 {
-    static const std::map<Entry, TextPair> table{
-        {Entry::WindowTitle, {u"Channel Information"_s, u"信道信息"_s}},
-        {Entry::BandLabel, {u"Select CB/HF"_s, u"模式选择"_s}},
-        {Entry::GroupLabel, {u"Band"_s, u"组"_s}},
-        {Entry::WorkGroupLabel, {u"Work Group"_s, u"工作组"_s}},
-        {Entry::NumberHeading, {u"CH No."_s, u"信道"_s}},
-        {Entry::FrequencyHeading, {u"Frequency"_s, u"频率"_s}},
-        {Entry::GroupValid, {u"Group Valid"_s, u"组有效"_s}},
-        {Entry::WorkChannel, {u"Work CHX"_s, u"当前工作信道"_s}},
-        {Entry::BandwidthHeading, {u"W/N"_s, u"带宽"_s}},
-        {Entry::Narrow, {u"Narrow"_s, u"窄带"_s}},
-        {Entry::Wide, {u"Wide"_s, u"宽带"_s}},
-        {Entry::Rep, {u"REP"_s, u"REP"_s}},
-        {Entry::Public, {u"Public"_s, u"Public"_s}},
-        {Entry::Busy, {u"BUSY"_s, u"BUSY"_s}},
-        {Entry::HiCut, {u"HI-CUT"_s, u"HI-CUT"_s}},
-        {Entry::ToneType, {u"Tone type"_s, u"亚音类型"_s}},
-        {Entry::Ctcss, {u"CTCSS"_s, u"CTCSS"_s}},
-        {Entry::Dcs, {u"DCS"_s, u"DCS"_s}},
-        {Entry::Roger, {u"Roger beep"_s, u"RB音"_s}},
-        {Entry::Power, {u"Power"_s, u"功率"_s}},
-        {Entry::MoreInformation, {u"More Information -- CH "_s, u"More Information -- CH "_s}},
+    static const std::map<Entry, UiText> table{
+        {Entry::WindowTitle, QJ_TR("ChannelCaptions", "Channel Information")},
+        {Entry::BandLabel, QJ_TR("ChannelCaptions", "Select CB/HF")},
+        {Entry::GroupLabel, QJ_TR("ChannelCaptions", "Band")},
+        {Entry::WorkGroupLabel, QJ_TR("ChannelCaptions", "Work Group")},
+        {Entry::NumberHeading, QJ_TR("ChannelCaptions", "CH No.")},
+        {Entry::FrequencyHeading, QJ_TR("ChannelCaptions", "Frequency")},
+        {Entry::GroupValid, QJ_TR("ChannelCaptions", "Group Valid")},
+        {Entry::WorkChannel, QJ_TR("ChannelCaptions", "Work CHX")},
+        {Entry::BandwidthHeading, QJ_TR("ChannelCaptions", "W/N")},
+        {Entry::Narrow, QJ_TR("ChannelCaptions", "Narrow")},
+        {Entry::Wide, QJ_TR("ChannelCaptions", "Wide")},
+        {Entry::Rep, QJ_TR("ChannelCaptions", "REP")},
+        {Entry::Public, QJ_TR("ChannelCaptions", "Public")},
+        {Entry::Busy, QJ_TR("ChannelCaptions", "BUSY")},
+        {Entry::HiCut, QJ_TR("ChannelCaptions", "HI-CUT")},
+        {Entry::ToneType, QJ_TR("ChannelCaptions", "Tone type")},
+        {Entry::Ctcss, QJ_TR("ChannelCaptions", "CTCSS")},
+        {Entry::Dcs, QJ_TR("ChannelCaptions", "DCS")},
+        {Entry::Roger, QJ_TR("ChannelCaptions", "Roger beep")},
+        {Entry::Power, QJ_TR("ChannelCaptions", "Power")},
+        {Entry::MoreInformation, QJ_TR("ChannelCaptions", "More Information -- CH ")},
     };
     return table.at(entry);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 // Captions of the channel window. The grid headings and the bandwidth names are
 // shared with the weather channel window.
@@ -30,7 +30,7 @@ enum class Entry {
     MoreInformation, // detail panel caption, followed by the channel number
 };
 
-const TextPair &caption(Entry entry);
+const UiText &caption(Entry entry);
 inline QString text(Entry entry, Language language)
 {
     return caption(entry).text(language);

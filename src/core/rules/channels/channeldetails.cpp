@@ -79,29 +79,34 @@ QStringList entries(Field field, const RadioSettings &settings, Language languag
     return onOffEntries(language);
 }
 
-QString label(Field field, Language language)
+const UiText &labelText(Field field)
 {
     switch (field) {
     case Field::Rep:
-        return ChannelCaptions::text(Entry::Rep, language);
+        return ChannelCaptions::caption(Entry::Rep);
     case Field::Public:
-        return ChannelCaptions::text(Entry::Public, language);
+        return ChannelCaptions::caption(Entry::Public);
     case Field::Busy:
-        return ChannelCaptions::text(Entry::Busy, language);
+        return ChannelCaptions::caption(Entry::Busy);
     case Field::HiCut:
-        return ChannelCaptions::text(Entry::HiCut, language);
+        return ChannelCaptions::caption(Entry::HiCut);
     case Field::Cdt:
-        return ChannelCaptions::text(Entry::ToneType, language);
+        return ChannelCaptions::caption(Entry::ToneType);
     case Field::CtcIndex:
-        return ChannelCaptions::text(Entry::Ctcss, language);
+        return ChannelCaptions::caption(Entry::Ctcss);
     case Field::DcsIndex:
-        return ChannelCaptions::text(Entry::Dcs, language);
+        return ChannelCaptions::caption(Entry::Dcs);
     case Field::Roger:
-        return ChannelCaptions::text(Entry::Roger, language);
+        return ChannelCaptions::caption(Entry::Roger);
     case Field::Power:
         break;
     }
-    return ChannelCaptions::text(Entry::Power, language);
+    return ChannelCaptions::caption(Entry::Power);
+}
+
+QString label(Field field, Language language)
+{
+    return labelText(field).text(language);
 }
 
 QList<int> storedValues(Field field, const RadioSettings &settings)

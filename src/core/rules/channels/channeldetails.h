@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/radiolimits.h"
-#include "core/i18n/language.h"
+#include "core/i18n/uitext.h"
 
 #include <QList>
 #include <QStringList>
@@ -57,6 +57,7 @@ QStringList powerEntries(Language language);
 // The selector entries in position order. Every list but the roger beep's
 // stores its position; the roger beep's stores the set number shown (OFF 0).
 QStringList entries(Field field, const RadioSettings &settings, Language language);
+const UiText &labelText(Field field);
 QString label(Field field, Language language);
 
 // The value each position of the field's list stores.

@@ -4,7 +4,7 @@
 #include "core/data/frequencyplan.h"
 #include "core/data/groups.h"
 #include "core/data/radiogroups.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/rules/channels/channelcaptions.h"
 #include "core/rules/channels/channelgroups.h"
 #include "core/rules/checks/radiorules.h"
@@ -25,24 +25,24 @@ enum class Reason { NotNumber, OutsidePlan, NotListed, ExtraCell, NoFrequencyCol
 
 QString reasonText(Reason reason, Language language)
 {
-    static const std::array<TextPair, 6> texts{{
-        {u"\"%1\" is not a frequency"_s, u"“%1”不是频率"_s},
-        {u"%1 MHz is outside the group's frequency plan"_s, u"%1 MHz 不在本组的频率范围内"_s},
-        {u"\"%1\" is not in the list"_s, u"“%1”不在列表中"_s},
-        {u"the list has %1 columns only"_s, u"信道列表只有 %1 列"_s},
-        {u"the row has no frequency column"_s, u"该行没有频率列"_s},
-        {u"group %1 ends at channel %2"_s, u"%1 组只到信道 %2"_s},
+    static const std::array<UiText, 6> texts{{
+        QJ_TR("ChannelListRows", "\"%1\" is not a frequency"),
+        QJ_TR("ChannelListRows", "%1 MHz is outside the group's frequency plan"),
+        QJ_TR("ChannelListRows", "\"%1\" is not in the list"),
+        QJ_TR("ChannelListRows", "the list has %1 columns only"),
+        QJ_TR("ChannelListRows", "the row has no frequency column"),
+        QJ_TR("ChannelListRows", "group %1 ends at channel %2"),
     }};
     return texts[std::size_t(reason)].text(language);
 }
 
 QString faultLine(int row, const QString &column, const QString &reason, Language language)
 {
-    static const TextPair text{u"Row %1, column %2: %3."_s, u"第 %1 行，%2 列：%3。"_s};
+    static const UiText text = QJ_TR("ChannelListRows", "Row %1, column %2: %3.");
     return text.text(language).arg(row).arg(column, reason);
 }
 
-const TextPair kNothingPasted{u"Nothing was pasted."_s, u"未粘贴任何内容。"_s};
+const UiText kNothingPasted = QJ_TR("ChannelListRows", "Nothing was pasted.");
 // A message box stays readable: the first faults are listed.
 constexpr int kFaultsShown = 20;
 
@@ -106,13 +106,13 @@ QString heading(Column column, Language language)
     };
     switch (column) {
     case Column::Group:
-        return language == Language::Chinese ? channelCaption(Entry::GroupLabel) : u"Group"_s;
+        return QJ_TR("ChannelListRows", "Group").text(language);
     case Column::Channel:
-        return language == Language::Chinese ? channelCaption(Entry::NumberHeading) : u"CH"_s;
+        return QJ_TR("ChannelListRows", "CH").text(language);
     case Column::Frequency:
         return channelCaption(Entry::FrequencyHeading);
     case Column::Roger:
-        return language == Language::Chinese ? channelCaption(Entry::Roger) : u"Roger"_s;
+        return QJ_TR("ChannelListRows", "Roger").text(language);
     default:
         break;
     }
@@ -233,10 +233,11 @@ QString clipboardText(const Configuration &config, const std::vector<Slot> &rows
     return lines.join(u'\n') + u'\n';
 }
 
-std::optional<int> choicePosition(Field field, QStringView text, const RadioSettings &settings)
+std::optional<int> choicePosition(Field field, QStringView text, const RadioSettings &settings,
+                                  Language shown)
 {
     const QStringView wanted = text.trimmed();
-    for (Language language : {Language::English, Language::Chinese}) {
+    for (Language language : {Language::English, Language::Chinese, shown}) {
         const QStringList entries = ChannelDetails::entries(field, settings, language);
         for (qsizetype i = 0; i < entries.size(); ++i) {
             if (wanted.compare(entries[i], Qt::CaseInsensitive) == 0)
@@ -266,7 +267,7 @@ Paste parsePaste(const QString &text, const Configuration &config, const Slot &f
     const auto frequencyCell = static_cast<qsizetype>(Column::Frequency);
     if (!lines.isEmpty()) {
         const QStringList cells = lines.front().split(kTab);
-        for (Language l : {Language::English, Language::Chinese}) {
+        for (Language l : {Language::English, Language::Chinese, language}) {
             if (cells.size() > frequencyCell &&
                 cells[frequencyCell].trimmed().compare(heading(Column::Frequency, l),
                                                        Qt::CaseInsensitive) == 0) {
@@ -331,7 +332,7 @@ Paste parsePaste(const QString &text, const Configuration &config, const Slot &f
             if (cell.isEmpty() || !settingsRead)
                 continue;
             const Field field = *fieldOf(column);
-            const auto position = choicePosition(field, cell, config.settings);
+            const auto position = choicePosition(field, cell, config.settings, language);
             if (!position) {
                 refuse(row, heading(column, language),
                        reasonText(Reason::NotListed, language).arg(cell));

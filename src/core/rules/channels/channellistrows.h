@@ -78,7 +78,7 @@ QString clipboardText(const Configuration &config, const std::vector<Slot> &rows
 // The list position of a setting's text, matched in either language without
 // regard to case; none when the field's list lacks it.
 std::optional<int> choicePosition(ChannelDetails::Field field, QStringView text,
-                                  const RadioSettings &settings);
+                                  const RadioSettings &settings, Language shown);
 
 // One checked row of a paste: the frequency entry to store ("" empties the
 // slot) and, per setting, the list position to store (none keeps the

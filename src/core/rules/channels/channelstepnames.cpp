@@ -14,20 +14,19 @@ namespace ChannelStepNames {
 
 namespace {
 
-// "Frequency of UK CH 2" and "UK 信道 2 频率" from a field's captions.
-TextPair ofChannel(const TextPair &field, int band, int group, int number)
+// "Frequency of UK CH 2" from a field's caption.
+UiText ofChannel(const UiText &field, int band, int group, int number)
 {
     const QString place = groupPlace(band, group);
     const QString n = QString::number(number);
-    return {field.english + u" of "_s + place + u" CH "_s + n,
-            place + u" 信道 "_s + n + u' ' + field.chinese};
+    return QJ_TR("ChannelStepNames", "%1 of %2 CH %3").arg(field).arg(place).arg(n);
 }
 
-// "Group Valid of UK" and "UK 组有效".
-TextPair ofGroup(const TextPair &caption, int band, int group)
+// "Group Valid of UK".
+UiText ofGroup(const UiText &caption, int band, int group)
 {
     const QString place = groupPlace(band, group);
-    return {caption.english + u" of "_s + place, place + u' ' + caption.chinese};
+    return QJ_TR("ChannelStepNames", "%1 of %2").arg(caption).arg(place);
 }
 
 // "3–5" and "7" for the runs of consecutive numbers.
@@ -60,40 +59,43 @@ QString groupPlace(int band, int group)
     return Groups::GroupNumberOf(other, name) != 0 ? bandText + u' ' + name : name;
 }
 
-TextPair frequency(int band, int group, int number)
+UiText frequency(int band, int group, int number)
 {
     return ofChannel(ChannelCaptions::caption(Entry::FrequencyHeading), band, group, number);
 }
 
-TextPair setting(ChannelDetails::Field field, int band, int group, int number)
+UiText setting(ChannelDetails::Field field, int band, int group, int number)
 {
-    return ofChannel({ChannelDetails::label(field, Language::English),
-                      ChannelDetails::label(field, Language::Chinese)},
-                     band, group, number);
+    return ofChannel(ChannelDetails::labelText(field), band, group, number);
 }
 
-TextPair groupValid(int band, int group)
+UiText groupValid(int band, int group)
 {
     return ofGroup(ChannelCaptions::caption(Entry::GroupValid), band, group);
 }
 
-TextPair workChannel(int band, int group)
+UiText workChannel(int band, int group)
 {
     return ofGroup(ChannelCaptions::caption(Entry::WorkChannel), band, group);
 }
 
-TextPair channels(const TextPair &action, const std::vector<GroupChannels> &groups)
+UiText channels(const UiText &action, const std::vector<GroupChannels> &groups)
 {
-    QStringList english;
-    QStringList chinese;
+    // Each language has its own separators: "3–5, 7; UK CH 2" reads
+    // "3–5、7；UK 信道 2" in Chinese.
+    UiText all;
     for (const GroupChannels &g : groups) {
-        const QString place = groupPlace(g.band, g.group);
-        const QStringList runs = runsOf(g.numbers);
-        english << place + u" CH "_s + runs.join(u", "_s);
-        chinese << place + u" 信道 "_s + runs.join(u'、');
+        UiText runs;
+        for (const QString &run : runsOf(g.numbers)) {
+            runs = runs.isEmpty() ? UiText::plain(run)
+                                  : QJ_TR("ChannelStepNames", "%1, %2").arg(runs).arg(run);
+        }
+        const UiText place =
+            QJ_TR("ChannelStepNames", "%1 CH %2").arg(groupPlace(g.band, g.group)).arg(runs);
+        all = all.isEmpty() ? place : QJ_TR("ChannelStepNames", "%1; %2").arg(all).arg(place);
     }
-    return {action.english + u" of "_s + english.join(u"; "_s),
-            action.chinese + u' ' + chinese.join(u"；"_s)};
+    // The action stands first in some languages: "删除 EU 信道 3–5".
+    return QJ_TR("ChannelRowsStepName", "%1 of %2").arg(action).arg(all);
 }
 
 } // namespace ChannelStepNames

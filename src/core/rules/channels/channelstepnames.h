@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/rules/channels/channeldetails.h"
 
 #include <QList>
@@ -14,14 +14,14 @@ namespace ChannelStepNames {
 // and "CB 9" for a group without one.
 QString groupPlace(int band, int group);
 
-// "Frequency of UK CH 2", "UK 信道 2 频率".
-TextPair frequency(int band, int group, int number);
-// "Power of UK CH 2", "UK 信道 2 功率".
-TextPair setting(ChannelDetails::Field field, int band, int group, int number);
-// "Group Valid of UK", "UK 组有效".
-TextPair groupValid(int band, int group);
-// "Work CHX of UK", "UK 当前工作信道".
-TextPair workChannel(int band, int group);
+// "Frequency of UK CH 2".
+UiText frequency(int band, int group, int number);
+// "Power of UK CH 2".
+UiText setting(ChannelDetails::Field field, int band, int group, int number);
+// "Group Valid of UK".
+UiText groupValid(int band, int group);
+// "Work CHX of UK".
+UiText workChannel(int band, int group);
 
 // Channels of one group an edit of several rows changed.
 struct GroupChannels
@@ -30,8 +30,7 @@ struct GroupChannels
     int group = 0;
     QList<int> numbers;
 };
-// "Delete of EU CH 3–5, 7", "删除 EU 信道 3–5、7"; several groups joined with
-// "; ". Runs of numbers are given as ranges.
-TextPair channels(const TextPair &action, const std::vector<GroupChannels> &groups);
+// "Delete of EU CH 3–5, 7"; several groups joined with "; ". Runs of numbers are given as ranges.
+UiText channels(const UiText &action, const std::vector<GroupChannels> &groups);
 
 } // namespace ChannelStepNames

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/i18n/language.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "core/data/configurationjsonloader.h"
 #include "core/data/configurationjsonschema.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/rules/checks/radiorules.h"
 
 using namespace Qt::StringLiterals;
@@ -14,7 +14,7 @@ namespace {
 using RadioLimits::Field;
 using RadioRules::Why;
 
-const TextPair kKept{u"%1; kept as stored"_s, u"%1；按原样保留"_s};
+const UiText kKept = QJ_TR("ConfigurationText", "%1; kept as stored");
 
 QString pathOf(const RadioRules::Fault &fault, const ConfigurationJsonLoader::Result &loaded)
 {

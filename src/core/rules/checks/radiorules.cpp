@@ -4,7 +4,7 @@
 #include "core/data/frequencyplan.h"
 #include "core/data/groups.h"
 #include "core/data/radiogroups.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/i18n/vocabulary.h"
 #include "core/rules/channels/channelcaptions.h"
 #include "core/rules/channels/channeldetails.h"
@@ -28,21 +28,19 @@ namespace {
 using RadioLimits::Field;
 using RadioLimits::Record;
 
-const TextPair kNotOffered{u"%1 is not one of the values the windows offer (%2)"_s,
-                           u"%1 不是窗口提供的值（%2）"_s};
-const TextPair kOutsideGroup{u"%1 is outside the group's channels (1 … %2)"_s,
-                             u"%1 超出本组的信道范围（1 … %2）"_s};
-const TextPair kNumberTwice{u"two channels of the group have the number %1"_s,
-                            u"本组有两个信道的编号都是 %1"_s};
-const TextPair kNoFrequency{u"the channel has no frequency"_s, u"该信道没有频率"_s};
-const TextPair kNotFrequency{u"\"%1\" is not a frequency"_s, u"“%1”不是频率"_s};
-const TextPair kOutsidePlan{u"%1 MHz is not a frequency of the group's plan (%2)"_s,
-                            u"%1 MHz 不是本组频率表中的频率（%2）"_s};
-const TextPair kPlanSegment{u"%1–%2 MHz every %3 kHz"_s, u"%1–%2 MHz，每 %3 kHz"_s};
-const TextPair kNoChannel{u"the band has no channel; the radio needs at least one"_s,
-                          u"该频段没有信道；电台至少需要一个"_s};
-const TextPair kNoValidGroup{u"no group of the band is valid; the radio needs at least one"_s,
-                             u"该频段没有有效的信道组；电台至少需要一个"_s};
+const UiText kNotOffered =
+    QJ_TR("RadioRules", "%1 is not one of the values the windows offer (%2)");
+const UiText kOutsideGroup = QJ_TR("RadioRules", "%1 is outside the group's channels (1 … %2)");
+const UiText kNumberTwice = QJ_TR("RadioRules", "two channels of the group have the number %1");
+const UiText kNoFrequency = QJ_TR("RadioRules", "the channel has no frequency");
+const UiText kNotFrequency = QJ_TR("RadioRules", "\"%1\" is not a frequency");
+const UiText kOutsidePlan =
+    QJ_TR("RadioRules", "%1 MHz is not a frequency of the group's plan (%2)");
+const UiText kPlanSegment = QJ_TR("RadioRules", "%1–%2 MHz every %3 kHz");
+const UiText kNoChannel =
+    QJ_TR("RadioRules", "the band has no channel; the radio needs at least one");
+const UiText kNoValidGroup =
+    QJ_TR("RadioRules", "no group of the band is valid; the radio needs at least one");
 
 bool reaches(Scope scope, Field field, int band = 0, int group = 1)
 {

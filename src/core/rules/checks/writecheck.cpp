@@ -1,7 +1,7 @@
 #include "core/rules/checks/writecheck.h"
 
 #include "core/data/configuration.h"
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/rules/checks/radiorules.h"
 #include "core/support/logging.h"
 #include "core/support/promptservice.h"
@@ -12,16 +12,15 @@ namespace WriteCheck {
 
 namespace {
 
-const TextPair kRefusedOne{u"The configuration breaks a rule of the radio; it was not written."_s,
-                           u"配置违反了电台的一条规则；未写入。"_s};
-const TextPair kRefused{
-    u"The configuration breaks the radio's rules in %1 places; it was not written."_s,
-    u"配置在 %1 处违反了电台的规则；未写入。"_s};
-const TextPair kSecondQuestion{
-    u"Write it anyway? The radio may refuse these values or work wrongly with them, and what "
-    "it does with them is not known. Write anyway only if you know the radio takes them."_s,
-    u"仍然写入吗？电台可能拒绝这些值或因此工作异常，其后果未知。只有确知电台接受这些值时才写入。"_s};
-const TextPair kMore{u"… and %1 more"_s, u"……另有 %1 处"_s};
+const UiText kRefusedOne =
+    QJ_TR("WriteCheck", "The configuration breaks a rule of the radio; it was not written.");
+const UiText kRefused = QJ_TR(
+    "WriteCheck", "The configuration breaks the radio's rules in %1 places; it was not written.");
+const UiText kSecondQuestion =
+    QJ_TR("WriteCheck",
+          "Write it anyway? The radio may refuse these values or work wrongly with them, and what "
+          "it does with them is not known. Write anyway only if you know the radio takes them.");
+const UiText kMore = QJ_TR("WriteCheck", "… and %1 more");
 // A message box stays readable: the first faults are listed.
 constexpr qsizetype kFaultsShown = 25;
 

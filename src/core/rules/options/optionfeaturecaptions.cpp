@@ -8,55 +8,55 @@ using namespace Qt::StringLiterals;
 
 namespace OptionFeatureCaptions {
 
-const TextPair &title()
+const UiText &title()
 {
-    static const TextPair text{u"Optional Features"_s, u"可选功能"_s};
+    static const UiText text = QJ_TR("OptionFeatureCaptions", "Optional Features");
     return text;
 }
 
-const TextPair &offText()
+const UiText &offText()
 {
-    static const TextPair text{u"Off"_s, u"关"_s};
+    static const UiText text = QJ_TR("OptionFeatureCaptions", "Off");
     return text;
 }
 
-const TextPair &publicFrame()
+const UiText &publicFrame()
 {
-    static const TextPair text{u"Public"_s, u"公共信道设置"_s};
+    static const UiText text = QJ_TR("OptionFeatureCaptions", "Public");
     return text;
 }
 
-const TextPair &batteryFrame()
+const UiText &batteryFrame()
 {
-    static const TextPair text{u"Battery Voltage Protect"_s, u"电池电压保护"_s};
+    static const UiText text = QJ_TR("OptionFeatureCaptions", "Battery Voltage Protect");
     return text;
 }
 
-const TextPair &caption(OptionControl control)
+const UiText &caption(OptionControl control)
 {
-    static const std::map<OptionControl, TextPair> table{
-        {OptionControl::ShowSqlLevel, {u"Show SQL Level"_s, u"显示SQL等级"_s}},
-        {OptionControl::ShowVolLevel, {u"Show VOL Level"_s, u"显示VOL等级"_s}},
-        {OptionControl::ShowMicLevel, {u"Show MIC Level"_s, u"显示MIC等级"_s}},
-        {OptionControl::ExtensionBand, {u"Extension Band"_s, u"扩展频段"_s}},
-        {OptionControl::BeepTone, {u"Beep Tone"_s, u"Beep音"_s}},
-        {OptionControl::Asq, {u"ASQ"_s, u"ASQ"_s}},
-        {OptionControl::SwrProtect, {u"SWR Protect"_s, u"驻波保护"_s}},
-        {OptionControl::Mon, {u"MON"_s, u"MON"_s}},
-        {OptionControl::Tot, {u"TOT"_s, u"TOT"_s}},
-        {OptionControl::PublicBusy, {u"Busy"_s, u"Busy"_s}},
-        {OptionControl::PublicHiCut, {u"HI-CUT"_s, u"HI-CUT"_s}},
-        {OptionControl::PublicRoger, {u"Roger beep"_s, u"RB音"_s}},
-        {OptionControl::PublicPower, {u"Power"_s, u"功率"_s}},
-        {OptionControl::VoxLevel, {u"Vox Level"_s, u"声控等级"_s}},
-        {OptionControl::VoxTime, {u"Vox Time"_s, u"声控延时"_s}},
-        {OptionControl::MicType, {u"Mic Type"_s, u"MIC 类型"_s}},
-        {OptionControl::RxNrBypass, {u"RxNrBypass"_s, u"接收NR"_s}},
-        {OptionControl::TxNrBypass, {u"TxNrBypass"_s, u"发射NR"_s}},
-        {OptionControl::FinMode, {u"Fin Mode"_s, u"Fin Mode"_s}},
-        {OptionControl::CoarseMode, {u"Coarse Mode"_s, u"Coarse Mode"_s}},
+    static const std::map<OptionControl, UiText> table{
+        {OptionControl::ShowSqlLevel, QJ_TR("OptionFeatureCaptions", "Show SQL Level")},
+        {OptionControl::ShowVolLevel, QJ_TR("OptionFeatureCaptions", "Show VOL Level")},
+        {OptionControl::ShowMicLevel, QJ_TR("OptionFeatureCaptions", "Show MIC Level")},
+        {OptionControl::ExtensionBand, QJ_TR("OptionFeatureCaptions", "Extension Band")},
+        {OptionControl::BeepTone, QJ_TR("OptionFeatureCaptions", "Beep Tone")},
+        {OptionControl::Asq, QJ_TR("OptionFeatureCaptions", "ASQ")},
+        {OptionControl::SwrProtect, QJ_TR("OptionFeatureCaptions", "SWR Protect")},
+        {OptionControl::Mon, QJ_TR("OptionFeatureCaptions", "MON")},
+        {OptionControl::Tot, QJ_TR("OptionFeatureCaptions", "TOT")},
+        {OptionControl::PublicBusy, QJ_TR("OptionFeatureCaptions", "Busy")},
+        {OptionControl::PublicHiCut, QJ_TR("OptionFeatureCaptions", "HI-CUT")},
+        {OptionControl::PublicRoger, QJ_TR("OptionFeatureCaptions", "Roger beep")},
+        {OptionControl::PublicPower, QJ_TR("OptionFeatureCaptions", "Power")},
+        {OptionControl::VoxLevel, QJ_TR("OptionFeatureCaptions", "Vox Level")},
+        {OptionControl::VoxTime, QJ_TR("OptionFeatureCaptions", "Vox Time")},
+        {OptionControl::MicType, QJ_TR("OptionFeatureCaptions", "Mic Type")},
+        {OptionControl::RxNrBypass, QJ_TR("OptionFeatureCaptions", "RxNrBypass")},
+        {OptionControl::TxNrBypass, QJ_TR("OptionFeatureCaptions", "TxNrBypass")},
+        {OptionControl::FinMode, QJ_TR("OptionFeatureCaptions", "Fin Mode")},
+        {OptionControl::CoarseMode, QJ_TR("OptionFeatureCaptions", "Coarse Mode")},
     };
-    static const TextPair none;
+    static const UiText none;
     const auto it = table.find(control);
     return it == table.end() ? none : it->second;
 }
@@ -67,11 +67,11 @@ QString rxTxScopeName(Language language, int value)
     case 1:
         return Vocabulary::onOffName(1, language);
     case 2:
-        return TextPair{u"R"_s, u"R"_s}.text(language);
+        return QJ_TR("OptionFeatureCaptions", "R").text(language);
     case 3:
-        return TextPair{u"T"_s, u"T"_s}.text(language);
+        return QJ_TR("OptionFeatureCaptions", "T").text(language);
     case 4:
-        return TextPair{u"R&T"_s, u"R&T"_s}.text(language);
+        return QJ_TR("OptionFeatureCaptions", "R&T").text(language);
     default:
         return {};
     }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 #include "core/rules/options/optioncontrol.h"
 
 // Texts of the option features window.
 namespace OptionFeatureCaptions {
 
-const TextPair &title();
-const TextPair &offText(); // first entry of the MON and TOT lists
-const TextPair &publicFrame();
-const TextPair &batteryFrame();
+const UiText &title();
+const UiText &offText(); // first entry of the MON and TOT lists
+const UiText &publicFrame();
+const UiText &batteryFrame();
 // The caption of a check box, or the label of a list ("MON", "Vox Level", ...).
-const TextPair &caption(OptionControl control);
+const UiText &caption(OptionControl control);
 
 // The labels that read the same in both languages.
 inline constexpr auto kSwrMaxLabel = "Max";

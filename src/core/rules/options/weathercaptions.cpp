@@ -6,19 +6,19 @@ using namespace Qt::StringLiterals;
 
 namespace WeatherCaptions {
 
-const TextPair &title()
+const UiText &title()
 {
-    static const TextPair text{u"Weather Channel"_s, u"气象信道"_s};
+    static const UiText text = QJ_TR("WeatherCaptions", "Weather Channel");
     return text;
 }
 
-const TextPair &currentChannelLabel()
+const UiText &currentChannelLabel()
 {
-    static const TextPair text{u"Current Weather Channel"_s, u"当前气象信道"_s};
+    static const UiText text = QJ_TR("WeatherCaptions", "Current Weather Channel");
     return text;
 }
 
-const TextPair &bandwidthName(int bandwidth)
+const UiText &bandwidthName(int bandwidth)
 {
     using ChannelCaptions::Entry;
     return ChannelCaptions::caption(bandwidth == 1 ? Entry::Wide : Entry::Narrow);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/i18n/textpair.h"
+#include "core/i18n/uitext.h"
 
 // Texts of the weather channel window. Its grid headings and bandwidth names
 // are the channel window's (ChannelCaptions).
 namespace WeatherCaptions {
 
-const TextPair &title();
-const TextPair &currentChannelLabel();
+const UiText &title();
+const UiText &currentChannelLabel();
 // The channel window's bandwidth name: 1 "Wide", any other value "Narrow".
-const TextPair &bandwidthName(int bandwidth);
+const UiText &bandwidthName(int bandwidth);
 
 } // namespace WeatherCaptions

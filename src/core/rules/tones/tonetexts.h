@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/language.h"
+#include "core/i18n/uitext.h"
 
 #include <QString>
 
@@ -22,6 +22,8 @@ constexpr int kNone = 29201;
 
 // The Chinese text for Chinese, the English text for any other language; an
 // unknown id gives an empty text.
+// The caption of an id; the empty text for an id of none.
+const UiText &caption(int id);
 QString text(int id, Language language);
 
 } // namespace ToneTexts
