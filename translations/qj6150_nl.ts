@@ -2316,7 +2316,7 @@ Wilt u doorgaan?</translation>
     </message>
 </context>
 <context>
-    <name>imagecommands</name>
+    <name>ImageCommands</name>
     <message>
         <location filename="../src/programs/qj6150-cli/imagecommands.cpp" line="22" />
         <source>--force writes it anyway. That is for experts: the radio may refuse these values or work wrongly with them.</source>

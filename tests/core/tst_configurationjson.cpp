@@ -256,7 +256,7 @@ private Q_SLOTS:
             const DataFiles::PairContents pair = DataFiles::readPair(dat, Language::English);
             QVERIFY2(pair.error.isEmpty() && pair.channelProblem.isEmpty(), qPrintable(name));
             const auto loaded = reload(pair.config);
-            QVERIFY2(loaded.config, qPrintable(name + u": "_s + loaded.error));
+            QVERIFY2(loaded.config, qPrintable(name + u": "_s + loaded.error.text(Language::English)));
             const PairBytes bytes = pairOf(*loaded.config);
             QCOMPARE(bytes.dat, tree.readFile(u"Z100/Init/"_s + name));
             QCOMPARE(bytes.fre, tree.readFile(u"Z100/Init/"_s + DataFiles::companionPathOf(name)));
@@ -289,7 +289,7 @@ private Q_SLOTS:
                 continue;
             }
             const ConfigurationJsonLoader::Result loaded = ConfigurationJsonLoader::load(text.text);
-            QVERIFY2(loaded.config, qPrintable(pair.name + u": "_s + loaded.error));
+            QVERIFY2(loaded.config, qPrintable(pair.name + u": "_s + loaded.error.text(Language::English)));
             QVERIFY2(loaded.config->settings.toBytes() == pair.dat, qPrintable(pair.name));
             QVERIFY2(DataFiles::channelFileBytes(*loaded.config, Model::kGroups) +
                              loaded.channelFileTail ==
@@ -305,7 +305,7 @@ private Q_SLOTS:
         const Configuration original = everyFieldConfiguration();
         const QByteArray text = ConfigurationJson::toText(original);
         const auto loaded = ConfigurationJsonLoader::load(text);
-        QVERIFY2(loaded.config, qPrintable(loaded.error));
+        QVERIFY2(loaded.config, qPrintable(loaded.error.text(Language::English)));
         const PairBytes want = pairOf(original);
         const PairBytes got = pairOf(*loaded.config);
         QCOMPARE(got.dat, want.dat);
@@ -435,15 +435,16 @@ private Q_SLOTS:
         QFETCH(QString, error);
         const ConfigurationJsonLoader::Result result = ConfigurationJsonLoader::load(text);
         QVERIFY(!result.config);
-        QVERIFY2(result.error == error || (error.endsWith(u' ') && result.error.startsWith(error)),
-                 qPrintable(result.error));
+        const QString shown = result.error.text(Language::English);
+        QVERIFY2(shown == error || (error.endsWith(u' ') && shown.startsWith(error)),
+                 qPrintable(shown));
     }
 
     // The fixture of the table loads as it stands.
     void unchangedFixtureLoads()
     {
         const auto result = ConfigurationJsonLoader::load(edited([](QJsonObject &) {}));
-        QVERIFY2(result.config, qPrintable(result.error));
+        QVERIFY2(result.config, qPrintable(result.error.text(Language::English)));
         QCOMPARE(result.config->settings.ChannelCount(0, 1), 2);
     }
 };

@@ -69,7 +69,7 @@ QString stringAt(QByteArrayView text, qsizetype &at)
 
 // QJsonDocument keeps the last of two equal keys in a record: the text is
 // walked again to find a key given twice. `text` is known to be JSON.
-std::optional<QString> duplicateKey(QByteArrayView text)
+std::optional<UiText> duplicateKey(QByteArrayView text)
 {
     struct Container
     {
@@ -123,8 +123,10 @@ std::optional<QString> duplicateKey(QByteArrayView text)
                 record.key = value;
                 const auto seen = record.lines.constFind(value);
                 if (seen != record.lines.cend())
-                    return member(record.path, value) +
-                           u": the key is given twice (lines %1 and %2)"_s.arg(*seen).arg(first);
+                    return QJ_TR("ConfigurationJson", "%1: the key is given twice (lines %2 and %3)")
+                        .arg(member(record.path, value))
+                        .arg(*seen)
+                        .arg(first);
                 record.lines.insert(value, first);
             }
             break;
@@ -145,12 +147,15 @@ void readChannels(const QJsonValue &value, const QString &path,
     constexpr qsizetype kMaxChannels =
         qsizetype(Model::kBands) * Model::kGroups * Model::kPositions;
     if (!value.isArray())
-        fail(path, u"expected a list, found %1"_s.arg(ConfigurationJsonSchema::typeName(value)));
+        fail(path, QJ_TR("ConfigurationJson", "expected a list, found %1")
+                       .arg(ConfigurationJsonSchema::typeName(value)));
     const QJsonArray array = value.toArray();
     if (array.size() > kMaxChannels)
         fail(
             path,
-            u"%1 channels; a configuration holds at most %2"_s.arg(array.size()).arg(kMaxChannels));
+            QJ_TR("ConfigurationJson", "%1 channels; a configuration holds at most %2")
+                .arg(array.size())
+                .arg(kMaxChannels));
     Configuration &config = *result.config;
     for (int i = 0; i < BandGroupWords::kCount; ++i)
         config.settings.ChannelCount.atIndex(i) = 0;
@@ -161,7 +166,8 @@ void readChannels(const QJsonValue &value, const QString &path,
                                       ConfigurationJsonSchema::channelKeys());
         qint16 &count = config.settings.ChannelCount(listed.band, listed.group);
         if (count >= Model::kPositions)
-            fail(at, u"band %1 group %2 already holds %3 channels, as many as a group can"_s
+            fail(at, QJ_TR("ConfigurationJson",
+                           "band %1 group %2 already holds %3 channels, as many as a group can")
                          .arg(listed.band)
                          .arg(listed.group)
                          .arg(Model::kPositions));
@@ -179,19 +185,23 @@ QByteArray channelFileTail(const QJsonValue &value, const QString &path)
             return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
         });
     if (!hex)
-        fail(path, u"expected the bytes as pairs of hex digits"_s);
+        fail(path, QJ_TR("ConfigurationJson", "expected the bytes as pairs of hex digits"));
     if (text.size() / 2 > ConfigurationJson::kMaxTailBytes)
-        fail(path, u"%1 bytes; a text keeps at most %2"_s.arg(text.size() / 2)
+        fail(path, QJ_TR("ConfigurationJson", "%1 bytes; a text keeps at most %2")
+                       .arg(text.size() / 2)
                        .arg(ConfigurationJson::kMaxTailBytes));
     return QByteArray::fromHex(text.toLatin1());
 }
 
-QString parseFault(QByteArrayView text, const QJsonParseError &error)
+UiText parseFault(QByteArrayView text, const QJsonParseError &error)
 {
     const QByteArrayView before = text.first(std::clamp<qsizetype>(error.offset, 0, text.size()));
     const qsizetype line = before.count('\n') + 1;
     const qsizetype column = before.size() - (before.lastIndexOf('\n') + 1) + 1;
-    return u"not JSON: line %1, column %2: %3"_s.arg(line).arg(column).arg(error.errorString());
+    return QJ_TR("ConfigurationJson", "not JSON: line %1, column %2: %3")
+        .arg(line)
+        .arg(column)
+        .arg(error.errorString());
 }
 
 } // namespace
@@ -202,7 +212,8 @@ Result load(QByteArrayView text)
 {
     Result result;
     if (text.size() > kMaxBytes) {
-        result.error = u"larger than %1 bytes: not a configuration"_s.arg(kMaxBytes);
+        result.error =
+            QJ_TR("ConfigurationJson", "larger than %1 bytes: not a configuration").arg(kMaxBytes);
         return result;
     }
     QJsonParseError parseError;
@@ -231,7 +242,8 @@ Result load(QByteArrayView text)
         const QJsonValue format = object.value(formatKey);
         if (!format.isDouble() || format.toDouble() != ConfigurationJson::kFormatVersion)
             fail(formatKey,
-                 u"this program reads version %1 only"_s.arg(ConfigurationJson::kFormatVersion));
+                 QJ_TR("ConfigurationJson", "this program reads version %1 only")
+                     .arg(ConfigurationJson::kFormatVersion));
         result.config.emplace();
         Schema::read(result.config->settings, object.value(settingsKey), settingsKey,
                      Schema::settingsKeys());

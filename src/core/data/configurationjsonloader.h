@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/uitext.h"
 #include "core/data/configuration.h"
 
 #include <QByteArray>
@@ -26,7 +27,7 @@ struct Result
     std::optional<Configuration> config;
     // The fault: its JSON path and the reason ("Channels[12].Power: expected a
     // whole number, found a text"), or the line and column of text that is not JSON.
-    QString error;
+    UiText error;
     // The channel file's bytes past the channels, when the text keeps any.
     QByteArray channelFileTail;
     // Where each group's channels stand in the text's channel list, by

@@ -36,9 +36,10 @@ QJsonValue Node::toJson() const
     return scalar;
 }
 
-void fail(const QString &path, const QString &reason)
+void fail(const QString &path, const UiText &reason)
 {
-    throw Fault{path.isEmpty() ? reason : path + u": "_s + reason};
+    // The path names the text's own keys: it is never translated.
+    throw Fault{path.isEmpty() ? reason : QJ_TR("ConfigurationJson", "%1: %2").arg(path).arg(reason)};
 }
 
 QString member(const QString &path, const QString &key)
@@ -51,25 +52,25 @@ QString element(const QString &path, qsizetype index)
     return path + u'[' + QString::number(index) + u']';
 }
 
-QString typeName(const QJsonValue &value)
+UiText typeName(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::Null:
-        return u"null"_s;
+        return UiText::plain(u"null"_s);
     case QJsonValue::Bool:
-        return u"true or false"_s;
+        return QJ_TR("ConfigurationJson", "true or false");
     case QJsonValue::Double:
-        return u"a number"_s;
+        return QJ_TR("ConfigurationJson", "a number");
     case QJsonValue::String:
-        return u"a text"_s;
+        return QJ_TR("ConfigurationJson", "a text");
     case QJsonValue::Array:
-        return u"a list"_s;
+        return QJ_TR("ConfigurationJson", "a list");
     case QJsonValue::Object:
-        return u"an object"_s;
+        return QJ_TR("ConfigurationJson", "an object");
     case QJsonValue::Undefined:
         break;
     }
-    return u"nothing"_s;
+    return QJ_TR("ConfigurationJson", "nothing");
 }
 
 namespace {
@@ -80,10 +81,10 @@ constexpr int kWordMax = std::numeric_limits<qint16>::max();
 QJsonArray checkedList(const QJsonValue &value, const QString &path, qsizetype size)
 {
     if (!value.isArray())
-        fail(path, u"expected a list of %1, found %2"_s.arg(size).arg(typeName(value)));
+        fail(path, QJ_TR("ConfigurationJson", "expected a list of %1, found %2").arg(size).arg(typeName(value)));
     const QJsonArray array = value.toArray();
     if (array.size() != size)
-        fail(path, u"expected %1 elements, found %2"_s.arg(size).arg(array.size()));
+        fail(path, QJ_TR("ConfigurationJson", "expected %1 elements, found %2").arg(size).arg(array.size()));
     return array;
 }
 
@@ -92,12 +93,12 @@ QJsonArray checkedList(const QJsonValue &value, const QString &path, qsizetype s
 qint16 word(const QJsonValue &value, const QString &path, int min = kWordMin, int max = kWordMax)
 {
     if (!value.isDouble())
-        fail(path, u"expected a whole number, found %1"_s.arg(typeName(value)));
+        fail(path, QJ_TR("ConfigurationJson", "expected a whole number, found %1").arg(typeName(value)));
     const double number = value.toDouble();
     if (number != std::floor(number))
-        fail(path, u"%1 is not a whole number"_s.arg(number));
+        fail(path, QJ_TR("ConfigurationJson", "%1 is not a whole number").arg(QString::number(number)));
     if (number < min || number > max)
-        fail(path, u"%1 is outside %2..%3"_s.arg(number).arg(min).arg(max));
+        fail(path, QJ_TR("ConfigurationJson", "%1 is outside %2..%3").arg(QString::number(number)).arg(min).arg(max));
     return qint16(number);
 }
 
@@ -106,13 +107,13 @@ qint16 word(const QJsonValue &value, const QString &path, int min = kWordMin, in
 template <int N> FixedText<N> fixedText(const QJsonValue &value, const QString &path)
 {
     if (!value.isString())
-        fail(path, u"expected a text, found %1"_s.arg(typeName(value)));
+        fail(path, QJ_TR("ConfigurationJson", "expected a text, found %1").arg(typeName(value)));
     const QString text = value.toString();
     if (text.size() > N)
-        fail(path, u"\"%1\" is longer than %2 characters"_s.arg(text).arg(N));
+        fail(path, QJ_TR("ConfigurationJson", "\"%1\" is longer than %2 characters").arg(text).arg(N));
     for (const QChar c : text) {
         if (c.unicode() > 0xFF)
-            fail(path, u"'%1' is not a single-byte character (U+0000..U+00FF)"_s.arg(c));
+            fail(path, QJ_TR("ConfigurationJson", "'%1' is not a single-byte character (U+0000..U+00FF)").arg(QString(c)));
     }
     FixedText<N> field;
     field.set(text.toLatin1());
@@ -148,7 +149,7 @@ double exactDouble(const QJsonValue &value, const QString &path)
             return number;
         }
     }
-    fail(path, u"expected a number or \"0x\" and 16 hex digits, found %1"_s.arg(typeName(value)));
+    fail(path, QJ_TR("ConfigurationJson", "expected a number or \"0x\" and 16 hex digits, found %1").arg(typeName(value)));
 }
 
 // Builders of keys.
@@ -360,15 +361,15 @@ Key<RadioSettings> indexWord(Field field)
 QJsonObject checkedRecord(const QJsonValue &value, const QString &path, const QStringList &keys)
 {
     if (!value.isObject())
-        fail(path, u"expected an object, found %1"_s.arg(typeName(value)));
+        fail(path, QJ_TR("ConfigurationJson", "expected an object, found %1").arg(typeName(value)));
     const QJsonObject object = value.toObject();
     for (const QString &key : keys) {
         if (!object.contains(key))
-            fail(member(path, key), u"missing"_s);
+            fail(member(path, key), QJ_TR("ConfigurationJson", "missing"));
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!keys.contains(it.key()))
-            fail(member(path, it.key()), u"not a known key"_s);
+            fail(member(path, it.key()), QJ_TR("ConfigurationJson", "not a known key"));
     }
     return object;
 }
@@ -383,7 +384,7 @@ const Keys<RadioSettings> &settingsKeys()
                  s.DataVersion = fixedText<4>(v, path);
                  // A pair without a data version of a release cannot be opened again.
                  if (!VersionManager::isVersionText(s.DataVersion.text()))
-                     fail(path, u"\"%1\" is not a data version such as \"%2\""_s.arg(
+                     fail(path, QJ_TR("ConfigurationJson", "\"%1\" is not a data version such as \"%2\"").arg(
                                     s.DataVersion.text(), VersionManager::softwareVersion()));
              }},
             // The band selects the group plans and the text the program shows.

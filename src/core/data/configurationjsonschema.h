@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/uitext.h"
 #include "core/data/configuration.h"
 #include "core/data/radiolimits.h"
 
@@ -54,13 +55,13 @@ struct Node
 // Thrown by a key's reader with the first fault found: its JSON path and why.
 struct Fault
 {
-    QString text;
+    UiText text;
 };
-[[noreturn]] void fail(const QString &path, const QString &reason);
+[[noreturn]] void fail(const QString &path, const UiText &reason);
 QString member(const QString &path, const QString &key);
 QString element(const QString &path, qsizetype index);
 // "a number", "a text", ...: what a value is, for a fault's text.
-QString typeName(const QJsonValue &value);
+UiText typeName(const QJsonValue &value);
 
 // A channel with its place, as the text lists it.
 struct ListedChannel

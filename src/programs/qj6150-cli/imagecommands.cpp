@@ -19,12 +19,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const UiText kForceHint =
-    QJ_TR("imagecommands",
+    QJ_TR("ImageCommands",
           "--force writes it anyway. That is for experts: the radio may refuse these values or "
           "work wrongly with them.");
 // %1 the number of faults.
 const UiText kWrittenAnyway =
-    QJ_TR("imagecommands", "Written anyway (--force), against %1 of the radio's rules:");
+    QJ_TR("ImageCommands", "Written anyway (--force), against %1 of the radio's rules:");
 
 } // namespace
 

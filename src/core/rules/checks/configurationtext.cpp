@@ -42,7 +42,7 @@ Loaded load(QByteArrayView text, Language language)
 {
     ConfigurationJsonLoader::Result loaded = ConfigurationJsonLoader::load(text);
     Loaded result;
-    result.error = loaded.error;
+    result.error = loaded.error.text(language);
     if (!loaded.config)
         return result;
     for (const RadioRules::Fault &fault :

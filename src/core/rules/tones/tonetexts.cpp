@@ -44,7 +44,8 @@ const UiText &caption(int id)
 
 QString text(int id, Language language)
 {
-    return caption(id).text(language);
+    // The tone designer's own table has no empty slot: no language is English.
+    return caption(id).text(language == Language::None ? Language::English : language);
 }
 
 } // namespace ToneTexts
