@@ -26,6 +26,14 @@ const TextPair &noPrinting()
     return text;
 }
 
+const TextPair &noPrinter()
+{
+    static const TextPair text{
+        u"No printer can be used on this computer. Use File \u2192 Export PDF... and print the PDF."_s,
+        u"本机无法使用打印机。请用“文件 \u2192 导出 PDF...”，再打印该 PDF 文件。"_s};
+    return text;
+}
+
 const TextPair &pdfFilter()
 {
     static const TextPair text{u"PDF File (*.pdf)"_s, u"PDF 文件 (*.pdf)"_s};
@@ -75,18 +83,24 @@ QString ReportCommands::title() const
 
 void ReportCommands::print()
 {
-    if (ReportOutput *out = output())
-        out->print(&m_window, html(), title());
-    else
+    ReportOutput *out = output();
+    if (!out)
         m_prompts.tell(m_session.settings.text(noPrinting()));
+    else if (!out->canPrint())
+        m_prompts.tell(m_session.settings.text(noPrinter()));
+    else
+        out->print(&m_window, html(), title());
 }
 
 void ReportCommands::preview()
 {
-    if (ReportOutput *out = output())
-        out->preview(&m_window, html(), title());
-    else
+    ReportOutput *out = output();
+    if (!out)
         m_prompts.tell(m_session.settings.text(noPrinting()));
+    else if (!out->canPrint())
+        m_prompts.tell(m_session.settings.text(noPrinter()));
+    else
+        out->preview(&m_window, html(), title());
 }
 
 void ReportCommands::exportPdf()

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot of the Windows build: the main window of
+# qj6150.exe in a Wine desktop under a virtual X server. Builds the Windows
+# release first (as scripts/windows.sh does, into build-windows/).
+#   bash scripts/screenshot-windows.sh   -> docs/main-windows.png
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh
+sudo=""
+[[ "$(id -u)" -ne 0 ]] && sudo="sudo"
+for p in imagemagick x11-utils; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+        { $sudo apt-get update -q && $sudo apt-get install -y -q --no-install-recommends "$p"; }
+done
+bash scripts/windows.sh build-windows >/dev/null
+
+# A fresh Wine prefix and a copy of the run tree: no stored window position,
+# no earlier settings; the locale chooses English.
+scratch="$(mktemp -d)"
+trap 'WINEPREFIX="$scratch/prefix" timeout 30 wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+cp -r build-windows/dist "$scratch/dist"
+rm -rf "$scratch/dist/language"
+mkdir -p docs
+size=1024x720
+HOME="$scratch" LANG=en_GB.UTF-8 LC_ALL=en_GB.UTF-8 WINEPREFIX="$scratch/prefix" WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" PATH="/usr/lib/wine:$PATH" \
+    xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+        wine64 wineboot -i >/dev/null 2>&1
+        wineserver -w
+        # A Wine desktop of the screen'"'"'s size draws the window frame as Windows does.
+        wine64 explorer /desktop=QJ6150,'"$size"' "$0/dist/Z100/qj6150.exe" >/dev/null 2>&1 &
+        for _ in $(seq 100); do
+            xwininfo -root -tree 2>/dev/null | grep -q "QJ6150" && break
+            sleep 0.3
+        done
+        sleep 6
+        import -window root "$1"
+        wineserver -k
+    ' "$scratch" docs/main-windows.png
+echo "wrote docs/main-windows.png"
