@@ -158,8 +158,10 @@ ls "$user_data/QJ6150/QJ6150/logs/"log*.txt >/dev/null 2>&1 || fail "no traffic 
 step "names Windows keeps are refused"
 expect 1 new -o NUL.dat
 grep -q 'Windows keeps the name NUL' "$scratch/err" || fail "NUL.dat: $(cat "$scratch/err")"
-expect 1 new -o 'radio2.dat.'
+# (new and export want .dat and .csv at the end; an image may have any name.)
+expect 1 pack radio.dat -o 'image.bin.'
 grep -q 'dot or space' "$scratch/err" || fail "a trailing dot: $(cat "$scratch/err")"
+[[ ! -e NUL.dat && ! -e image.bin && ! -e image.bin. ]] || fail "a refused name was written: $(ls)"
 
 step "the window starts and closes"
 # Without a screen (Wine passes no QT_* variable, so the platform is an argument).
