@@ -4,6 +4,7 @@
 # Windows.
 if(WIN32)
     qj_add_test(tst_windowsfiles windows/tst_windowsfiles.cpp WINDOWS)
+    qj_add_test(tst_windowsports windows/tst_windowsports.cpp WINDOWS)
     # Loads the modules from the program folder as the program does.
     qj_add_test(tst_windowsmodules windows/tst_windowsmodules.cpp WINDOWS)
     target_link_libraries(tst_windowsmodules PRIVATE Qt6::Widgets)
