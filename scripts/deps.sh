@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the tools need.
+# Installs the Debian packages the build, the tests and the tools need (the
+# MinGW-w64 compiler, Wine and NSIS for the Windows build and its tests).
 # Safe to run again: packages already present are not fetched twice.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
     fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core
     locales xvfb xauth poppler-utils
     dpkg-dev file lintian python3
+    g++-mingw-w64-x86-64-posix wine64 nsis
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang libclang-rt-14-dev)

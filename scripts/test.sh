@@ -9,8 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
+# ccache, when there is one, makes a second run quick.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DQJ_SANITIZE=ON -DQJ_WERROR=ON -DQJ_PCH=ON -DQJ_BENCH=OFF
+    -DQJ_SANITIZE=ON -DQJ_WERROR=ON -DQJ_PCH=ON -DQJ_BENCH=OFF "${launcher[@]}"
 cmake --build build-tests
 cd build-tests
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$(nproc)" "$@"

@@ -1,3 +1,9 @@
+# The Linux build's packaging; the Windows build's is tested from the Linux
+# build (tests/windows).
+if(WIN32)
+    return()
+endif()
+
 qj_add_test(tst_statelocation core/tst_statelocation.cpp)
 qj_add_test(tst_portlist core/tst_portlist.cpp)
 

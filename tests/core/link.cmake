@@ -1,6 +1,7 @@
-qj_add_test(tst_memoryimage core/tst_memoryimage.cpp)
+qj_add_test(tst_memoryimage core/tst_memoryimage.cpp WINDOWS)
 qj_add_test(tst_linkengine core/tst_linkengine.cpp)
 qj_add_test(tst_seriallink core/tst_seriallink.cpp)
 qj_add_test(tst_linkcli core/tst_linkcli.cpp)
 qj_add_test(tst_groupwrite core/tst_groupwrite.cpp)
 qj_add_test(tst_groupcli core/tst_groupcli.cpp)
+qj_add_test(tst_inprocessline core/tst_inprocessline.cpp WINDOWS)

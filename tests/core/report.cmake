@@ -1,1 +1,1 @@
-qj_add_test(tst_reportcontent core/tst_reportcontent.cpp)
+qj_add_test(tst_reportcontent core/tst_reportcontent.cpp WINDOWS)

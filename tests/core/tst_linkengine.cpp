@@ -508,9 +508,10 @@ private Q_SLOTS:
                            "[Firm]\nFirm0=Z100Z100\nFirm1=V101V101\n");
         rig.ws->versions.load(rig.tree.path(u"Version.ini"_s));
         rig.ws->settings.folders.base = rig.tree.baseFolder();
-        rig.ws->settings.folders.executableName = u"qj6150"_s;
-        rig.tree.writeFile(u"V101/qj6150"_s, "#!/bin/sh\n");
-        QFile::setPermissions(rig.tree.path(u"V101/qj6150"_s),
+        // Named as Windows names programs; Linux goes by the permissions.
+        rig.ws->settings.folders.executableName = u"qj6150.exe"_s;
+        rig.tree.writeFile(u"V101/qj6150.exe"_s, "#!/bin/sh\n");
+        QFile::setPermissions(rig.tree.path(u"V101/qj6150.exe"_s),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QStringList steps;
         rig.ws->versions.setHooks({[&](const QString &) {

@@ -3,6 +3,7 @@
 #include "core/session/startup.h"
 #include "support/testtree.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTest>
 
@@ -147,8 +148,9 @@ private Q_SLOTS:
         QCOMPARE(ws->document.data().settings.Band, 0);
         QCOMPARE(ws->batchWriteVisible, false);
         QCOMPARE(ws->link.notices.count(), 0);
-        QCOMPARE(ws->settings.folders.program, tree.programFolder());
-        QCOMPARE(ws->settings.folders.base, tree.baseFolder());
+        // In the system's separators, as every folder the program shows.
+        QCOMPARE(ws->settings.folders.program, QDir::toNativeSeparators(tree.programFolder()));
+        QCOMPARE(ws->settings.folders.base, QDir::toNativeSeparators(tree.baseFolder()));
     }
 
     void baseFolder_data()
@@ -158,12 +160,13 @@ private Q_SLOTS:
         QTest::newRow("release folder") << u"/opt/qj6150/Z100"_s << u"/opt/qj6150"_s;
         QTest::newRow("folder in the root") << u"/Z100"_s << u"/Z100"_s;
         QTest::newRow("no separator") << u"Z100"_s << u"Z100"_s;
+        QTest::newRow("drive root") << u"C:/Z100"_s << u"C:/"_s;
     }
     void baseFolder()
     {
         QFETCH(QString, program);
         QFETCH(QString, base);
-        QCOMPARE(baseFolderOf(program), base);
+        QCOMPARE(baseFolderOf(QDir::toNativeSeparators(program)), QDir::toNativeSeparators(base));
     }
 
     void title()

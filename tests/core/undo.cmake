@@ -1,1 +1,1 @@
-qj_add_test(tst_undohistory core/tst_undohistory.cpp)
+qj_add_test(tst_undohistory core/tst_undohistory.cpp WINDOWS)

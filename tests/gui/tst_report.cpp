@@ -202,6 +202,29 @@ private Q_SLOTS:
         QCOMPARE(s.prompts.texts().mid(1),
                  QStringList(2, u"Printing is not available: the print module is missing."_s));
     }
+
+    // Where no printer can be reached (a Windows Qt without its printer
+    // support), Print and Preview say so and point to the PDF, which is made.
+    void noPrinterLeavesThePdf()
+    {
+        struct PdfOnly : ReportPrinter
+        {
+            bool canPrint() const override { return false; }
+        };
+        GuiSession s;
+        MainWindow &w = *s.window;
+        w.reports().setOutput(std::make_unique<PdfOnly>());
+        w.action(MainCaptions::Entry::Print)->trigger();
+        w.toolButton(ToolButton::Print)->trigger();
+        QVERIFY(!shownTopLevel("QPrintDialog") && !shownTopLevel("QPrintPreviewDialog"));
+        QCOMPARE(s.prompts.texts(),
+                 QStringList(2, u"No printer can be used on this computer. Use File \u2192 "
+                                "Export PDF... and print the PDF."_s));
+        QTemporaryDir dir;
+        s.prompts.queueFile(dir.filePath(u"report"_s));
+        w.action(MainCaptions::Entry::ExportPdf)->trigger();
+        QVERIFY(pagesOf(dir.filePath(u"report.pdf"_s)).front().contains(u"QJ6150"_s));
+    }
 };
 
 QTEST_MAIN(TstReport)

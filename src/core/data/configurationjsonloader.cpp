@@ -123,7 +123,8 @@ std::optional<UiText> duplicateKey(QByteArrayView text)
                 record.key = value;
                 const auto seen = record.lines.constFind(value);
                 if (seen != record.lines.cend())
-                    return QJ_TR("ConfigurationJson", "%1: the key is given twice (lines %2 and %3)")
+                    return QJ_TR("ConfigurationJson",
+                                 "%1: the key is given twice (lines %2 and %3)")
                         .arg(member(record.path, value))
                         .arg(*seen)
                         .arg(first);
@@ -151,11 +152,9 @@ void readChannels(const QJsonValue &value, const QString &path,
                        .arg(ConfigurationJsonSchema::typeName(value)));
     const QJsonArray array = value.toArray();
     if (array.size() > kMaxChannels)
-        fail(
-            path,
-            QJ_TR("ConfigurationJson", "%1 channels; a configuration holds at most %2")
-                .arg(array.size())
-                .arg(kMaxChannels));
+        fail(path, QJ_TR("ConfigurationJson", "%1 channels; a configuration holds at most %2")
+                       .arg(array.size())
+                       .arg(kMaxChannels));
     Configuration &config = *result.config;
     for (int i = 0; i < BandGroupWords::kCount; ++i)
         config.settings.ChannelCount.atIndex(i) = 0;
@@ -241,9 +240,8 @@ Result load(QByteArrayView text)
         const QJsonObject object = Schema::checkedRecord(top, QString(), keys);
         const QJsonValue format = object.value(formatKey);
         if (!format.isDouble() || format.toDouble() != ConfigurationJson::kFormatVersion)
-            fail(formatKey,
-                 QJ_TR("ConfigurationJson", "this program reads version %1 only")
-                     .arg(ConfigurationJson::kFormatVersion));
+            fail(formatKey, QJ_TR("ConfigurationJson", "this program reads version %1 only")
+                                .arg(ConfigurationJson::kFormatVersion));
         result.config.emplace();
         Schema::read(result.config->settings, object.value(settingsKey), settingsKey,
                      Schema::settingsKeys());

@@ -39,7 +39,8 @@ QJsonValue Node::toJson() const
 void fail(const QString &path, const UiText &reason)
 {
     // The path names the text's own keys: it is never translated.
-    throw Fault{path.isEmpty() ? reason : QJ_TR("ConfigurationJson", "%1: %2").arg(path).arg(reason)};
+    throw Fault{path.isEmpty() ? reason
+                               : QJ_TR("ConfigurationJson", "%1: %2").arg(path).arg(reason)};
 }
 
 QString member(const QString &path, const QString &key)
@@ -81,10 +82,14 @@ constexpr int kWordMax = std::numeric_limits<qint16>::max();
 QJsonArray checkedList(const QJsonValue &value, const QString &path, qsizetype size)
 {
     if (!value.isArray())
-        fail(path, QJ_TR("ConfigurationJson", "expected a list of %1, found %2").arg(size).arg(typeName(value)));
+        fail(path, QJ_TR("ConfigurationJson", "expected a list of %1, found %2")
+                       .arg(size)
+                       .arg(typeName(value)));
     const QJsonArray array = value.toArray();
     if (array.size() != size)
-        fail(path, QJ_TR("ConfigurationJson", "expected %1 elements, found %2").arg(size).arg(array.size()));
+        fail(path, QJ_TR("ConfigurationJson", "expected %1 elements, found %2")
+                       .arg(size)
+                       .arg(array.size()));
     return array;
 }
 
@@ -93,12 +98,17 @@ QJsonArray checkedList(const QJsonValue &value, const QString &path, qsizetype s
 qint16 word(const QJsonValue &value, const QString &path, int min = kWordMin, int max = kWordMax)
 {
     if (!value.isDouble())
-        fail(path, QJ_TR("ConfigurationJson", "expected a whole number, found %1").arg(typeName(value)));
+        fail(path,
+             QJ_TR("ConfigurationJson", "expected a whole number, found %1").arg(typeName(value)));
     const double number = value.toDouble();
     if (number != std::floor(number))
-        fail(path, QJ_TR("ConfigurationJson", "%1 is not a whole number").arg(QString::number(number)));
+        fail(path,
+             QJ_TR("ConfigurationJson", "%1 is not a whole number").arg(QString::number(number)));
     if (number < min || number > max)
-        fail(path, QJ_TR("ConfigurationJson", "%1 is outside %2..%3").arg(QString::number(number)).arg(min).arg(max));
+        fail(path, QJ_TR("ConfigurationJson", "%1 is outside %2..%3")
+                       .arg(QString::number(number))
+                       .arg(min)
+                       .arg(max));
     return qint16(number);
 }
 
@@ -110,10 +120,13 @@ template <int N> FixedText<N> fixedText(const QJsonValue &value, const QString &
         fail(path, QJ_TR("ConfigurationJson", "expected a text, found %1").arg(typeName(value)));
     const QString text = value.toString();
     if (text.size() > N)
-        fail(path, QJ_TR("ConfigurationJson", "\"%1\" is longer than %2 characters").arg(text).arg(N));
+        fail(path,
+             QJ_TR("ConfigurationJson", "\"%1\" is longer than %2 characters").arg(text).arg(N));
     for (const QChar c : text) {
         if (c.unicode() > 0xFF)
-            fail(path, QJ_TR("ConfigurationJson", "'%1' is not a single-byte character (U+0000..U+00FF)").arg(QString(c)));
+            fail(path,
+                 QJ_TR("ConfigurationJson", "'%1' is not a single-byte character (U+0000..U+00FF)")
+                     .arg(QString(c)));
     }
     FixedText<N> field;
     field.set(text.toLatin1());
@@ -149,7 +162,8 @@ double exactDouble(const QJsonValue &value, const QString &path)
             return number;
         }
     }
-    fail(path, QJ_TR("ConfigurationJson", "expected a number or \"0x\" and 16 hex digits, found %1").arg(typeName(value)));
+    fail(path, QJ_TR("ConfigurationJson", "expected a number or \"0x\" and 16 hex digits, found %1")
+                   .arg(typeName(value)));
 }
 
 // Builders of keys.
@@ -384,8 +398,10 @@ const Keys<RadioSettings> &settingsKeys()
                  s.DataVersion = fixedText<4>(v, path);
                  // A pair without a data version of a release cannot be opened again.
                  if (!VersionManager::isVersionText(s.DataVersion.text()))
-                     fail(path, QJ_TR("ConfigurationJson", "\"%1\" is not a data version such as \"%2\"").arg(
-                                    s.DataVersion.text(), VersionManager::softwareVersion()));
+                     fail(path,
+                          QJ_TR("ConfigurationJson", "\"%1\" is not a data version such as \"%2\"")
+                              .arg(s.DataVersion.text())
+                              .arg(VersionManager::softwareVersion()));
              }},
             // The band selects the group plans and the text the program shows.
             indexWord(Field::Band),

@@ -16,8 +16,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -104,14 +102,11 @@ BackupStore::Claim BackupStore::claimName(const QString &stem) const
         const QString claim = folder.filePath(name + kClaimSuffix);
         if (SafeFile::exists(dat) || SafeFile::exists(imagePathOf(dat)))
             continue;
-        const int fd = ::open(QFile::encodeName(claim).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST)
+        if (const auto failure = SafeFile::create(claim)) {
+            if (failure->errnoValue == EEXIST)
                 continue;
-            return {{}, {}, FileError{claim, FileError::Kind::System, errno}};
+            return {{}, {}, failure};
         }
-        ::close(fd);
         if (SafeFile::exists(dat) || SafeFile::exists(imagePathOf(dat))) {
             SafeFile::remove(claim);
             continue;
@@ -189,10 +184,7 @@ std::optional<FileError> BackupStore::readError() const
         return std::nullopt; // no backup made yet
     if (!info.isDir())
         return FileError{m_folder, FileError::Kind::System, ENOTDIR};
-    const QByteArray path = QFile::encodeName(m_folder);
-    if (::access(path.constData(), R_OK | X_OK) != 0)
-        return FileError{m_folder, FileError::Kind::System, errno};
-    return std::nullopt;
+    return Folder::listError(m_folder);
 }
 
 std::vector<BackupStore::Entry> BackupStore::list() const

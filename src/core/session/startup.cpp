@@ -31,7 +31,10 @@ QString baseFolderOf(const QString &programFolder)
     const qsizetype slash = path.lastIndexOf(u'/');
     if (slash <= 0)
         return programFolder;
-    return QDir::toNativeSeparators(path.left(slash));
+    // A release folder at the root of a drive: the base is the root ("C:\"),
+    // not "C:", which names the current folder of that drive.
+    const bool driveRoot = slash == 2 && path.at(1) == u':';
+    return QDir::toNativeSeparators(path.left(driveRoot ? slash + 1 : slash));
 }
 
 std::unique_ptr<Session> startSession(const StartOptions &options)

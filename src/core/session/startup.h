@@ -23,6 +23,7 @@ struct StartOptions
 std::unique_ptr<Session> startSession(const StartOptions &options);
 
 // The parent folder of the program folder ("/opt/qj6150/Z100" gives
-// "/opt/qj6150"); a path without a separator, or whose only separator is its
-// first character, is returned unchanged.
+// "/opt/qj6150", "C:\Z100" gives "C:\"), in the system's separators; a path
+// without a separator, or whose only separator is its first character, is
+// returned unchanged.
 QString baseFolderOf(const QString &programFolder);

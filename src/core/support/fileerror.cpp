@@ -1,6 +1,9 @@
 #include "core/support/fileerror.h"
 
-#include <QtGlobal>
+#include "core/support/systemerror.h"
+#include "core/support/windowsnames.h"
+
+#include <QFileInfo>
 
 QString FileError::reason() const
 {
@@ -11,8 +14,10 @@ QString FileError::reason() const
         return QStringLiteral("a link to a file that does not exist");
     case Kind::Busy:
         return QStringLiteral("the file is being saved by another program; try again");
+    case Kind::ReservedName:
+        return WindowsNames::refusal(QFileInfo(path).fileName());
     case Kind::System:
         break;
     }
-    return qt_error_string(errnoValue);
+    return SystemError::text(errnoValue, windowsCode);
 }

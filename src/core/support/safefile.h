@@ -15,11 +15,15 @@
 // up to a limit the caller states; the real size comes from the open file.
 //
 // Writes: a file is written whole or not at all. The bytes go to "<name>.new~"
-// beside the target, are flushed to the disk (fsync) and then renamed over the
-// target; every short write, failed flush, close, rename or folder sync is an
-// error, and the old file is left as it was. Only regular files are replaced:
-// an output that is a device node, FIFO or folder is refused; a symbolic link
-// to a regular file is written through (the link stays, its target changes).
+// beside the target, are flushed to the disk (fsync, FlushFileBuffers) and then
+// renamed over the target (on Windows with MOVEFILE_WRITE_THROUGH); every short
+// write, failed flush, close, rename or folder sync is an error, and the old
+// file is left as it was. Only regular files are replaced: an output that is a
+// device node, FIFO or folder is refused; a symbolic link to a regular file is
+// written through (the link stays, its target changes). On Windows a name it
+// keeps for a device (NUL.dat) or would shorten ("radio.dat.") is refused.
+//
+// The system calls are in safefile_unix.cpp and safefile_win.cpp.
 class SafeFile
 {
 public:
@@ -57,8 +61,13 @@ public:
     // file system has no hard links.
     static std::optional<FileError> keepAs(const QString &path, const QString &copyPath);
     static std::optional<FileError> syncFolderOf(const QString &path);
+    // Claims a new name: creates the empty file `path`, which must not exist
+    // yet (errno EEXIST when anything is there, a planted link included).
+    static std::optional<FileError> create(const QString &path);
     static bool exists(const QString &path);
-    // Permission bits of an existing file, or -1.
+    // Whether two names differing only in letter case are two files (not on Windows).
+    static Qt::CaseSensitivity nameCase();
+    // Permission bits of an existing file, or -1 (always on Windows).
     static int modeOf(const QString &path);
 
     // What tells whether a file changed since it was last looked at: a save
@@ -67,8 +76,8 @@ public:
     struct Stamp
     {
         bool exists = false;
-        quint64 device = 0;
-        quint64 inode = 0;
+        quint64 device = 0; // on Windows the volume's serial number
+        quint64 inode = 0;  // on Windows the file index
         qint64 size = 0;
         qint64 modifiedNs = 0;
         bool operator==(const Stamp &) const = default;
@@ -81,4 +90,6 @@ public:
     // call's errno. A test may also end the process inside it.
     using FaultHook = std::function<int(std::string_view call, const QString &path)>;
     static void setFaultHook(FaultHook hook);
+    // The errno the hook gives for this call, or 0; asked by the system calls.
+    static int faultFor(std::string_view call, const QString &path);
 };

@@ -1,10 +1,9 @@
 #include "core/support/samefile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "core/support/safefile.h"
 
-#include <sys/stat.h>
+#include <QDir>
+#include <QFileInfo>
 
 namespace SameFile {
 
@@ -16,26 +15,17 @@ constexpr int kLinkHops = 40;
 
 struct Place
 {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    QString path; // canonical folder and name
+    SafeFile::Stamp stamp; // device and inode (volume and file index on Windows)
+    QString path;          // canonical folder and name
 };
 
 Place placeOf(const QString &name)
 {
     Place place;
-    struct stat info
-    {
-    };
-    if (::stat(QFile::encodeName(name).constData(), &info) == 0) {
-        place.exists = true;
-        place.device = info.st_dev;
-        place.inode = info.st_ino;
-    }
+    place.stamp = SafeFile::stampOf(name);
     // A link to nowhere makes its target when written through.
     QString target = QFileInfo(name).absoluteFilePath();
-    for (int hop = 0; hop < kLinkHops && QFileInfo(target).isSymLink(); ++hop)
+    for (int hop = 0; hop < kLinkHops && QFileInfo(target).isSymbolicLink(); ++hop)
         target = QFileInfo(target).symLinkTarget();
     const QFileInfo file(target);
     QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
@@ -51,9 +41,9 @@ bool same(const QString &a, const QString &b)
 {
     const Place x = placeOf(a);
     const Place y = placeOf(b);
-    if (x.exists && y.exists)
-        return x.device == y.device && x.inode == y.inode;
-    return x.path == y.path;
+    if (x.stamp.exists && y.stamp.exists)
+        return x.stamp.device == y.stamp.device && x.stamp.inode == y.stamp.inode;
+    return x.path.compare(y.path, SafeFile::nameCase()) == 0;
 }
 
 QString inputAt(const QString &output, const QStringList &inputs)

@@ -47,9 +47,7 @@ StateLocation::UserFolders StateLocation::userFolders()
 
 bool StateLocation::isWritableFolder(const QString &folder)
 {
-    // access(2) underneath: it knows about permissions, ACLs and read-only mounts.
-    const QFileInfo info(folder);
-    return info.isDir() && info.isWritable();
+    return Folder::isWritable(folder);
 }
 
 bool StateLocation::isInstalledTree(const QString &baseFolder)

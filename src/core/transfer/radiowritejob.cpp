@@ -48,6 +48,7 @@ RadioWriteJob::RadioWriteJob(LinkSession &base, const GroupWriteSetup &setup,
     m_link->portSource = base.portSource;
     m_link->demoRadioDevice = base.demoRadioDevice;
     m_link->moreDemoRadioDevices = base.moreDemoRadioDevices;
+    m_link->inProcessLines = base.inProcessLines;
     m_transport = m_setup.makeTransport ? m_setup.makeTransport(m_target, *m_link, prompts())
                                         : serialTransport(m_target, *m_link, prompts());
     m_presence = std::make_unique<RadioPresence>(*m_transport);

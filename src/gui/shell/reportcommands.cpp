@@ -27,6 +27,14 @@ const UiText &noPrinting()
     return text;
 }
 
+const UiText &noPrinter()
+{
+    static const UiText text =
+        QJ_TR("ReportCommands", "No printer can be used on this computer. Use File \u2192 Export "
+                                "PDF... and print the PDF.");
+    return text;
+}
+
 const UiText &pdfFilter()
 {
     static const UiText text = QJ_TR("ReportCommands", "PDF File (*.pdf)");
@@ -78,18 +86,24 @@ QString ReportCommands::title() const
 
 void ReportCommands::print()
 {
-    if (ReportOutput *out = output())
-        out->print(&m_window, html(), title());
-    else
+    ReportOutput *out = output();
+    if (!out)
         m_prompts.tell(m_session.settings.text(noPrinting()));
+    else if (!out->canPrint())
+        m_prompts.tell(m_session.settings.text(noPrinter()));
+    else
+        out->print(&m_window, html(), title());
 }
 
 void ReportCommands::preview()
 {
-    if (ReportOutput *out = output())
-        out->preview(&m_window, html(), title());
-    else
+    ReportOutput *out = output();
+    if (!out)
         m_prompts.tell(m_session.settings.text(noPrinting()));
+    else if (!out->canPrint())
+        m_prompts.tell(m_session.settings.text(noPrinter()));
+    else
+        out->preview(&m_window, html(), title());
 }
 
 void ReportCommands::exportPdf()

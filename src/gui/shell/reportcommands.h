@@ -21,6 +21,12 @@ public:
 
     // Where the module is looked for; only before the first command.
     void setModuleFolder(const QString &folder) { m_moduleFolder = folder; }
+    // An output to use instead of the module's (a system without a printer).
+    void setOutput(std::unique_ptr<ReportOutput> output)
+    {
+        m_output = std::move(output);
+        m_tried = true;
+    }
 
     void print();
     void preview();

@@ -12,6 +12,10 @@ class ReportOutput
 public:
     virtual ~ReportOutput() = default;
 
+    // Whether there is a printer to print on (a Windows build whose Qt lacks
+    // the printer support has none); PDFs are made either way.
+    virtual bool canPrint() const { return true; }
+
     // The system's print dialog, then the print; returns at once (the dialog
     // is window-modal and deletes itself).
     virtual void print(QWidget *parent, const QString &html, const QString &title) = 0;

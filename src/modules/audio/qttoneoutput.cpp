@@ -1,14 +1,12 @@
 #include "modules/audio/qttoneoutput.h"
 
+#include "modules/audio/sinewave.h"
+
 #include <QLoggingCategory>
 
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <QtEndian>
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -18,8 +16,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcAudio, "qj6150.editors.audio", QtWarningMsg)
 
 constexpr int kSampleRate = 44100;
-constexpr double kAmplitude = 0.5;
-constexpr int kFadeMs = 5;
 
 QAudioFormat toneFormat(const QAudioDevice &device)
 {
@@ -44,28 +40,10 @@ QtToneOutput::~QtToneOutput()
 
 QByteArray QtToneOutput::sineWave(const QAudioFormat &format, int frequencyHz, int durationMs)
 {
-    const int rate = format.sampleRate();
-    const int channels = std::max(1, format.channelCount());
-    const qint64 frames = qint64(rate) * std::max(0, durationMs) / 1000;
-    const qint64 fadeFrames = std::max<qint64>(1, qint64(rate) * kFadeMs / 1000);
-    QByteArray pcm(qsizetype(frames * format.bytesPerFrame()), '\0');
-    char *out = pcm.data();
-    for (qint64 i = 0; i < frames; ++i) {
-        const double fade =
-            std::min({1.0, double(i) / fadeFrames, double(frames - 1 - i) / fadeFrames});
-        const double value =
-            kAmplitude * fade * std::sin(2 * std::numbers::pi * frequencyHz * double(i) / rate);
-        for (int c = 0; c < channels; ++c) {
-            if (format.sampleFormat() == QAudioFormat::Float) {
-                qToLittleEndian(float(value), out);
-                out += sizeof(float);
-            } else {
-                qToLittleEndian(qint16(std::lround(value * 32767)), out);
-                out += sizeof(qint16);
-            }
-        }
-    }
-    return pcm;
+    return SineWave::pcm(format.sampleRate(), format.channelCount(),
+                         format.sampleFormat() == QAudioFormat::Float ? SineWave::Sample::Float
+                                                                      : SineWave::Sample::Int16,
+                         frequencyHz, durationMs);
 }
 
 bool QtToneOutput::canSound()

@@ -35,8 +35,10 @@ std::unique_ptr<QTextDocument> ReportPrinter::document(const QString &html)
     // digit forms leaves headings without their numbers there.
     // WenQuanYi Zen Hei first for Chinese: Noto Sans CJK shares its glyphs with
     // the Kangxi radicals, and the PDF's text layer then names the radicals.
+    // On Windows: Segoe UI, and Microsoft YaHei or SimSun for Chinese.
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Zen Hei"),
-                      QStringLiteral("Noto Sans CJK SC")});
+                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Segoe UI"),
+                      QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
     font.setPointSizeF(8);
     doc->setDefaultFont(font);
     doc->setHtml(html);

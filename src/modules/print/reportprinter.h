@@ -11,9 +11,12 @@ class QTextDocument;
 // The report laid out by Qt's rich text on a printer or a PDF writer: tables
 // whose heading rows repeat on each page, and a page number at the foot of
 // every page.
+// Whether there is a printer is the system's business (reportprinter_unix.cpp,
+// reportprinter_win.cpp).
 class ReportPrinter : public ReportOutput
 {
 public:
+    bool canPrint() const override;
     void print(QWidget *parent, const QString &html, const QString &title) override;
     void preview(QWidget *parent, const QString &html, const QString &title) override;
     bool writePdf(const QString &html, const QString &title, QIODevice &out) override;

@@ -3,9 +3,9 @@
 # libraries). Tests link it.
 add_library(qj6150print SHARED
     modules/print/printmodule.cpp
-    modules/print/reportprinter.cpp modules/print/reportprinter.h)
+    modules/print/reportprinter.cpp modules/print/reportprinter_${QJ_SYSTEM}.cpp
+    modules/print/reportprinter.h)
 target_include_directories(qj6150print PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 target_link_libraries(qj6150print PUBLIC Qt6::PrintSupport)
-set_target_properties(qj6150print PROPERTIES
-    PREFIX "lib" LIBRARY_OUTPUT_DIRECTORY "${QJ_PROGRAM_DIR}")
+qj_program_module(qj6150print)
 add_dependencies(qj6150 qj6150print)

@@ -5,6 +5,7 @@
 #include "core/session/session.h"
 #include "core/support/safefile.h"
 #include "core/support/samefile.h"
+#include "core/support/systemerror.h"
 #include "programs/qj6150-cli/clicontext.h"
 
 #include <QCommandLineParser>
@@ -84,7 +85,7 @@ bool writeOutput(CliContext &context, const QString &path, const QByteArray &byt
         const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
         if (written == size_t(bytes.size()) && std::fflush(stdout) == 0)
             return true;
-        CliContext::error(fileError + u"\nstandard output: "_s + qt_error_string(errno));
+        CliContext::error(fileError + u"\nstandard output: "_s + SystemError::text(errno, 0));
         return false;
     }
     if (const auto failure = SafeFile::write(path, bytes)) {

@@ -10,14 +10,13 @@
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
 #include "programs/qj6150-cli/imagecommands.h"
+#include "programs/qj6150-cli/inputwatch.h"
 #include "programs/qj6150-cli/stopsignals.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
-#include <QSocketNotifier>
 #include <QTextStream>
 #include <optional>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -205,14 +204,11 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     StopSignals stopSignals;
     QObject::connect(&stopSignals, &StopSignals::stopAsked, &group, [&group] { group.stop(); });
     // One radio after another runs until Enter (or the end of the input).
-    std::unique_ptr<QSocketNotifier> input;
+    std::unique_ptr<InputWatch> input;
     if (group.setup().repeat) {
         CliContext::error(u"Press Enter to stop."_s);
-        input = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
-        QObject::connect(input.get(), &QSocketNotifier::activated, &group, [&] {
-            input->setEnabled(false);
-            group.stop();
-        });
+        input = std::make_unique<InputWatch>();
+        QObject::connect(input.get(), &InputWatch::lineEntered, &group, &GroupWrite::stop);
     }
     group.start(targets);
     if (group.isRunning())

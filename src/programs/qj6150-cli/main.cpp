@@ -2,6 +2,7 @@
 #include "core/i18n/languages.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
+#include "programs/qj6150-cli/consolesetup.h"
 #include "programs/qj6150-cli/csvcommands.h"
 #include "programs/qj6150-cli/filecommands.h"
 #include "programs/qj6150-cli/imagecommands.h"
@@ -94,7 +95,8 @@ const QString kUsageText =
     "Data files are named NAME.dat; the channels are kept beside it in NAME.fre.\n"
     "No command writes onto a file it reads (its .dat, .fre, image or CSV, by any\n"
     "name or link): such an output is a usage error and nothing is written.\n"
-    "read and write keep a backup of every transfer in ~/.local/share/QJ6150/backups.\n"
+    "read and write keep a backup of every transfer in ~/.local/share/QJ6150/backups\n"
+    "(on Windows %LOCALAPPDATA%\\QJ6150\\backups).\n"
     "Messages go to stderr. Exit status: 0 success, 1 failure, 2 usage error;\n"
     "a read or write stopped by Ctrl+C, SIGTERM or SIGHUP prints what each radio\n"
     "holds and exits 130, 143 or 129."_s;
@@ -137,6 +139,7 @@ bool asksForHelp(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    const ConsoleSetup console;
     QCoreApplication app(argc, argv);
     // The texts of the language shown come from the catalogues beside the program.
     Catalogues::setFolder(QDir(QCoreApplication::applicationDirPath()).filePath(u"translations"_s));

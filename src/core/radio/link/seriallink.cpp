@@ -1,11 +1,10 @@
 #include "core/radio/link/seriallink.h"
 
 #include "core/i18n/messagetable.h"
+#include "core/radio/ports/inprocessline.h"
 #include "core/radio/ports/linksession.h"
 #include "core/support/logging.h"
 #include "core/support/promptservice.h"
-
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -74,11 +73,10 @@ QString SerialLink::refusalReason(const QString &portText, const QString &device
     if (device.isEmpty())
         return kNoDevice.text(language).arg(portText);
     if (error == QSerialPort::PermissionError) {
-        const QFileInfo info(device);
-        // Refused although the device may be used by this user: someone else has it.
-        if (info.exists() && info.isReadable() && info.isWritable())
+        const PortAccess refusal = SystemSerialPortSource::refusalOf(device);
+        if (refusal.allowed)
             return kInUse.text(language).arg(portAndDevice(portText, device));
-        const QString group = info.group().isEmpty() ? u"dialout"_s : info.group();
+        const QString group = refusal.group.isEmpty() ? u"dialout"_s : refusal.group;
         return kNoAccess.text(language).arg(portAndDevice(portText, device), group);
     }
     return kOther.text(language).arg(portAndDevice(portText, device), systemText);
@@ -94,7 +92,7 @@ void SerialLink::refuse(const QString &reason)
 
 bool SerialLink::open()
 {
-    if (m_port.isOpen())
+    if (isOpen())
         close();
     const QString device = m_deviceOverride.isEmpty()
                                ? m_link.deviceForPort(m_link.ports.portNumber)
@@ -106,6 +104,13 @@ bool SerialLink::open()
         return false;
     }
     m_device = device;
+    if (InProcessLine *line = m_link.inProcessLines.value(device)) {
+        m_line = line;
+        connect(line, &InProcessLine::arrived, this, &SerialLink::onLineBytes);
+        connect(line, &InProcessLine::broken, this, &SerialLink::onLineBroken);
+        qCDebug(lcLink) << "opened" << portText() << "in the program";
+        return true;
+    }
     m_port.setPortName(device);
     m_port.setBaudRate(kBaudRate);
     m_port.setDataBits(QSerialPort::Data8);
@@ -126,6 +131,10 @@ bool SerialLink::open()
 
 void SerialLink::close()
 {
+    if (m_line) {
+        disconnect(m_line, nullptr, this, nullptr);
+        m_line = nullptr;
+    }
     if (m_port.isOpen())
         m_port.close();
     m_threshold.clear();
@@ -133,14 +142,18 @@ void SerialLink::close()
 
 bool SerialLink::isOpen() const
 {
-    return m_port.isOpen();
+    return m_line || m_port.isOpen();
 }
 
 bool SerialLink::send(const QByteArray &frame, int replyLength)
 {
-    if (!m_port.isOpen() && !open())
+    if (!isOpen() && !open())
         return false;
     m_threshold.arm(replyLength);
+    if (m_line) {
+        m_line->write(frame);
+        return true;
+    }
     m_port.clear(QSerialPort::AllDirections);
     m_port.write(frame);
     // Out at once, as the request is answered from the handler that sent it.
@@ -176,6 +189,19 @@ void SerialLink::onReplyTimer()
     if (m_port.isOpen() && m_port.waitForReadyRead(0) && m_deliveries != delivered)
         return;
     Q_EMIT replyTimedOut();
+}
+
+void SerialLink::onLineBytes(const QByteArray &bytes)
+{
+    if (const auto complete = m_threshold.feed(bytes))
+        Q_EMIT received(*complete);
+}
+
+void SerialLink::onLineBroken()
+{
+    qCInfo(lcLink) << "the line of" << portText() << "went dead";
+    close();
+    Q_EMIT failed(kRemoved.text(m_link.settings.language).arg(portAndDevice(portText(), m_device)));
 }
 
 void SerialLink::onErrorOccurred(QSerialPort::SerialPortError error)

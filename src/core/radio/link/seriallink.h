@@ -4,9 +4,11 @@
 #include "core/radio/link/linktransport.h"
 #include "core/radio/link/receivethreshold.h"
 
+#include <QPointer>
 #include <QSerialPort>
 #include <QTimer>
 
+class InProcessLine;
 class PromptService;
 struct LinkSession;
 
@@ -15,6 +17,8 @@ struct LinkSession;
 // bytes are collected until the armed reply length has arrived, then handed
 // over together. A port that breaks down under a transfer (cable pulled,
 // adapter gone) is closed and reported, so the transfer never waits on it.
+// A device that is a line inside the program (a demo radio where there are
+// no pseudo-terminals) is opened as such and used the same way.
 class SerialLink : public LinkTransport
 {
     Q_OBJECT
@@ -49,12 +53,15 @@ private:
     void onReadyRead();
     void onReplyTimer();
     void onErrorOccurred(QSerialPort::SerialPortError error);
+    void onLineBytes(const QByteArray &bytes);
+    void onLineBroken();
     QString portText() const;
     void refuse(const QString &reason);
 
     LinkSession &m_link;
     PromptService &m_prompts;
     QSerialPort m_port;
+    QPointer<InProcessLine> m_line; // instead of the port, while open
     QTimer m_replyTimer;
     ReceiveThreshold m_threshold;
     QString m_deviceOverride;

@@ -10,9 +10,9 @@ class SerialPortSource;
 // Every port is shown and stored as "COM" + number. The number maps to a device
 // by one stable rule:
 //  1. entries COM<n>=<device> of section "ports" in the settings ini, first;
-//  2. ttyS<k> is COM k+1, ttyUSB<k> COM k+33, ttyACM<k> COM k+65 (k 0..31),
-//     any other device COM 97 upward in name order (on Windows the system's
-//     own COM names);
+//  2. on Linux ttyS<k> is COM k+1, ttyUSB<k> COM k+33, ttyACM<k> COM k+65
+//     (k 0..31), any other device COM 97 upward in name order; on Windows the
+//     system's own COM names (comports_unix.cpp, comports_win.cpp);
 //  3. the built-in demo radio, while it runs, is COM200; further demo radios
 //     (a group of them) are COM201 upward.
 namespace ComPorts {

@@ -5,11 +5,14 @@
 #include "core/data/versionmanager.h"
 #include "core/i18n/noticequeue.h"
 #include "core/radio/ports/comports.h"
+#include "core/radio/ports/inprocessline.h"
 #include "core/radio/ports/portsettings.h"
 #include "core/radio/ports/serialportsource.h"
 #include "core/radio/ports/transferkind.h"
 #include "core/support/dailylog.h"
 
+#include <QHash>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -40,6 +43,9 @@ struct LinkSession
     std::shared_ptr<SerialPortSource> portSource = std::make_shared<SystemSerialPortSource>();
     QString demoRadioDevice;
     QStringList moreDemoRadioDevices;
+    // Devices that are lines inside this program (demo radios without
+    // pseudo-terminals), by device name; the serial link opens them instead.
+    QHash<QString, QPointer<InProcessLine>> inProcessLines;
 
     QStringList demoRadioDevices() const
     {

@@ -38,10 +38,23 @@ public:
     QStringList devices() const;
 };
 
-// The platform's list, from QSerialPortInfo; access from the file permissions.
+class QSerialPortInfo;
+
+// The platform's list, from QSerialPortInfo, with each adapter's maker and
+// description; access from the file permissions (Linux). The system's part is
+// in serialportsource_unix.cpp and serialportsource_win.cpp.
 class SystemSerialPortSource : public SerialPortSource
 {
 public:
     std::vector<SerialPortDetails> ports() const override;
     PortAccess access(const QString &device) const override;
+
+    // The device name a port is stored and opened by: the device path on
+    // Linux ("/dev/ttyUSB0"), the port's own name on Windows ("COM3").
+    static QString deviceOf(const QSerialPortInfo &info);
+
+    // Why opening `device` was refused for permission: allowed (then another
+    // program holds it) or not, with the device's group. Windows refuses a
+    // port for one reason only: another program has it open.
+    static PortAccess refusalOf(const QString &device);
 };

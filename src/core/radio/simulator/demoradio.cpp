@@ -5,13 +5,13 @@
 #include "core/radio/image/linkimage.h"
 #include "core/radio/image/memoryimage.h"
 #include "core/radio/ports/linksession.h"
-#include "core/radio/simulator/ptyradio.h"
+#include "core/radio/simulator/demoline.h"
 
 DemoRadio::DemoRadio(LinkSession &link, QObject *parent)
-    : QObject(parent), m_link(link), m_radio(std::make_unique<PtyRadio>())
+    : QObject(parent), m_link(link), m_radio(std::make_unique<DemoLine>(link))
 {
     // A disconnect fault takes the device away: it is no longer listed.
-    connect(m_radio.get(), &PtyRadio::disconnected, this,
+    connect(m_radio.get(), &DemoLine::disconnected, this,
             [this] { m_link.demoRadioDevice.clear(); });
 }
 

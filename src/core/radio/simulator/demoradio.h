@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/radio/simulator/demoline.h"
+
 #include <QObject>
 #include <memory>
 
-class PtyRadio;
 struct LinkSession;
 struct ProgramFolders;
 struct Configuration;
 
-// The built-in demo radio: a simulated radio on a pseudo-terminal, listed as
-// COM200 while it runs, so that Read and Write can be tried without hardware.
+// The built-in demo radio: a simulated radio on a line of its own (see
+// DemoLine), listed as COM200 while it runs, so that Read and Write can be tried without hardware.
 class DemoRadio : public QObject
 {
     Q_OBJECT
@@ -30,9 +31,9 @@ public:
                                               const QString &bandText);
     void stop();
 
-    PtyRadio &radio() { return *m_radio; }
+    DemoLine &radio() { return *m_radio; }
 
 private:
     LinkSession &m_link;
-    std::unique_ptr<PtyRadio> m_radio;
+    std::unique_ptr<DemoLine> m_radio;
 };

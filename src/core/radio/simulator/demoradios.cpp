@@ -5,8 +5,8 @@
 #include "core/radio/image/memoryimage.h"
 #include "core/radio/ports/comports.h"
 #include "core/radio/ports/linksession.h"
+#include "core/radio/simulator/demoline.h"
 #include "core/radio/simulator/demoradio.h"
-#include "core/radio/simulator/ptyradio.h"
 
 #include <QRegularExpression>
 
@@ -40,7 +40,7 @@ bool DemoRadios::start(int count, bool paced, QString *error)
     MemoryImage::Pack(
         DemoRadio::factoryConfiguration(m_link.settings.folders, m_link.profile.bandText), image);
     for (int i = 0; i < count; ++i) {
-        auto radio = std::make_unique<PtyRadio>();
+        auto radio = std::make_unique<DemoLine>(m_link);
         if (!radio->open(error)) {
             stop();
             return false;
@@ -48,7 +48,7 @@ bool DemoRadios::start(int count, bool paced, QString *error)
         radio->radio().memory() = image.bytes();
         radio->setPaced(paced);
         // A lost cable takes the device away: it is no longer listed.
-        connect(radio.get(), &PtyRadio::disconnected, this, &DemoRadios::publish);
+        connect(radio.get(), &DemoLine::disconnected, this, &DemoRadios::publish);
         m_radios.push_back(std::move(radio));
     }
     publish();

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "core/radio/simulator/demoline.h"
+
 #include <QObject>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
-class PtyRadio;
 class RadioSimulator;
 struct LinkSession;
 
 // A group of demo radios for writing to many radios at once: simulated radios
-// on pseudo-terminals, listed as COM200, COM201, ... while they run, each
+// on lines of their own (see DemoLine), listed as COM200, COM201, ... while they run, each
 // holding the factory configuration. Each can be told to fail in a way the
 // simulator knows, or to be swapped for the next radio.
 class DemoRadios : public QObject
@@ -29,7 +30,7 @@ public:
     void stop();
 
     int count() const { return int(m_radios.size()); }
-    PtyRadio &radio(int index) { return *m_radios.at(size_t(index)); }
+    DemoLine &radio(int index) { return *m_radios.at(size_t(index)); }
 
     // "COM201=silent": radio COM201 fails that way. The kinds: silent (no
     // answer), stop:N (silent from block N on), model (a wrong model), firmware (an incompatible
@@ -43,5 +44,5 @@ private:
     void publish();
 
     LinkSession &m_link;
-    std::vector<std::unique_ptr<PtyRadio>> m_radios;
+    std::vector<std::unique_ptr<DemoLine>> m_radios;
 };

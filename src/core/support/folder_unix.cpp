@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -53,5 +54,19 @@ std::optional<FileError> Folder::makeWritable(const QString &path)
     // access(2) knows about permissions, ACLs and read-only mounts.
     if (::access(QFile::encodeName(clean).constData(), W_OK | X_OK) != 0)
         return systemError(clean, errno);
+    return std::nullopt;
+}
+
+bool Folder::isWritable(const QString &path)
+{
+    // access(2) underneath: it knows about permissions, ACLs and read-only mounts.
+    const QFileInfo info(path);
+    return info.isDir() && info.isWritable();
+}
+
+std::optional<FileError> Folder::listError(const QString &path)
+{
+    if (::access(QFile::encodeName(path).constData(), R_OK | X_OK) != 0)
+        return systemError(path, errno);
     return std::nullopt;
 }
