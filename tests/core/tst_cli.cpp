@@ -223,6 +223,114 @@ private Q_SLOTS:
     {
         QCOMPARE(runCli({u"dump"_s, u"--frobnicate"_s, u"x.dat"_s}).err.count(u"frobnicate"_s), 1);
         QVERIFY(runCli({u"frobnicate"_s}).err.contains(u"unknown command 'frobnicate'"_s));
+        // What is echoed stays readable: one line, of a sensible length.
+        QCOMPARE(runCli({u"frob\nnicate"_s}).err.section(u'\n', 0, 0),
+                 u"unknown command 'frob nicate'"_s);
+        const QString pasted = u"begin"_s + QString(5000, u'x') + u"end"_s;
+        for (const QStringList &arguments :
+             {QStringList{pasted}, QStringList{u"dump"_s, u"--"_s + pasted, u"x.dat"_s},
+              QStringList{u"export"_s, u"x.dat"_s, u"-o"_s, u"-"_s, u"--band"_s, pasted}}) {
+            const CliRun run = runCli(arguments);
+            QCOMPARE(run.status, 2);
+            const QString first = run.err.section(u'\n', 0, 0);
+            QVERIFY2(first.size() <= 120 && first.contains(u"begin"_s) && first.contains(u"end"_s),
+                     qPrintable(first));
+        }
+    }
+
+    // Output that cannot be written, to a full disk or to a reader that went
+    // away, fails every command that prints (exit 2) and says why.
+    void outputThatCannotBeWrittenFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // IN: the pair of the tests, OTHER another
+        QTest::newRow("help") << QStringList{u"--help"_s};
+        QTest::newRow("dump") << QStringList{u"dump"_s, u"IN"_s};
+        QTest::newRow("pack") << QStringList{u"pack"_s, u"IN"_s, u"-o"_s, u"-"_s};
+        QTest::newRow("report") << QStringList{u"report"_s, u"IN"_s};
+        QTest::newRow("export") << QStringList{u"export"_s, u"IN"_s, u"-o"_s, u"-"_s};
+        QTest::newRow("diff") << QStringList{u"diff"_s, u"IN"_s, u"OTHER"_s, u"--all"_s};
+        QTest::newRow("group write")
+            << QStringList{u"write"_s, u"IN"_s, u"--demo-radios"_s, u"1"_s, u"--no-backup"_s};
+    }
+    void outputThatCannotBeWrittenFails()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        const QString other = dir.filePath(u"cb.dat"_s);
+        QCOMPARE(runCli({u"new"_s, u"-o"_s, other, u"--band"_s, u"0"_s}).status, 0);
+        arguments.replaceInStrings(u"OTHER"_s, other);
+        arguments.replaceInStrings(u"IN"_s, m_inputs.filePath(u"p.dat"_s));
+
+        const CliRun full = runCliWith(
+            arguments, [](QProcess &process) { process.setStandardOutputFile(u"/dev/full"_s); });
+        QCOMPARE(full.status, 2);
+        QVERIFY2(
+            full.err.endsWith(u"standard output could not be written: No space left on device\n"_s),
+            qPrintable(full.err));
+
+        int pipe[2];
+        QVERIFY(::pipe(pipe) == 0);
+        ::close(pipe[0]); // nobody reads
+        const CliRun closed = runCliWith(arguments, [&](QProcess &process) {
+            process.setChildProcessModifier([out = pipe[1]] { ::dup2(out, STDOUT_FILENO); });
+        });
+        ::close(pipe[1]);
+        QCOMPARE(closed.status, 2);
+        QVERIFY2(closed.err.endsWith(u"standard output could not be written: Broken pipe\n"_s),
+                 qPrintable(closed.err));
+    }
+
+    // Backups that cannot be listed fail (exit 1): that is no empty list.
+    void backupsThatCannotBeListedFail()
+    {
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(u"file"_s);
+        writeFile(blocker, "x");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_DATA_HOME"_s, blocker + u"/data"_s);
+        const CliRun run =
+            runCliIn(qEnvironmentVariable("QJ_TEST_PROGRAM_DIR"), {u"backups"_s}, environment);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, u"cannot read the backups folder "_s + blocker +
+                              u"/data/QJ6150/backups: Not a directory\n"_s);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    // What the program logs goes to the day's log, not among the messages,
+    // unless --verbose asks for it; a setting that decides what is kept is
+    // told once.
+    void logLinesGoToTheLog()
+    {
+        TestTree tree;
+        tree.installReleaseData();
+        QVERIFY(installCli(tree.programFolder()));
+        tree.writeFile(u"language/mysetup.ini"_s, "[language]\ncomPort=abc\nBackupCount=fifty\n");
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_DATA_HOME"_s, home.path());
+        const QString dat = tree.path(u"r.dat"_s);
+        const CliRun read = runCliIn(tree.programFolder(),
+                                     {u"read"_s, u"--demo-radio"_s, u"-o"_s, dat}, environment);
+        QCOMPARE(read.status, 0);
+        QCOMPARE(
+            read.err.count(u"note: The setting BackupCount=fifty is not a number: every backup "
+                           "is kept."_s),
+            1);
+        QVERIFY2(!read.err.contains(u"qj6150."_s), qPrintable(read.err));
+        QCOMPARE(QDir(home.filePath(u"QJ6150/backups"_s)).entryList({u"*-read.dat"_s}).size(), 1);
+        const QStringList logs = QDir(tree.programFolder()).entryList({u"log*.txt"_s});
+        QCOMPARE(logs.size(), 1);
+        const QString logged =
+            QString::fromUtf8(readAll(QDir(tree.programFolder()).filePath(logs.front())));
+        QVERIFY2(logged.contains(u"qj6150.data warning: ignoring setting"_s), qPrintable(logged));
+        QVERIFY(logged.contains(u"BackupCount=fifty"_s));
+
+        // The read kept the port it used.
+        tree.writeFile(u"language/mysetup.ini"_s, "[language]\ncomPort=abc\n");
+        const CliRun verbose =
+            runCliIn(tree.programFolder(), {u"dump"_s, dat, u"--verbose"_s}, environment);
+        QCOMPARE(verbose.status, 0);
+        QVERIFY2(verbose.err.contains(u"qj6150.data: ignoring setting"_s), qPrintable(verbose.err));
     }
 
     void helpGoesToStandardOutput()
@@ -420,7 +528,8 @@ private Q_SLOTS:
 
     // A pair whose channel file cannot give all its channels is not compared
     // (it would be compared with the defaults' channels in their place), nor
-    // sent to the radio unless the user says so. Nothing blocks on a FIFO.
+    // reported, exported or sent to the radio unless the user says so.
+    // Nothing blocks on a FIFO.
     void diffAndWriteNeedWholePairs_data()
     {
         QTest::addColumn<QString>("kind");
@@ -464,14 +573,21 @@ private Q_SLOTS:
             QVERIFY2(diff.err.contains(brokenFre + u": "_s + reason), qPrintable(diff.err));
         }
 
-        const QStringList write{u"write"_s, u"--demo-radio"_s, u"--no-backup"_s, broken};
-        const CliRun refused = runCli(write);
-        QCOMPARE(refused.status, 1);
-        QVERIFY2(refused.err.contains(brokenFre + u": "_s + reason), qPrintable(refused.err));
-        QVERIFY(refused.err.contains(u"--allow-missing-channels"_s));
-        QVERIFY(!refused.err.contains(u"Write Data Completed"_s));
-        const CliRun allowed = runCli(write + QStringList{u"--allow-missing-channels"_s});
-        QVERIFY2(allowed.status == 0, qPrintable(allowed.err));
+        const QList<std::pair<QStringList, int>> refusals{
+            {{u"write"_s, u"--demo-radio"_s, u"--no-backup"_s, broken}, 1},
+            {{u"report"_s, broken}, 2},
+            {{u"export"_s, broken, u"-o"_s, u"-"_s}, 2},
+        };
+        for (const auto &[command, status] : refusals) {
+            const CliRun refused = runCli(command);
+            QCOMPARE(refused.status, status);
+            QVERIFY(refused.out.isEmpty());
+            QVERIFY2(refused.err.contains(brokenFre + u": "_s + reason), qPrintable(refused.err));
+            QVERIFY(refused.err.contains(u"--allow-missing-channels"_s));
+            QVERIFY(!refused.err.contains(u"Write Data Completed"_s));
+            const CliRun allowed = runCli(command + QStringList{u"--allow-missing-channels"_s});
+            QVERIFY2(allowed.status == 0, qPrintable(allowed.err));
+        }
         // Whole pairs still compare and write as before.
         QCOMPARE(runCli({u"diff"_s, whole, whole}).status, 0);
         QCOMPARE(runCli({u"write"_s, u"--demo-radio"_s, u"--no-backup"_s, whole}).status, 0);

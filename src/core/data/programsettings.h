@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/data/inisettings.h"
 #include "core/i18n/language.h"
 #include "core/i18n/textpair.h"
-#include "core/support/inifile.h"
 
 #include <QString>
 
@@ -18,10 +18,8 @@ struct ProgramFolders
 // start procedure fills it in; the session owns it.
 struct ProgramSettings
 {
-    static constexpr auto kSection = "language";
-
     ProgramFolders folders;
-    IniFile ini;
+    IniSettings ini;
     Language language = Language::English;
     // The system's language, and the one the windows were last captioned in.
     Language systemLanguage = Language::English;
@@ -32,11 +30,4 @@ struct ProgramSettings
     QString stateNotice;
 
     QString text(const TextPair &pair) const { return pair.text(language); }
-
-    // A key of section "language" in the settings ini.
-    bool write(const QString &key, const QString &value) const
-    {
-        return ini.write(QString::fromLatin1(kSection), key, value);
-    }
-    QString read(const QString &key) const { return ini.read(QString::fromLatin1(kSection), key); }
 };

@@ -5,7 +5,6 @@
 #include "core/data/radiosettings.h"
 #include "core/support/folder.h"
 #include "core/support/logging.h"
-#include "core/support/numbertext.h"
 #include "core/support/pairedfilewriter.h"
 #include "core/support/safefile.h"
 
@@ -17,6 +16,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -55,10 +55,10 @@ QString imagePathOf(const QString &datPath)
 
 BackupStore::BackupStore(QString folder, int keep) : m_folder(std::move(folder)), m_keep(keep) {}
 
-BackupStore BackupStore::forSetting(const QString &backupCount)
+BackupStore BackupStore::forSetting(std::optional<int> backupCount)
 {
     // Below 1 keeps every set.
-    return BackupStore(defaultFolder(), NumberText::toInt16(backupCount).value_or(kDefaultKeep));
+    return BackupStore(defaultFolder(), backupCount.value_or(kDefaultKeep));
 }
 
 QString BackupStore::defaultFolder()
@@ -182,14 +182,21 @@ void BackupStore::rotate(Kind kind, const QString &justWritten, const QDateTime 
 
 std::optional<FileError> BackupStore::readError() const
 {
-    const QFileInfo info(m_folder);
-    if (info.isSymLink() && !info.exists())
-        return FileError{m_folder, FileError::Kind::LinkNowhere, 0};
-    if (!info.exists())
-        return std::nullopt; // no backup made yet
-    if (!info.isDir())
-        return FileError{m_folder, FileError::Kind::System, ENOTDIR};
     const QByteArray path = QFile::encodeName(m_folder);
+    struct stat info
+    {
+    };
+    // Only a folder that is not there is no fault: one behind a folder we may
+    // not search, or below a file, is one.
+    if (::stat(path.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return FileError{m_folder, FileError::Kind::System, errno};
+        if (::lstat(path.constData(), &info) == 0)
+            return FileError{m_folder, FileError::Kind::LinkNowhere, 0};
+        return std::nullopt; // no backup made yet
+    }
+    if (!S_ISDIR(info.st_mode))
+        return FileError{m_folder, FileError::Kind::System, ENOTDIR};
     if (::access(path.constData(), R_OK | X_OK) != 0)
         return FileError{m_folder, FileError::Kind::System, errno};
     return std::nullopt;

@@ -4,7 +4,6 @@
 #include "core/i18n/language.h"
 #include "core/session/session.h"
 #include "core/support/logging.h"
-#include "core/support/numbertext.h"
 #include "core/support/statelocation.h"
 
 #include <QDir>
@@ -18,16 +17,6 @@ Language languageForLocale(const QLocale &locale)
     const bool chinaChinese =
         locale.language() == QLocale::Chinese && locale.territory() == QLocale::China;
     return chinaChinese ? Language::Chinese : Language::English;
-}
-
-// A 16-bit value of the settings ini; missing or unreadable keys keep the fallback.
-qint16 readInt16(const Session &session, const QString &key, qint16 fallback)
-{
-    const QString text = session.settings.read(key);
-    const auto value = NumberText::toInt16(text);
-    if (!value && !text.isEmpty())
-        qCWarning(lcApp) << "ignoring setting" << key << "=" << text;
-    return value.value_or(fallback);
 }
 
 } // namespace
@@ -51,9 +40,9 @@ std::unique_ptr<Session> startSession(const StartOptions &options)
         StateLocation::resolve(session->settings.folders.base, session->settings.folders.program);
     state.prepare();
     qCInfo(lcApp).noquote() << state.description();
-    session->settings.ini =
-        IniFile(state.settingsPath(),
-                state.settingsWritable() ? IniFile::Access::ReadWrite : IniFile::Access::ReadOnly);
+    session->settings.ini.setFile(IniFile(state.settingsPath(), state.settingsWritable()
+                                                                    ? IniFile::Access::ReadWrite
+                                                                    : IniFile::Access::ReadOnly));
     session->settings.stateNotice = state.notice();
     session->settings.folders.executableName = options.programFileName;
     session->link.dailyLog = DailyLog(state.logFolder(), options.clock);
@@ -71,31 +60,30 @@ std::unique_ptr<Session> startSession(const StartOptions &options)
 
     session->settings.systemLanguage = languageForLocale(options.systemLocale);
     // The language chosen last time; the system's only until one was chosen.
+    const IniSettings &ini = session->settings.ini;
     const Language stored =
-        languageFromNumber(readInt16(*session, u"CurrentLanguage"_s, languageSlot(Language::None)));
+        languageFromNumber(ini.languageSlot().value_or(languageSlot(Language::None)));
     session->settings.language =
         stored == Language::None ? session->settings.systemLanguage : stored;
     session->settings.appliedLanguage = session->settings.language;
     session->link.notices.clear();
 
-    session->settings.firstRun = readInt16(*session, u"IsFirstRun"_s, 0) != 0;
+    session->settings.firstRun = ini.firstRun();
 
     session->profile.modelName = u"QJ615"_s;
     session->document.unrecorded().settings.Band = 1;
     session->profile.bandText = FrequencyPlan::hfBandText();
 
-    session->link.ports.portNumber =
-        readInt16(*session, u"comPort"_s, session->link.ports.portNumber);
-    session->link.ports.handshaking =
-        readInt16(*session, u"Handshaking"_s, session->link.ports.handshaking);
-    session->link.ports.stopBits = readInt16(*session, u"StopBit"_s, session->link.ports.stopBits);
+    PortSettings &ports = session->link.ports;
+    ports.portNumber = ini.comPort().value_or(ports.portNumber);
+    ports.handshaking = ini.handshaking().value_or(ports.handshaking);
+    ports.stopBits = ini.stopBits().value_or(ports.stopBits);
 
     if (options.writeSettings) {
         if (session->settings.firstRun)
-            session->settings.write(u"IsFirstRun"_s, u"0"_s);
-        session->settings.write(u"comPort"_s, QString::number(session->link.ports.portNumber));
-        session->settings.write(u"CurrentLanguage"_s,
-                                QString::number(languageSlot(session->settings.language)));
+            ini.setFirstRunDone();
+        ini.setComPort(ports.portNumber);
+        ini.setLanguageSlot(languageSlot(session->settings.language));
     }
 
     session->profile.setBandText(session->profile.bandText);

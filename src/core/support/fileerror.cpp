@@ -11,8 +11,20 @@ QString FileError::reason() const
         return QStringLiteral("a link to a file that does not exist");
     case Kind::Busy:
         return QStringLiteral("the file is being saved by another program; try again");
+    case Kind::InterruptedSave:
+        return QStringLiteral("an interrupted save was found; open it from an account that can "
+                              "write the folder");
     case Kind::System:
         break;
     }
     return qt_error_string(errnoValue);
+}
+
+QString FileError::text() const
+{
+    if (kind == Kind::InterruptedSave)
+        return QStringLiteral("an interrupted save of %1 was found; open it from an account that "
+                              "can write the folder")
+            .arg(path);
+    return path + QStringLiteral(": ") + reason();
 }

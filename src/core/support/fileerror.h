@@ -10,7 +10,10 @@ struct FileError
         System,      // errno holds the system's reason
         NotRegular,  // a device node, FIFO, folder or socket where a file was expected
         LinkNowhere, // a symbolic link whose target does not exist
-        Busy         // another program is saving the file
+        Busy,        // another program is saving the file
+        // a save of the pair that stopped half-way, which only a program that
+        // may change the folder can finish or undo
+        InterruptedSave
     };
 
     QString path;
@@ -20,5 +23,5 @@ struct FileError
     // The reason in English, as the system words it.
     QString reason() const;
     // "path: reason"
-    QString text() const { return path + QStringLiteral(": ") + reason(); }
+    QString text() const;
 };

@@ -290,6 +290,12 @@ std::optional<FileError> SafeFile::syncFolderOf(const QString &path)
     return std::nullopt;
 }
 
+bool SafeFile::canChangeFolderOf(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    return ::faccessat(AT_FDCWD, nativePath(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 std::optional<FileError> SafeFile::write(const QString &path, const QByteArray &bytes)
 {
     const Output out = resolveOutput(path);

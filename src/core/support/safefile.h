@@ -57,6 +57,9 @@ public:
     // file system has no hard links.
     static std::optional<FileError> keepAs(const QString &path, const QString &copyPath);
     static std::optional<FileError> syncFolderOf(const QString &path);
+    // Whether this program (its effective user) may make, rename and remove
+    // files in the folder of `path`.
+    static bool canChangeFolderOf(const QString &path);
     static bool exists(const QString &path);
     // Permission bits of an existing file, or -1.
     static int modeOf(const QString &path);

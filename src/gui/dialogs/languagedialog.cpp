@@ -72,7 +72,6 @@ void LanguageDialog::accept()
         m_session.settings.appliedLanguage = m_session.settings.language;
         m_session.settings.language = chosen;
     }
-    m_session.settings.write(u"CurrentLanguage"_s,
-                             QString::number(languageSlot(m_session.settings.language)));
+    m_session.settings.ini.setLanguageSlot(languageSlot(m_session.settings.language));
     QDialog::accept();
 }

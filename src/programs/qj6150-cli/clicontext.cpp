@@ -17,6 +17,9 @@ CliContext::CliContext(bool writeSettings)
     options.programFolder = QCoreApplication::applicationDirPath();
     options.programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_session = startSession(options);
+    // What the window's status bar would say.
+    QObject::connect(m_session.get(), &Session::statusNotice, m_session.get(),
+                     [](const QString &text) { error(u"note: "_s + text); });
     // Said once, and the command goes on: it needs neither.
     if (const QString &notice = m_session->settings.stateNotice; !notice.isEmpty())
         error(u"note: "_s + notice);

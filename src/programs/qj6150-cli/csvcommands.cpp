@@ -15,7 +15,6 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
@@ -23,8 +22,10 @@ namespace {
 
 const QString kExportUsage =
     u"usage: qj6150-cli export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] "
-    "[--format qj|chirp]\n"
-    "  chirp files hold one group: --group is needed (the band follows from the name)"_s;
+    "[--format qj|chirp] [--allow-missing-channels]\n"
+    "  chirp files hold one group: --group is needed (the band follows from the name)\n"
+    "  a pair whose .fre is missing or short is refused unless --allow-missing-channels\n"
+    "  is given"_s;
 const QString kImportUsage =
     u"usage: qj6150-cli import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] "
     "[--band CB|HF --group NAME] [--merge]\n"
@@ -62,7 +63,7 @@ QString groupProblem(const QString &name, int bandAskedFor)
 {
     const int other = bandAskedFor == Model::kCbBand ? Model::kHfBand : Model::kCbBand;
     if (!ChannelGroups::groupList(other).contains(name.toUpper()))
-        return u"unknown group '%1'"_s.arg(name);
+        return u"unknown group '%1'"_s.arg(CliArguments::shown(name));
     return CsvMessages::text(CsvMessage::GroupOfOtherBand, Language::English)
         .arg(name.toUpper(), ChannelCsv::kBands.value(other),
              ChannelCsv::kBands.value(bandAskedFor),
@@ -74,7 +75,8 @@ Choice choose(const QCommandLineParser &parser, const Options &options)
     Choice choice;
     const QString format = parser.value(options.format).toLower();
     if (parser.isSet(options.format) && format != u"qj"_s && format != u"chirp"_s) {
-        choice.problem = u"unknown format '%1' (qj or chirp)"_s.arg(parser.value(options.format));
+        choice.problem = u"unknown format '%1' (qj or chirp)"_s.arg(
+            CliArguments::shown(parser.value(options.format)));
         return choice;
     }
     if (parser.isSet(options.format))
@@ -82,7 +84,8 @@ Choice choose(const QCommandLineParser &parser, const Options &options)
     if (parser.isSet(options.band)) {
         const QString band = parser.value(options.band).toUpper();
         if (band != u"CB"_s && band != u"HF"_s) {
-            choice.problem = u"unknown band '%1' (CB or HF)"_s.arg(parser.value(options.band));
+            choice.problem = u"unknown band '%1' (CB or HF)"_s.arg(
+                CliArguments::shown(parser.value(options.band)));
             return choice;
         }
         choice.selection.band = band == u"CB"_s ? Model::kCbBand : Model::kHfBand;
@@ -100,9 +103,10 @@ Choice choose(const QCommandLineParser &parser, const Options &options)
             }
         }
         if (!choice.selection.group) {
-            choice.problem = choice.selection.band
-                                 ? groupProblem(parser.value(options.group), *choice.selection.band)
-                                 : u"unknown group '%1'"_s.arg(parser.value(options.group));
+            choice.problem =
+                choice.selection.band
+                    ? groupProblem(parser.value(options.group), *choice.selection.band)
+                    : u"unknown group '%1'"_s.arg(CliArguments::shown(parser.value(options.group)));
             return choice;
         }
     }
@@ -132,6 +136,7 @@ int runExport(CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     const Options options;
     options.addTo(parser);
+    parser.addOption(allowMissingChannelsOption());
     if (!parser.parse(arguments) || !parser.isSet(options.output) ||
         parser.value(options.output).isEmpty() || parser.positionalArguments().size() != 1)
         return CliArguments::usageError(parser, kExportUsage);
@@ -145,8 +150,9 @@ int runExport(CliContext &context, const QStringList &arguments)
     // Only CSV is written, and never onto the pair it comes from.
     if (!CliArguments::isStandardOutput(outputPath) &&
         QFileInfo(outputPath).suffix().compare(u"csv"_s, Qt::CaseInsensitive) != 0)
-        return CliArguments::usageError(u"%1: the output's name must end in .csv"_s.arg(outputPath),
-                                        kExportUsage);
+        return CliArguments::usageError(
+            u"%1: the output's name must end in .csv"_s.arg(CliArguments::shown(outputPath)),
+            kExportUsage);
     if (const QString problem =
             CliArguments::ownInputProblem({outputPath}, CliArguments::pairOf(dataPath));
         !problem.isEmpty())
@@ -158,6 +164,9 @@ int runExport(CliContext &context, const QStringList &arguments)
     if (const QString problem = layoutProblem(format, choice, parser, options, false);
         !problem.isEmpty())
         return CliArguments::usageError(problem, kExportUsage);
+    // The channels a pair lacks would be exported as the defaults' ones.
+    if (refusedAsNotWhole(parser, dataPath, u"exported"_s, u"exports"_s))
+        return kUsage;
     context.enterSession();
     if (!openDataFile(context, dataPath))
         return kFailure;
@@ -221,8 +230,7 @@ int runImport(CliContext &context, const QStringList &arguments)
     if (!session.dataFiles().SaveDataFile(QFileInfo(outputPath).absoluteFilePath(),
                                           context.prompts()))
         return kFailure;
-    QTextStream out(stdout);
     for (const ChannelCsv::GroupTally &tally : result.tallies)
-        out << ChannelCsv::tallyText(tally, Language::English) << '\n';
+        CliArguments::print(ChannelCsv::tallyText(tally, Language::English) + u'\n');
     return kSuccess;
 }

@@ -36,8 +36,9 @@ int runDump(CliContext &context, const QStringList &arguments)
     }
     // Channels missing from the pair would be dumped as empty records.
     if (!pair.channelProblem.isEmpty()) {
-        CliContext::error(u"cannot dump %1: its channel file is not whole\n"_s.arg(path) +
-                          pair.channelProblem);
+        CliContext::error(
+            u"cannot dump %1: its channel file is not whole\n"_s.arg(CliArguments::shown(path)) +
+            pair.channelProblem);
         return kFailure;
     }
     return CliArguments::writeOutput(context, u"-"_s, ConfigurationJson::toText(pair.config))

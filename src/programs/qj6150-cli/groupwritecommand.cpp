@@ -12,7 +12,6 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QSocketNotifier>
-#include <QTextStream>
 #include <optional>
 #include <unistd.h>
 
@@ -24,7 +23,7 @@ namespace {
 
 void say(const QString &line)
 {
-    QTextStream(stdout) << line << '\n';
+    CliArguments::print(line + u'\n');
 }
 
 } // namespace
@@ -83,7 +82,8 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     for (const QString &text : parser.values(port)) {
         const auto number = CliArguments::portNumber(text);
         if (!number)
-            return CliArguments::usageError(u"%1: not a port (COMn)"_s.arg(text), usage);
+            return CliArguments::usageError(
+                u"%1: not a port (COMn)"_s.arg(CliArguments::shown(text)), usage);
         targets.push_back({*number, {}});
     }
     for (const QString &path : parser.values(device)) {
@@ -101,8 +101,8 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     for (size_t i = 0; i < targets.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
             if (targets[i].label() == targets[j].label())
-                return CliArguments::usageError(u"%1 is given twice"_s.arg(targets[i].label()),
-                                                usage);
+                return CliArguments::usageError(
+                    u"%1 is given twice"_s.arg(CliArguments::shown(targets[i].label())), usage);
         }
     }
 
@@ -119,7 +119,26 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
         }
         for (const QString &spec : parser.values(demoFaultOption())) {
             if (!demos.applyFault(spec, &error))
-                return CliArguments::usageError(error, usage);
+                return CliArguments::usageError(error.replace(spec, CliArguments::shown(spec)),
+                                                usage);
+        }
+    }
+
+    // One cable under two names (a /dev/serial/by-id/ link and its port, a COM
+    // number and its device) would be written twice at once.
+    const auto deviceOf = [&](const RadioWriteTarget &target) {
+        return target.device.isEmpty() ? session.link.deviceForPort(target.portNumber)
+                                       : target.device;
+    };
+    for (size_t i = 0; i < targets.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            const QString device = deviceOf(targets[j]);
+            if (!device.isEmpty() && ComPorts::sameDevice(device, deviceOf(targets[i])))
+                return CliArguments::usageError(
+                    u"%1 and %2 are the same port (%3): name it once"_s.arg(
+                        CliArguments::shown(targets[j].label()),
+                        CliArguments::shown(targets[i].label()), CliArguments::shown(device)),
+                    usage);
         }
     }
 
@@ -129,7 +148,7 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     setup.verify = verify;
     setup.repeat = parser.isSet(repeatOption());
     if (backups)
-        setup.backups = BackupStore::forSetting(session.settings.read(u"BackupCount"_s));
+        setup.backups = BackupStore::forSetting(session.settings.ini.backupCount());
     GroupWrite group(session.link, std::move(setup));
     const Language language = session.settings.language;
     QObject::connect(&group, &GroupWrite::backupFailed, &group,

@@ -28,6 +28,28 @@ QString missingChannelsProblem(const QString &path)
     return pair.error.isEmpty() ? pair.channelProblem : QString();
 }
 
+const QCommandLineOption &allowMissingChannelsOption()
+{
+    static const QCommandLineOption option(u"allow-missing-channels"_s,
+                                           u"take a pair whose channel file is missing or short"_s);
+    return option;
+}
+
+bool refusedAsNotWhole(const QCommandLineParser &parser, const QString &path, const QString &done,
+                       const QString &does)
+{
+    if (parser.isSet(allowMissingChannelsOption()))
+        return false;
+    const QString problem = missingChannelsProblem(path);
+    if (problem.isEmpty())
+        return false;
+    CliContext::error(
+        u"not %1: the channel file of %2 is not whole\n"_s.arg(done, CliArguments::shown(path)) +
+        problem + u"\n--allow-missing-channels "_s + does +
+        u" it with the channels it lacks taken from the defaults"_s);
+    return true;
+}
+
 bool writeImageFile(CliContext &context, const QString &path, const LinkImage &image)
 {
     return CliArguments::writeOutput(context, path, image.bytes());

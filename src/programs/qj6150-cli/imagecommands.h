@@ -4,6 +4,8 @@
 
 class CliContext;
 class LinkImage;
+class QCommandLineOption;
+class QCommandLineParser;
 
 // pack FILE.dat -o IMAGE.bin: the radio's memory image of a data file, as a
 // write would send it.
@@ -23,3 +25,13 @@ bool openDataFile(CliContext &context, const QString &path);
 // short, not a regular file); empty when it can, or when the data file itself
 // cannot be read (opening it says why).
 QString missingChannelsProblem(const QString &path);
+
+// The option that lets a command take such a pair, with the defaults' channels
+// in place of the ones it lacks.
+const QCommandLineOption &allowMissingChannelsOption();
+// Says on stderr why the pair is refused, naming its channel file, when it is
+// not whole and the option is not given: "not <done>: ...", and what the
+// option would do ("<does> it with the channels it lacks taken from the
+// defaults"). False when the command may go on.
+bool refusedAsNotWhole(const QCommandLineParser &parser, const QString &path, const QString &done,
+                       const QString &does);

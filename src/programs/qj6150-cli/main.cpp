@@ -1,5 +1,7 @@
+#include "core/session/session.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
+#include "programs/qj6150-cli/clilog.h"
 #include "programs/qj6150-cli/csvcommands.h"
 #include "programs/qj6150-cli/filecommands.h"
 #include "programs/qj6150-cli/imagecommands.h"
@@ -8,7 +10,7 @@
 #include "programs/qj6150-cli/safetycommands.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
+#include <csignal>
 #include <functional>
 #include <map>
 
@@ -70,10 +72,15 @@ const QString kUsageText =
     "                                 file error, a missing or short .fre included\n"
     "                                 (--all: also file-only fields)\n"
     "  backups                        the automatic backups of transfers, newest first\n"
-    "  report FILE.dat [-o OUT.html|-] the printable report of a data file as HTML\n"
+    "  report FILE.dat [-o OUT.html|-] [--allow-missing-channels]\n"
+    "                                 the printable report of a data file as HTML\n"
     "  export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] [--format qj|chirp]\n"
+    "         [--allow-missing-channels]\n"
     "                                 the channels as CSV (chirp: one group); cells\n"
     "                                 a spreadsheet would evaluate get a leading '\n"
+    "                                 report and export refuse a pair whose .fre is\n"
+    "                                 missing or short (exit 2) unless\n"
+    "                                 --allow-missing-channels is given\n"
     "  import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]\n"
     "                                 a CSV channel list applied and saved as OUT.dat;\n"
     "                                 on any error nothing is written (exit 1);\n"
@@ -83,13 +90,16 @@ const QString kUsageText =
     "                                 at once unless ports are named); --demo-paced\n"
     "                                 at the speed of a real cable; --demo-fault\n"
     "                                 COMn=silent|model|firmware|drop|cable|swap:N\n"
+    "  --verbose                      also print the lines of the log on stderr\n"
     "  --help                         this text\n"
     "\n"
     "Data files are named NAME.dat; the channels are kept beside it in NAME.fre.\n"
     "No command writes onto a file it reads (its .dat, .fre, image or CSV, by any\n"
     "name or link): such an output is a usage error and nothing is written.\n"
     "read and write keep a backup of every transfer in ~/.local/share/QJ6150/backups.\n"
-    "Messages go to stderr. Exit status: 0 success, 1 failure, 2 usage error."_s;
+    "Messages go to stderr; what the program logs goes to the day's log (--verbose\n"
+    "shows it). Exit status: 0 success, 1 failure, 2 usage error or an output that\n"
+    "could not be written."_s;
 
 bool asksForHelp(const QStringList &arguments)
 {
@@ -97,24 +107,47 @@ bool asksForHelp(const QStringList &arguments)
            arguments.value(1) == u"help"_s;
 }
 
+// Unix: a reader of our output that went away (a closed pipe) makes the write
+// fail with a reason, instead of ending the program without a word.
+void failWritesToClosedPipes()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+// The command's status, unless its output could not be written whole.
+int finished(int status)
+{
+    if (const QString problem = CliArguments::outputProblem(); !problem.isEmpty()) {
+        CliContext::error(problem);
+        return kUsage;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    failWritesToClosedPipes();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"qj6150-cli"_s);
     QStringList arguments = QCoreApplication::arguments();
+    // Taken by every command.
+    const bool verbose = arguments.removeAll(u"--verbose"_s) > 0;
+    CliLog log(verbose);
     if (asksForHelp(arguments)) {
-        QTextStream(stdout) << kUsageText << '\n';
-        return kSuccess;
+        CliArguments::print(kUsageText + u'\n');
+        return finished(kSuccess);
     }
     if (arguments.size() < 2)
         return CliArguments::usageError(QString(), kUsageText);
     const auto command = commands().find(arguments.at(1));
     if (command == commands().end())
-        return CliArguments::usageError(u"unknown command '%1'"_s.arg(arguments.at(1)), kUsageText);
+        return CliArguments::usageError(
+            u"unknown command '%1'"_s.arg(CliArguments::shown(arguments.at(1))), kUsageText);
     // The command's own parser sees "<program> <options...>".
     arguments.removeAt(1);
     CliContext context(command->second.writesSettings);
-    return command->second.run(context, arguments);
+    log.setLog(context.session().link.dailyLog);
+    return finished(command->second.run(context, arguments));
 }

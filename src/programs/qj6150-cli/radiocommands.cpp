@@ -65,7 +65,7 @@ public:
                                            : ComPorts::kDemoRadioNumber);
         if (!parser.isSet(kNoBackup))
             m_workflow.setBackups(TransferWorkflow::Backups{
-                BackupStore::forSetting(session.settings.read(u"BackupCount"_s)),
+                BackupStore::forSetting(session.settings.ini.backupCount()),
                 session.profile.modelName});
         QObject::connect(
             &m_workflow, &TransferWorkflow::backupFailed, &m_workflow,
@@ -160,9 +160,7 @@ int runWrite(CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption verify(u"verify"_s, u"read the radio back and compare"_s);
-    const QCommandLineOption allowMissing(u"allow-missing-channels"_s,
-                                          u"write a pair whose channel file is missing or short"_s);
-    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify, allowMissing,
+    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify, allowMissingChannelsOption(),
                        GroupWriteCommand::repeatOption(), GroupWriteCommand::demoRadiosOption(),
                        GroupWriteCommand::demoPacedOption(), GroupWriteCommand::demoFaultOption()});
     const QString usage =
@@ -180,15 +178,8 @@ int runWrite(CliContext &context, const QStringList &arguments)
         return CliArguments::usageError(problem, usage);
     const QString dataPath = parser.positionalArguments().front();
     // The channels a pair lacks would go to the radio as the defaults' ones.
-    if (!parser.isSet(allowMissing)) {
-        if (const QString problem = missingChannelsProblem(dataPath); !problem.isEmpty()) {
-            CliContext::error(
-                u"not written: the channel file of %1 is not whole\n"_s.arg(dataPath) + problem +
-                u"\n--allow-missing-channels writes it with the channels it lacks "
-                "taken from the defaults"_s);
-            return kFailure;
-        }
-    }
+    if (refusedAsNotWhole(parser, dataPath, u"written"_s, u"writes"_s))
+        return kFailure;
     if (group)
         return GroupWriteCommand::run(context, parser, dataPath, kPort, kDevice,
                                       parser.isSet(verify), !parser.isSet(kNoBackup), usage);

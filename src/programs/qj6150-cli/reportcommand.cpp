@@ -5,6 +5,7 @@
 #include "core/session/session.h"
 #include "programs/qj6150-cli/cliarguments.h"
 #include "programs/qj6150-cli/clicontext.h"
+#include "programs/qj6150-cli/imagecommands.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -14,8 +15,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kUsageText =
-    u"usage: qj6150-cli report FILE.dat [-o OUT.html|-]\n"
-    "  PDF is made by the desktop program (File > Export PDF) or by printing the HTML."_s;
+    u"usage: qj6150-cli report FILE.dat [-o OUT.html|-] [--allow-missing-channels]\n"
+    "  PDF is made by the desktop program (File > Export PDF) or by printing the HTML.\n"
+    "  A pair whose .fre is missing or short is refused unless --allow-missing-channels\n"
+    "  is given."_s;
 
 } // namespace
 
@@ -23,7 +26,7 @@ int runReport(CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption output(u"o"_s, u"HTML file to write, - for stdout"_s, u"file"_s);
-    parser.addOption(output);
+    parser.addOptions({output, allowMissingChannelsOption()});
     parser.addPositionalArgument(u"file"_s, u"data file (.dat)"_s);
     const bool parsed = parser.parse(arguments);
     const QString target = parser.isSet(output) ? parser.value(output) : u"-"_s;
@@ -39,6 +42,10 @@ int runReport(CliContext &context, const QStringList &arguments)
             {target}, CliArguments::pairOf(parser.positionalArguments().front()));
         !problem.isEmpty())
         return CliArguments::usageError(problem, kUsageText);
+    // The channels a pair lacks would be reported as the defaults' ones.
+    if (refusedAsNotWhole(parser, parser.positionalArguments().front(), u"reported"_s,
+                          u"reports"_s))
+        return kUsage;
     context.enterSession();
     Session &session = context.session();
     if (!session.dataFiles().OpenDataFile(

@@ -10,7 +10,6 @@
 #include "programs/qj6150-cli/imagecommands.h"
 
 #include <QCommandLineParser>
-#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +34,8 @@ int runDiff(CliContext &context, const QStringList &arguments)
     // their place, and could be called identical to a whole one.
     for (const QString &file : dataFiles) {
         if (const QString problem = missingChannelsProblem(file); !problem.isEmpty()) {
-            CliContext::error(u"cannot compare %1: its channel file is not whole\n"_s.arg(file) +
+            CliContext::error(u"cannot compare %1: its channel file is not whole\n"_s.arg(
+                                  CliArguments::shown(file)) +
                               problem);
             return kUsage;
         }
@@ -65,9 +65,8 @@ int runDiff(CliContext &context, const QStringList &arguments)
     const auto differences = ConfigurationDiff::compare(
         *mine, *theirs, Language::English,
         parser.isSet(all) ? ConfigurationDiff::Scope::All : ConfigurationDiff::Scope::Radio);
-    QTextStream out(stdout);
     for (const QString &line : ConfigurationDiff::lines(differences, Language::English))
-        out << line << '\n';
+        CliArguments::print(line + u'\n');
     return differences.empty() ? kSuccess : kFailure;
 }
 
@@ -77,16 +76,16 @@ int runBackups(CliContext &context, const QStringList &arguments)
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
         return CliArguments::usageError(parser, u"usage: qj6150-cli backups"_s);
     (void)context;
-    QTextStream out(stdout);
     const BackupStore store(BackupStore::defaultFolder());
     if (const auto failure = store.readError()) {
-        QTextStream(stderr) << "cannot read the backups folder " << failure->text() << '\n';
+        CliContext::error(u"cannot read the backups folder "_s + failure->text());
         return kFailure;
     }
     for (const BackupStore::Entry &entry : store.list()) {
-        out << entry.datPath << '\t' << entry.when.toString(u"yyyy-MM-dd HH:mm:ss"_s) << '\t'
-            << BackupStore::kindName(entry.kind) << '\t' << (entry.band == 0 ? "CB" : "HF") << '\t'
-            << entry.channelsInUse << '\n';
+        CliArguments::print(entry.datPath + u'\t' + entry.when.toString(u"yyyy-MM-dd HH:mm:ss"_s) +
+                            u'\t' + BackupStore::kindName(entry.kind) + u'\t' +
+                            (entry.band == 0 ? u"CB"_s : u"HF"_s) + u'\t' +
+                            QString::number(entry.channelsInUse) + u'\n');
     }
     return kSuccess;
 }
