@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kUsageText =
+const QString kReportUsage =
     u"usage: qj6150-cli report FILE.dat [-o OUT.html|-] [--allow-missing-channels]\n"
     "  PDF is made by the desktop program (File > Export PDF) or by printing the HTML.\n"
     "  A pair whose .fre is missing or short is refused unless --allow-missing-channels\n"
@@ -34,14 +34,14 @@ int runReport(CliContext &context, const QStringList &arguments)
     const QString suffix = QFileInfo(target).suffix().toLower();
     if (!parsed || parser.positionalArguments().size() != 1 || target.isEmpty() ||
         (target != u"-"_s && suffix != u"html"_s && suffix != u"htm"_s))
-        return CliArguments::usageError(parser, kUsageText);
+        return CliArguments::usageError(parser, kReportUsage);
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
         !problem.isEmpty())
-        return CliArguments::usageError(problem, kUsageText);
+        return CliArguments::usageError(problem, kReportUsage);
     if (const QString problem = CliArguments::ownInputProblem(
             {target}, CliArguments::pairOf(parser.positionalArguments().front()));
         !problem.isEmpty())
-        return CliArguments::usageError(problem, kUsageText);
+        return CliArguments::usageError(problem, kReportUsage);
     // The channels a pair lacks would be reported as the defaults' ones.
     if (refusedAsNotWhole(parser, parser.positionalArguments().front(), u"reported"_s,
                           u"reports"_s))
