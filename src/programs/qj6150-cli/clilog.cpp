@@ -12,6 +12,10 @@ namespace {
 // Lines kept while the session starts; its log is known a moment later.
 constexpr qsizetype kMostWaiting = 200;
 
+// Set while a line is written to the log: what the log itself logs then (a
+// line it could not write) must not come back to it.
+thread_local bool writing = false;
+
 CliLog *&active()
 {
     static CliLog *log = nullptr;
@@ -57,8 +61,10 @@ void CliLog::setLog(const DailyLog &log)
 {
     const QMutexLocker lock(&m_mutex);
     m_log = log;
+    writing = true;
     for (const auto &[caption, text] : std::as_const(m_waiting))
         m_log->writeLine(caption, text);
+    writing = false;
     m_waiting.clear();
 }
 
@@ -80,12 +86,14 @@ void CliLog::take(QtMsgType type, const QMessageLogContext &context, const QStri
 {
     const QString caption =
         QString::fromUtf8(context.category ? context.category : "default") + u' ' + levelOf(type);
-    {
+    if (!writing) {
         const QMutexLocker lock(&m_mutex);
+        writing = true;
         if (m_log)
             m_log->writeLine(caption, text);
         else if (m_waiting.size() < kMostWaiting)
             m_waiting.append({caption, text});
+        writing = false;
     }
     if (m_verbose) {
         const QByteArray line = qFormatLogMessage(type, context, text).toLocal8Bit() + '\n';
