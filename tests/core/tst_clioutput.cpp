@@ -117,7 +117,7 @@ private Q_SLOTS:
         const QString dat = tree.path(u"r.dat"_s);
         const CliRun read = runCliIn(tree.programFolder(),
                                      {u"read"_s, u"--demo-radio"_s, u"-o"_s, dat}, environment);
-        QCOMPARE(read.status, 0);
+        QVERIFY2(read.status == 0, qPrintable(read.err));
         QCOMPARE(
             read.err.count(u"note: The setting BackupCount=fifty is not a number: every backup "
                            "is kept."_s),
