@@ -8,7 +8,8 @@ now) and fails, naming context and source, on a catalogue that
   - lacks a text of the code, or keeps one the code no longer has;
   - has a text unfinished or empty;
   - has placeholders (%1, %2, ...) other than its source's;
-  - drops or adds the line breaks of a text that has them;
+  - drops or adds the line breaks of a message box's text (CR LF), or runs a
+    longer text into one line;
   - gives a caption with one shortcut ("&File") none or several.
 Shortcut clashes inside one menu are checked by the layout test, which sees
 the menus as they are built.
@@ -72,8 +73,12 @@ def check(ts, code_texts):
             problems.append('placeholders %s, source has %s: %s' %
                             (' '.join(placeholders(text)) or 'none',
                              ' '.join(placeholders(source)) or 'none', where))
-        if '\n' in source and source.count('\n') != text.count('\n'):
+        # A message box's lines (CR LF) stand as they are; a longer text (a
+        # usage text) may be wrapped anew, but not run into one line.
+        if '\r\n' in source and source.count('\r\n') != text.count('\r\n'):
             problems.append('line breaks differ: ' + where)
+        elif '\n' in source and '\n' not in text:
+            problems.append('line breaks lost: ' + where)
         if shortcuts(source) == 1 and shortcuts(text) != 1:
             problems.append('one shortcut letter expected, %d found: %s' % (shortcuts(text), where))
     for context, source in sorted(code_texts - seen):

@@ -223,6 +223,19 @@ private Q_SLOTS:
     {
         QCOMPARE(runCli({u"dump"_s, u"--frobnicate"_s, u"x.dat"_s}).err.count(u"frobnicate"_s), 1);
         QVERIFY(runCli({u"frobnicate"_s}).err.contains(u"unknown command 'frobnicate'"_s));
+        // What is echoed stays readable: one line, of a sensible length.
+        QCOMPARE(runCli({u"frob\nnicate"_s}).err.section(u'\n', 0, 0),
+                 u"unknown command 'frob nicate'"_s);
+        const QString pasted = u"begin"_s + QString(5000, u'x') + u"end"_s;
+        for (const QStringList &arguments :
+             {QStringList{pasted}, QStringList{u"dump"_s, u"--"_s + pasted, u"x.dat"_s},
+              QStringList{u"export"_s, u"x.dat"_s, u"-o"_s, u"-"_s, u"--band"_s, pasted}}) {
+            const CliRun run = runCli(arguments);
+            QCOMPARE(run.status, 2);
+            const QString first = run.err.section(u'\n', 0, 0);
+            QVERIFY2(first.size() <= 120 && first.contains(u"begin"_s) && first.contains(u"end"_s),
+                     qPrintable(first));
+        }
     }
 
     void helpGoesToStandardOutput()
@@ -420,7 +433,8 @@ private Q_SLOTS:
 
     // A pair whose channel file cannot give all its channels is not compared
     // (it would be compared with the defaults' channels in their place), nor
-    // sent to the radio unless the user says so. Nothing blocks on a FIFO.
+    // reported, exported or sent to the radio unless the user says so.
+    // Nothing blocks on a FIFO.
     void diffAndWriteNeedWholePairs_data()
     {
         QTest::addColumn<QString>("kind");
@@ -464,14 +478,21 @@ private Q_SLOTS:
             QVERIFY2(diff.err.contains(brokenFre + u": "_s + reason), qPrintable(diff.err));
         }
 
-        const QStringList write{u"write"_s, u"--demo-radio"_s, u"--no-backup"_s, broken};
-        const CliRun refused = runCli(write);
-        QCOMPARE(refused.status, 1);
-        QVERIFY2(refused.err.contains(brokenFre + u": "_s + reason), qPrintable(refused.err));
-        QVERIFY(refused.err.contains(u"--allow-missing-channels"_s));
-        QVERIFY(!refused.err.contains(u"Write Data Completed"_s));
-        const CliRun allowed = runCli(write + QStringList{u"--allow-missing-channels"_s});
-        QVERIFY2(allowed.status == 0, qPrintable(allowed.err));
+        const QList<std::pair<QStringList, int>> refusals{
+            {{u"write"_s, u"--demo-radio"_s, u"--no-backup"_s, broken}, 1},
+            {{u"report"_s, broken}, 2},
+            {{u"export"_s, broken, u"-o"_s, u"-"_s}, 2},
+        };
+        for (const auto &[command, status] : refusals) {
+            const CliRun refused = runCli(command);
+            QCOMPARE(refused.status, status);
+            QVERIFY(refused.out.isEmpty());
+            QVERIFY2(refused.err.contains(brokenFre + u": "_s + reason), qPrintable(refused.err));
+            QVERIFY(refused.err.contains(u"--allow-missing-channels"_s));
+            QVERIFY(!refused.err.contains(u"Write Data Completed"_s));
+            const CliRun allowed = runCli(command + QStringList{u"--allow-missing-channels"_s});
+            QVERIFY2(allowed.status == 0, qPrintable(allowed.err));
+        }
         // Whole pairs still compare and write as before.
         QCOMPARE(runCli({u"diff"_s, whole, whole}).status, 0);
         QCOMPARE(runCli({u"write"_s, u"--demo-radio"_s, u"--no-backup"_s, whole}).status, 0);

@@ -2,8 +2,12 @@
 #include "core/support/inifile.h"
 #include "support/fakeportsource.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using ComPorts::Entry;
@@ -59,6 +63,42 @@ private Q_SLOTS:
         QCOMPARE(ComPorts::deviceFor(33, ini, source), u"/dev/pts/7"_s);
         QCOMPARE(ComPorts::deviceFor(200, ini, source), QString());
         QCOMPARE(ComPorts::deviceFor(4, ini, source), QString());
+    }
+
+    // One cable is known under several names: its node, a by-id link (often
+    // relative), a path with detours. A cable that is unplugged has no node;
+    // its names still compare by where they lead.
+    void sameDevice_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("a link and its device") << u"by-id/usb-cable"_s << u"/dev/null"_s << true;
+        QTest::newRow("a relative link") << u"by-id/relative"_s << u"/dev/null"_s << true;
+        QTest::newRow("a detour") << u"/dev/../dev/null"_s << u"/dev/null"_s << true;
+        QTest::newRow("two links") << u"by-id/usb-cable"_s << u"by-id/relative"_s << true;
+        QTest::newRow("two devices") << u"by-id/usb-cable"_s << u"/dev/zero"_s << false;
+        QTest::newRow("unplugged, by its link")
+            << u"by-id/unplugged"_s << u"/dev/ttyUSB97"_s << true;
+        QTest::newRow("unplugged, two ports") << u"/dev/ttyUSB97"_s << u"/dev/ttyUSB98"_s << false;
+    }
+    void sameDevice()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(u"by-id"_s));
+        QVERIFY(QFile::link(u"/dev/null"_s, dir.filePath(u"by-id/usb-cable"_s)));
+        const QString up = QString(u"../"_s).repeated(dir.path().count(u'/') + 1);
+        QVERIFY(::symlink(QFile::encodeName(up + u"dev/null"_s).constData(),
+                          QFile::encodeName(dir.filePath(u"by-id/relative"_s)).constData()) == 0);
+        QVERIFY(QFile::link(u"/dev/ttyUSB97"_s, dir.filePath(u"by-id/unplugged"_s)));
+        const auto place = [&](const QString &name) -> QString {
+            return name.startsWith(u'/') ? name : dir.filePath(name);
+        };
+        QCOMPARE(ComPorts::sameDevice(place(a), place(b)), same);
+        QCOMPARE(ComPorts::sameDevice(place(b), place(a)), same);
     }
 
     void noIniNoPorts()

@@ -1,5 +1,7 @@
 #include "support/cliprocess.h"
+#include "support/testtree.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +88,34 @@ private Q_SLOTS:
         const QString out = QString::fromUtf8(run.out);
         QCOMPARE(out.count(u"  written  "_s), 24);
         QVERIFY(out.endsWith(u"24 radios written, 0 failed\n"_s));
+    }
+
+    // One cable under two names (a /dev/serial/by-id/ link and its port, a COM
+    // number of the settings and its device) is refused before anything is
+    // opened: it would be written twice at once.
+    void oneCableUnderTwoNamesIsRefused()
+    {
+        TestTree tree;
+        tree.installReleaseData();
+        QVERIFY(installCli(tree.programFolder()));
+        const QString cable = tree.path(u"usb-FTDI_cable-if00-port0"_s);
+        QVERIFY(QFile::link(u"/dev/null"_s, cable));
+        tree.writeFile(u"language/mysetup.ini"_s,
+                       "[ports]\nCOM5=" + QFile::encodeName(cable) + '\n');
+        const QList<QStringList> twice{
+            {u"--device"_s, u"/dev/null"_s, u"--device"_s, cable},
+            {u"--port"_s, u"COM5"_s, u"--device"_s, u"/dev/null"_s},
+            {u"--port"_s, u"COM5"_s, u"--device"_s, u"/dev/../dev/null"_s},
+        };
+        for (const QStringList &names : twice) {
+            const CliRun run = runCliIn(tree.programFolder(),
+                                        QStringList{u"write"_s, data(), u"--no-backup"_s} + names);
+            QCOMPARE(run.status, 2);
+            QVERIFY2(run.err.startsWith(names.at(1) + u" and "_s + names.at(3) +
+                                        u" are the same port ("_s),
+                     qPrintable(run.err));
+            QVERIFY(run.out.isEmpty());
+        }
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
@@ -317,6 +318,81 @@ private Q_SLOTS:
         QVERIFY(!PairedFileWriter(scene.dat, scene.fre, std::chrono::milliseconds(0))
                      .write(scene.oldDat, scene.oldFre));
         QCOMPARE(scene.folderEntries(), (QStringList{u"radio.dat"_s, u"radio.fre"_s}));
+    }
+
+    // A waiter that opened the lock file just before the holder let go of it
+    // (and removed it) must not hold that removed file: it takes the lock
+    // anew, and a third program then waits for it.
+    void aWaiterWhoseLockFileWasRemovedTakesItAgain()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(u"radio.dat"_s);
+        auto holder = std::make_unique<PairLock>(first);
+        QVERIFY(holder->held());
+        int opened = 0;
+        PairLock::setOpenedHook([&](const QString &) {
+            if (opened++ == 0)
+                holder.reset();
+        });
+        const auto unhook = qScopeGuard([] { PairLock::setOpenedHook({}); });
+        const PairLock waiter(first, std::chrono::milliseconds(1000));
+        QVERIFY(waiter.held());
+        QCOMPARE(opened, 2);
+        const PairLock third(first, std::chrono::milliseconds(0));
+        QVERIFY(!third.held());
+        QCOMPARE(third.error()->kind, FileError::Kind::Busy);
+    }
+
+    // At every disk-changing step of a save, and of the settling of a save
+    // that was killed half-way, another program finds the pair locked.
+    void everyStepOfASaveOrSettleIsUnderTheLock()
+    {
+        PairScene scene;
+        scene.resetFolder();
+        QStringList steps;
+        QStringList unlocked;
+        const auto probeEveryStep = [&] {
+            SafeFile::setFaultHook([&](std::string_view call, const QString &path) {
+                if (!path.startsWith(scene.tree.path(u"pair"_s)))
+                    return 0; // the settings of the session that opens it
+                const QString step = QString::fromLatin1(call.data(), qsizetype(call.size())) +
+                                     u' ' + QFileInfo(path).fileName();
+                steps << step;
+                const PairLock probe(scene.dat, std::chrono::milliseconds(0));
+                if (!probe.error() || probe.error()->kind != FileError::Kind::Busy)
+                    unlocked << step;
+                return 0;
+            });
+        };
+        probeEveryStep();
+        QVERIFY(scene.save());
+        SafeFile::setFaultHook({});
+        QVERIFY(steps.filter(u"rename"_s).size() >= 2);
+        QVERIFY2(unlocked.isEmpty(), qPrintable(unlocked.join(u", "_s)));
+
+        // Killed after the channel file was replaced: the next open settles it.
+        scene.resetFolder();
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            SafeFile::setFaultHook([](std::string_view call, const QString &path) {
+                if (call == "rename" && path.endsWith(u"radio.dat"_s))
+                    ::_exit(9);
+                return 0;
+            });
+            scene.save();
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 9);
+        steps.clear();
+        probeEveryStep();
+        const QByteArray json = scene.opened().first;
+        SafeFile::setFaultHook({});
+        QCOMPARE(json, scene.oldJson);
+        QVERIFY2(steps.filter(u"rename radio.fre"_s).size() == 1, qPrintable(steps.join(u", "_s)));
+        QVERIFY2(unlocked.isEmpty(), qPrintable(unlocked.join(u", "_s)));
     }
 
     // A pair replaced or changed by another program since it was opened or

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -312,10 +313,31 @@ private Q_SLOTS:
         QVERIFY(saved.error);
         QCOMPARE(saved.error->path, path);
         QCOMPARE(saved.error->reason(), reason);
-        if (under.isEmpty()) {
-            QVERIFY(store.readError());
-            QCOMPARE(store.readError()->reason(), reason);
+        QVERIFY(store.readError());
+        QCOMPARE(store.readError()->reason(), reason);
+    }
+
+    // A folder behind one the user may not search cannot be listed: that is
+    // no empty list.
+    void aBackupFolderTheUserMayNotReachIsAnError()
+    {
+        if (::geteuid() != 0)
+            QSKIP("making a folder only another user may search needs root");
+        QTemporaryDir dir; // 0700, root's
+        QVERIFY(QDir().mkpath(dir.filePath(u"QJ6150/backups"_s)));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            constexpr uid_t kUser = 41001;
+            if (::setresgid(kUser, kUser, kUser) != 0 || ::setresuid(kUser, kUser, kUser) != 0)
+                ::_exit(2);
+            const auto error = BackupStore(dir.filePath(u"QJ6150/backups"_s)).readError();
+            ::_exit(error && error->errnoValue == EACCES ? 0 : 1);
         }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void anUnwritableBackupFolderIsAnError()

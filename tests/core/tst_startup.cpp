@@ -120,6 +120,55 @@ private Q_SLOTS:
                           : QString(ini.contains("IsFirstRun=yes") ? u"yes"_s : QString()));
     }
 
+    // BackupCount and VerifyAfterWrite decide what is deleted and what is
+    // checked: a value that is not theirs keeps every backup and verifies
+    // every write, and is said once, naming the setting and the value.
+    void settingsThatGuardTheData_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("keep"); // -1: the file does not say
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("not set") << QByteArray() << -1 << true << QStringList();
+        QTest::newRow("numbers") << QByteArray("BackupCount=5\nVerifyAfterWrite=0\n") << 5 << false
+                                 << QStringList();
+        QTest::newRow("every set, verified")
+            << QByteArray("BackupCount=0\nVerifyAfterWrite=1\n") << 0 << true << QStringList();
+        QTest::newRow("blanks and a half")
+            << QByteArray("BackupCount=\" 7.5 \"\n") << 8 << true << QStringList();
+        QTest::newRow("beyond 16 bits")
+            << QByteArray("BackupCount=250000\n") << 250000 << true << QStringList();
+        QTest::newRow("words")
+            << QByteArray("BackupCount=fifty\nVerifyAfterWrite=off\n") << 0 << true
+            << QStringList{
+                   u"The setting BackupCount=fifty is not a number: every backup is kept. Write "
+                   "a number of backups to keep (0 keeps every one) in the settings file."_s,
+                   u"The setting VerifyAfterWrite=off is neither 0 nor 1: every write is "
+                   "verified."_s};
+    }
+    void settingsThatGuardTheData()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, keep);
+        QFETCH(bool, verify);
+        QFETCH(QStringList, notices);
+        TestTree tree;
+        tree.writeFile(u"language/mysetup.ini"_s, "[language]\n" + ini);
+        const auto ws = tree.start();
+        QStringList said;
+        connect(ws.get(), &Session::statusNotice, this, [&](const QString &text) { said << text; });
+        for (int use = 0; use < 2; ++use) {
+            QCOMPARE(ws->settings.ini.backupCount().value_or(-1), keep);
+            QCOMPARE(ws->settings.ini.verifyAfterWrite(), verify);
+        }
+        QCOMPARE(said, notices);
+        // In the interface language; a new value is said again.
+        ws->settings.language = Language::Chinese;
+        tree.writeFile(u"language/mysetup.ini"_s, "[language]\nBackupCount=x\n");
+        QCOMPARE(ws->settings.ini.backupCount().value_or(-1), 0);
+        QVERIFY(said.last().startsWith(u"设置 BackupCount=x 不是数字"_s));
+    }
+
     // The file keeps its usual layout and other keys survive.
     void iniFileLayout()
     {

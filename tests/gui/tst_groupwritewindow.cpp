@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -140,6 +141,30 @@ private Q_SLOTS:
         QVERIFY(window->groupWrite());
         QTRY_VERIFY_WITH_TIMEOUT(!window->groupWrite()->isRunning(), 60000);
         QCOMPARE(cell(*window, 200, Column::ResultColumn), u"written, verified"_s);
+    }
+
+    // One cable listed twice (a [ports] name of its link and its own port) is
+    // written once; the other row says where.
+    void oneCableListedTwiceIsWrittenOnce()
+    {
+        GuiSession s;
+        DemoRadios demos(s.ws->link);
+        QString error;
+        QVERIFY2(demos.start(1, false, &error), qPrintable(error));
+        QTemporaryDir dir;
+        const QString link = dir.filePath(u"usb-cable-if00-port0"_s);
+        QVERIFY(QFile::link(s.ws->link.demoRadioDevice, link));
+        QVERIFY(s.ws->settings.ini.file().write(u"ports"_s, u"COM5"_s, link));
+        s.window->action(MainCaptions::Entry::WriteToGroup)->trigger();
+        GroupWriteWindow *window = s.window->groupWriteWindow();
+        for (int port : {5, 200})
+            window->setChecked(port, true);
+        window->writeButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->groupWrite()->isRunning(), 60000);
+        QCOMPARE(window->groupWrite()->size(), 1);
+        QCOMPARE(cell(*window, 5, Column::ResultColumn), u"written, verified"_s);
+        QCOMPARE(cell(*window, 200, Column::ResultColumn), u"the same cable as COM5"_s);
+        QCOMPARE(window->summary()->text(), u"1 radio written, 0 failed"_s);
     }
 
     // Closing the main window while radios are written asks first; No keeps

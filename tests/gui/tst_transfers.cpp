@@ -398,7 +398,8 @@ private Q_SLOTS:
     }
 
     // A completed read and a completed write each leave one backup set; a
-    // backup folder that cannot be written does not stop the read.
+    // backup folder that cannot be written does not stop the read. A count of
+    // sets that is not a number keeps every one, and the status bar says so.
     void transfersAreBackedUp()
     {
         QTemporaryDir home;
@@ -408,8 +409,11 @@ private Q_SLOTS:
         const QDir backups(home.filePath(u"QJ6150/backups"_s));
 
         RadioSession s;
+        QVERIFY(s.ws().settings.ini.file().write(QString::fromLatin1(IniSettings::kSection),
+                                                 u"BackupCount"_s, u"fifty"_s));
         s.prompts().queueAnswer(PromptAnswer::Ok);
         s.read();
+        QVERIFY(s.window().statusBar()->currentMessage().contains(u"BackupCount=fifty"_s));
         const QStringList read = backups.entryList({u"*-read.*"_s}, QDir::Files, QDir::Name);
         QCOMPARE(read.size(), 3);
         const auto held = DataFiles::readPair(backups.filePath(read.at(1)), Language::English);
@@ -473,7 +477,7 @@ private Q_SLOTS:
         QCOMPARE(jsonOf(s.ws().document.data()), held);
 
         verify->trigger(); // off, and kept
-        QCOMPARE(s.ws().settings.read(u"VerifyAfterWrite"_s), u"0"_s);
+        QVERIFY(!s.ws().settings.ini.verifyAfterWrite());
     }
 
     void twoWritesSendIdenticalImages()

@@ -105,8 +105,12 @@ run_as() {
     run "$@" 2>"$scratch/new.err" || { cat "$scratch/new.err" >&2; fail "new failed for $who"; }
     [[ -f "$out/radio.dat" && -f "$out/radio.fre" ]] || fail "new wrote no file pair for $who"
     local settings="$home/.config/QJ6150/QJ6150/mysetup.ini"
-    grep -qF "settings in $settings, logs in $home/.local/share/QJ6150/QJ6150/logs" "$scratch/new.err" ||
+    local logs="$home/.local/share/QJ6150/QJ6150/logs"
+    # The program's own lines go to the day's log, not among the messages.
+    cat "$logs"/log*.txt 2>/dev/null | grep -qF "settings in $settings, logs in $logs" ||
         { cat "$scratch/new.err" >&2; fail "no log line names the folders of $who"; }
+    ! grep -qF "qj6150.app" "$scratch/new.err" ||
+        { cat "$scratch/new.err" >&2; fail "log lines among the messages of $who"; }
     cli=(dump "$out/radio.dat")
     run "$@" >"$scratch/dump.json" 2>"$scratch/dump.err" ||
         { cat "$scratch/dump.err" >&2; fail "dump failed for $who"; }

@@ -4,6 +4,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QProcess;
 
 // A run of qj6150-cli from the build's run tree.
 struct CliRun
@@ -20,5 +23,8 @@ CliRun runCli(const QStringList &arguments);
 // optionally in another environment.
 CliRun runCliIn(const QString &programFolder, const QStringList &arguments,
                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+// The same with the process set up further before it starts (its standard
+// output sent elsewhere, say).
+CliRun runCliWith(const QStringList &arguments, const std::function<void(QProcess &)> &prepare);
 // Copies the build's qj6150-cli into a program folder; false when it cannot.
 bool installCli(const QString &programFolder);

@@ -10,6 +10,8 @@
 #include "core/support/promptservice.h"
 #include "core/support/safefile.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <vector>
 
@@ -272,12 +274,26 @@ DataFiles::SettingsFile DataFiles::readSettingsFile(const QString &datPath, Lang
             auto lock = std::make_shared<const PairLock>(dat.path);
             if (lock->error() && lock->error()->kind == FileError::Kind::Busy)
                 return fileError(lock->error()->text());
-            // Without the lock the folder is read-only to us: nobody saves
-            // there through this program, and we read as it is.
-            if (lock->held())
+            PairedFileWriter pair(dat.path, fre.path);
+            if (lock->held()) {
                 result.lock = std::move(lock);
-            if (const auto failure = PairedFileWriter(dat.path, fre.path).recoverLocked())
-                return fileError(failure->text());
+                if (const auto failure = pair.recover(*result.lock))
+                    return fileError(failure->text());
+            } else {
+                // The lock cannot be taken (a folder read-only to us without a
+                // lock file, one we may not read): the pair is read as it is,
+                // and read again if a save replaced it meanwhile. The stamps
+                // come first, then the marker of a save (see readWholePair).
+                qCInfo(lcData) << "reading without the pair's lock:" << lock->error()->text();
+                result.unlocked =
+                    SettingsFile::Unlocked{dat.path, fre.path, SafeFile::stampOf(dat.path),
+                                           SafeFile::stampOf(fre.path), false};
+                if (pair.replacing()) {
+                    result.unlocked->saveSeen = true;
+                    return fileError(
+                        FileError{dat.path, FileError::Kind::InterruptedSave, 0}.text());
+                }
+            }
         }
     }
 
@@ -304,11 +320,47 @@ DataFiles::SettingsFile DataFiles::readSettingsFile(const QString &datPath, Lang
     return result;
 }
 
+DataFiles::WholePair DataFiles::readWholePair(const QString &datPath, Language language,
+                                              const VersionManager *releases,
+                                              const Configuration &base, int groupCount)
+{
+    constexpr std::chrono::milliseconds kPause{10};
+    const auto deadline = std::chrono::steady_clock::now() + PairLock::kDefaultWait;
+    for (;;) {
+        WholePair read;
+        read.file = readSettingsFile(datPath, language, releases);
+        const auto &unlocked = read.file.unlocked;
+        const bool timeLeft = std::chrono::steady_clock::now() < deadline;
+        if (!read.file.error.isEmpty() || !read.file.otherRelease.isEmpty()) {
+            // A save seen replacing the pair may still be running elsewhere.
+            if (!(unlocked && unlocked->saveSeen && timeLeft))
+                return read;
+        } else {
+            read.config = base;
+            read.config.settings = read.file.settings;
+            read.channelsComplete = readChannels(read.config, datPath, groupCount);
+            read.channelProblem = channelFileProblem(read.config, datPath, groupCount);
+            if (!unlocked || (SafeFile::stampOf(unlocked->datPath) == unlocked->dat &&
+                              SafeFile::stampOf(unlocked->frePath) == unlocked->fre))
+                return read;
+            qCInfo(lcData) << "the pair was replaced while it was read:" << datPath;
+            if (!timeLeft) {
+                read.file.error = MessageTable::text(Message::FileError, language);
+                read.file.detail = FileError{datPath, FileError::Kind::Busy, 0}.text();
+                return read;
+            }
+        }
+        QThread::msleep(kPause.count());
+    }
+}
+
 bool DataFiles::OpenDataFile(const QString &path, PromptService &prompts)
 {
     const Language language = m_context.settings.language;
     VersionManager &versions = m_context.versions;
-    SettingsFile file = readSettingsFile(path, language, &versions);
+    WholePair read = readWholePair(path, language, &versions, m_doc.fileImage(),
+                                   ConfigurationDocument::kGroupCount);
+    SettingsFile &file = read.file;
     if (!file.otherRelease.isEmpty() || !file.error.isEmpty())
         file.lock.reset(); // no other program waits while the user reads a message
     if (!file.otherRelease.isEmpty()) {
@@ -326,9 +378,9 @@ bool DataFiles::OpenDataFile(const QString &path, PromptService &prompts)
         return false;
     }
 
-    file.settings.DataVersion.set(VersionManager::softwareVersion().toLatin1());
-    m_doc.fileImage().settings = file.settings;
-    const bool channelsComplete = ReadChannelFile(path);
+    read.config.settings.DataVersion.set(VersionManager::softwareVersion().toLatin1());
+    m_doc.fileImage() = read.config;
+    const bool channelsComplete = read.channelsComplete;
     // An opened file starts a new history.
     const Configuration opened = Apply();
     m_doc.setFile(path, false);
@@ -421,15 +473,15 @@ DataFiles::PairContents DataFiles::readPair(const QString &datPath, Language lan
 {
     PairContents pair;
     // A comparison reads a file of another release as it is: no question.
-    const SettingsFile file = readSettingsFile(datPath, language, nullptr);
-    if (!file.error.isEmpty()) {
-        pair.error = file.error;
-        pair.detail = file.detail;
+    WholePair read = readWholePair(datPath, language, nullptr, Configuration{}, Model::kGroups);
+    if (!read.file.error.isEmpty()) {
+        pair.error = read.file.error;
+        pair.detail = read.file.detail;
         return pair;
     }
-    pair.config.settings = file.settings;
-    pair.channelsComplete = readChannels(pair.config, datPath, Model::kGroups);
-    pair.channelProblem = channelFileProblem(pair.config, datPath, Model::kGroups);
+    pair.config = std::move(read.config);
+    pair.channelsComplete = read.channelsComplete;
+    pair.channelProblem = read.channelProblem;
     return pair;
 }
 

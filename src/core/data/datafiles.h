@@ -4,6 +4,7 @@
 #include "core/data/datacontext.h"
 #include "core/i18n/language.h"
 #include "core/support/fileerror.h"
+#include "core/support/safefile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -139,6 +140,15 @@ private:
         QString otherRelease; // the file's data version when it needs another release
         // Held until the pair is read whole, so no save of it runs meanwhile.
         std::shared_ptr<const PairLock> lock;
+        // Without the lock, the pair as it was before it was read: a save that
+        // replaced a file meanwhile is seen by comparing after the reading.
+        struct Unlocked
+        {
+            QString datPath, frePath;
+            SafeFile::Stamp dat, fre;
+            bool saveSeen = false; // a save was replacing the pair
+        };
+        std::optional<Unlocked> unlocked;
     };
     // The checks an open and a comparison share: the pair's name, a save of the
     // pair that was interrupted finished or undone, the settings file's version
@@ -146,6 +156,21 @@ private:
     // release stops the checks with otherRelease set (the open asks about it).
     static SettingsFile readSettingsFile(const QString &datPath, Language language,
                                          const VersionManager *releases);
+
+    // The settings file's checks and the channels of its counts, read as one
+    // pair: under the pair's lock, or, where it cannot be taken (a folder
+    // read-only to us), read again until no save replaced a file meanwhile.
+    // The channels are read into a copy of `base`, over groups 1..groupCount.
+    struct WholePair
+    {
+        SettingsFile file;
+        Configuration config;
+        bool channelsComplete = true;
+        QString channelProblem; // see channelFileProblem
+    };
+    static WholePair readWholePair(const QString &datPath, Language language,
+                                   const VersionManager *releases, const Configuration &base,
+                                   int groupCount);
 
     void copyChannels(const Configuration &from, Configuration &to) const;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/data/inisettings.h"
 #include "core/i18n/language.h"
 #include "core/i18n/languages.h"
 #include "core/i18n/uitext.h"
-#include "core/support/inifile.h"
 
 #include <QString>
 #include <optional>
@@ -20,10 +20,8 @@ struct ProgramFolders
 // start procedure fills it in; the session owns it.
 struct ProgramSettings
 {
-    static constexpr auto kSection = "language";
-
     ProgramFolders folders;
-    IniFile ini;
+    IniSettings ini;
     Language language = Language::English;
     // The system's language, and the one the windows were last captioned in.
     Language systemLanguage = Language::English;
@@ -35,25 +33,18 @@ struct ProgramSettings
 
     QString text(const UiText &pair) const { return pair.text(language); }
 
-    // A key of section "language" in the settings ini.
-    bool write(const QString &key, const QString &value) const
-    {
-        return ini.write(QString::fromLatin1(kSection), key, value);
-    }
-    QString read(const QString &key) const { return ini.read(QString::fromLatin1(kSection), key); }
-
     // Keeps the interface language for the next start, in the keys this and
     // earlier releases read (see Languages::fromStored).
     void storeLanguage() const
     {
-        write(QStringLiteral("CurrentLanguage"),
-              QString::number(Languages::currentLanguageValue(language)));
-        write(QStringLiteral("InterfaceLanguage"), Languages::info(language).code);
+        ini.setLanguageSlot(Languages::currentLanguageValue(language));
+        ini.setInterfaceLanguage(Languages::info(language).code);
     }
     // The language kept by storeLanguage (or by an earlier release), if any.
     std::optional<Language> storedLanguage() const
     {
-        return Languages::fromStored(read(QStringLiteral("InterfaceLanguage")),
-                                     read(QStringLiteral("CurrentLanguage")));
+        const std::optional<qint16> slot = ini.languageSlot();
+        return Languages::fromStored(ini.interfaceLanguage(),
+                                     slot ? QString::number(*slot) : QString());
     }
 };

@@ -15,6 +15,7 @@ target_sources(qj6150core PRIVATE
     core/data/fixedtext.h
     core/data/frequencyplan.cpp core/data/frequencyplan.h
     core/data/groups.cpp core/data/groups.h
+    core/data/inisettings.cpp core/data/inisettings.h
     core/data/optionwords.h
     core/data/radiogroups.h
     core/data/radiolimits.cpp core/data/radiolimits.h

@@ -5,7 +5,6 @@
 #include "core/data/radiosettings.h"
 #include "core/support/folder.h"
 #include "core/support/logging.h"
-#include "core/support/numbertext.h"
 #include "core/support/pairedfilewriter.h"
 #include "core/support/safefile.h"
 
@@ -53,10 +52,10 @@ QString imagePathOf(const QString &datPath)
 
 BackupStore::BackupStore(QString folder, int keep) : m_folder(std::move(folder)), m_keep(keep) {}
 
-BackupStore BackupStore::forSetting(const QString &backupCount)
+BackupStore BackupStore::forSetting(std::optional<int> backupCount)
 {
     // Below 1 keeps every set.
-    return BackupStore(defaultFolder(), NumberText::toInt16(backupCount).value_or(kDefaultKeep));
+    return BackupStore(defaultFolder(), backupCount.value_or(kDefaultKeep));
 }
 
 QString BackupStore::defaultFolder()
@@ -177,12 +176,14 @@ void BackupStore::rotate(Kind kind, const QString &justWritten, const QDateTime 
 
 std::optional<FileError> BackupStore::readError() const
 {
-    const QFileInfo info(m_folder);
-    if (info.isSymLink() && !info.exists())
-        return FileError{m_folder, FileError::Kind::LinkNowhere, 0};
-    if (!info.exists())
+    // Only a folder that is not there is no fault: one behind a folder we may
+    // not search, or below a file, is one.
+    bool missing = false;
+    if (const auto error = Folder::lookError(m_folder, &missing))
+        return error;
+    if (missing)
         return std::nullopt; // no backup made yet
-    if (!info.isDir())
+    if (!QFileInfo(m_folder).isDir())
         return FileError{m_folder, FileError::Kind::System, ENOTDIR};
     return Folder::listError(m_folder);
 }

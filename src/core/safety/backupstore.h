@@ -36,9 +36,9 @@ public:
 
     explicit BackupStore(QString folder, int keep = kDefaultKeep);
 
-    // The default folder, keeping as many sets as the ini's BackupCount says
-    // (100 when it is not a number).
-    static BackupStore forSetting(const QString &backupCount);
+    // The default folder, keeping as many sets as the settings' BackupCount
+    // says (kDefaultKeep when it says nothing).
+    static BackupStore forSetting(std::optional<int> backupCount);
 
     // ~/.local/share/QJ6150/backups, shared by the program and the command line.
     static QString defaultFolder();

@@ -17,7 +17,7 @@ SafetyCommands::SafetyCommands(Session &workspace, PromptService &prompts, Docum
 
 BackupStore SafetyCommands::store() const
 {
-    return BackupStore::forSetting(m_session.settings.read(u"BackupCount"_s));
+    return BackupStore::forSetting(m_session.settings.ini.backupCount());
 }
 
 bool SafetyCommands::openBackup(const QString &datPath)

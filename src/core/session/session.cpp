@@ -9,6 +9,10 @@ using namespace Qt::StringLiterals;
 
 Session::Session(QObject *parent) : QObject(parent)
 {
+    // A setting that changes what happens to the user's data is told where
+    // the user looks.
+    settings.ini.setNoticeSink(
+        [this](const UiText &notice) { Q_EMIT statusNotice(notice.text(settings.language)); });
     connect(&document, &ConfigurationDocument::fileChanged, this, &Session::titleChanged);
     connect(&document, &ConfigurationDocument::changed, this, [this](const DocumentChange &change) {
         if (change.scope == DocumentChange::Scope::Everything)

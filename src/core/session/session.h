@@ -80,6 +80,7 @@ Q_SIGNALS:
     // The main window's title and captions should be rebuilt.
     void titleChanged();
     // A short note for the status bar (a tone that cannot sound, channels a
-    // change cleared), said without a message box.
+    // change cleared, a setting that is not what its key takes), said without
+    // a message box.
     void statusNotice(const QString &text);
 };

@@ -1,29 +1,14 @@
 #include "core/session/startup.h"
 
 #include "core/data/defaultdata.h"
-#include "core/i18n/language.h"
+#include "core/i18n/languages.h"
 #include "core/session/session.h"
 #include "core/support/logging.h"
-#include "core/support/numbertext.h"
 #include "core/support/statelocation.h"
 
 #include <QDir>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A 16-bit value of the settings ini; missing or unreadable keys keep the fallback.
-qint16 readInt16(const Session &session, const QString &key, qint16 fallback)
-{
-    const QString text = session.settings.read(key);
-    const auto value = NumberText::toInt16(text);
-    if (!value && !text.isEmpty())
-        qCWarning(lcApp) << "ignoring setting" << key << "=" << text;
-    return value.value_or(fallback);
-}
-
-} // namespace
 
 QString baseFolderOf(const QString &programFolder)
 {
@@ -47,9 +32,9 @@ std::unique_ptr<Session> startSession(const StartOptions &options)
         StateLocation::resolve(session->settings.folders.base, session->settings.folders.program);
     state.prepare();
     qCInfo(lcApp).noquote() << state.description();
-    session->settings.ini =
-        IniFile(state.settingsPath(),
-                state.settingsWritable() ? IniFile::Access::ReadWrite : IniFile::Access::ReadOnly);
+    session->settings.ini.setFile(IniFile(state.settingsPath(), state.settingsWritable()
+                                                                    ? IniFile::Access::ReadWrite
+                                                                    : IniFile::Access::ReadOnly));
     session->settings.stateNotice = state.notice();
     session->settings.folders.executableName = options.programFileName;
     session->link.dailyLog = DailyLog(state.logFolder(), options.clock);
@@ -68,27 +53,27 @@ std::unique_ptr<Session> startSession(const StartOptions &options)
     // The system's language when it has a catalogue, English otherwise.
     session->settings.systemLanguage = Languages::forLocale(options.systemLocale);
     // The language chosen last time; the system's only until one was chosen.
+    const IniSettings &ini = session->settings.ini;
     session->settings.language =
         session->settings.storedLanguage().value_or(session->settings.systemLanguage);
     session->settings.appliedLanguage = session->settings.language;
     session->link.notices.clear();
 
-    session->settings.firstRun = readInt16(*session, u"IsFirstRun"_s, 0) != 0;
+    session->settings.firstRun = ini.firstRun();
 
     session->profile.modelName = u"QJ615"_s;
     session->document.unrecorded().settings.Band = 1;
     session->profile.bandText = FrequencyPlan::hfBandText();
 
-    session->link.ports.portNumber =
-        readInt16(*session, u"comPort"_s, session->link.ports.portNumber);
-    session->link.ports.handshaking =
-        readInt16(*session, u"Handshaking"_s, session->link.ports.handshaking);
-    session->link.ports.stopBits = readInt16(*session, u"StopBit"_s, session->link.ports.stopBits);
+    PortSettings &ports = session->link.ports;
+    ports.portNumber = ini.comPort().value_or(ports.portNumber);
+    ports.handshaking = ini.handshaking().value_or(ports.handshaking);
+    ports.stopBits = ini.stopBits().value_or(ports.stopBits);
 
     if (options.writeSettings) {
         if (session->settings.firstRun)
-            session->settings.write(u"IsFirstRun"_s, u"0"_s);
-        session->settings.write(u"comPort"_s, QString::number(session->link.ports.portNumber));
+            ini.setFirstRunDone();
+        ini.setComPort(ports.portNumber);
         session->settings.storeLanguage();
     }
 

@@ -8,11 +8,14 @@
 struct FileError
 {
     enum class Kind {
-        System,      // errnoValue (and on Windows windowsCode) holds the system's reason
-        NotRegular,  // a device node, FIFO, folder or socket where a file was expected
-        LinkNowhere, // a symbolic link whose target does not exist
-        Busy,        // another program is saving the file
-        ReservedName // a name Windows keeps for a device, or one it would change
+        System,       // errnoValue (and on Windows windowsCode) holds the system's reason
+        NotRegular,   // a device node, FIFO, folder or socket where a file was expected
+        LinkNowhere,  // a symbolic link whose target does not exist
+        Busy,         // another program is saving the file
+        ReservedName, // a name Windows keeps for a device, or one it would change
+        // a save of the pair that stopped half-way, which only a program that
+        // may change the folder can finish or undo
+        InterruptedSave
     };
 
     QString path;
@@ -24,5 +27,5 @@ struct FileError
     // The reason in English, as the system words it.
     QString reason() const;
     // "path: reason"
-    QString text() const { return path + QStringLiteral(": ") + reason(); }
+    QString text() const;
 };

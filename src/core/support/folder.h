@@ -22,4 +22,8 @@ public:
 
     // Why the entries of the existing folder `path` cannot be listed, if they cannot.
     static std::optional<FileError> listError(const QString &path);
+    // Why `path` cannot be looked at (a folder on its way that may not be
+    // searched, a link to nowhere); nothing when it is there, or when it is
+    // simply not there, which `*missing` then says.
+    static std::optional<FileError> lookError(const QString &path, bool *missing);
 };

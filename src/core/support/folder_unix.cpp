@@ -64,6 +64,23 @@ bool Folder::isWritable(const QString &path)
     return info.isDir() && info.isWritable();
 }
 
+std::optional<FileError> Folder::lookError(const QString &path, bool *missing)
+{
+    *missing = false;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    if (::stat(name.constData(), &info) == 0)
+        return std::nullopt;
+    if (errno != ENOENT)
+        return systemError(path, errno);
+    if (::lstat(name.constData(), &info) == 0)
+        return FileError{path, FileError::Kind::LinkNowhere, 0};
+    *missing = true;
+    return std::nullopt;
+}
+
 std::optional<FileError> Folder::listError(const QString &path)
 {
     if (::access(QFile::encodeName(path).constData(), R_OK | X_OK) != 0)

@@ -78,6 +78,16 @@ bool Folder::isWritable(const QString &path)
     return isFolder(GetFileAttributesW(Win32::nativePath(path).c_str())) && !tryCreatingIn(path);
 }
 
+std::optional<FileError> Folder::lookError(const QString &path, bool *missing)
+{
+    *missing = false;
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return FileError{path, FileError::Kind::LinkNowhere, 0};
+    *missing = !info.exists();
+    return std::nullopt;
+}
+
 std::optional<FileError> Folder::listError(const QString &path)
 {
     WIN32_FIND_DATAW entry{};

@@ -41,29 +41,48 @@ std::optional<FileError> PairedFileWriter::recover()
     const PairLock lock(m_first, m_wait);
     if (lock.error())
         return lock.error();
-    return recoverLocked();
+    return recover(lock);
 }
 
-std::optional<FileError> PairedFileWriter::recoverLocked()
+bool PairedFileWriter::replacing() const
 {
-    const QString marker = markerPathOf(m_first);
-    if (!SafeFile::exists(marker)) {
-        // Leftovers of a save that was stopped before it replaced anything.
+    return SafeFile::exists(markerPathOf(m_first));
+}
+
+std::optional<FileError> PairedFileWriter::recover(const PairLock &held)
+{
+    if (!held.held())
+        return held.error().value_or(FileError{m_first, FileError::Kind::Busy, 0});
+    const bool replaced = replacing();
+    // Leftovers of a save that was stopped before it replaced anything are
+    // harmless to a reader that may not remove them.
+    if (!SafeFile::canChangeFolderOf(m_first)) {
+        if (!replaced)
+            return std::nullopt;
+        qCWarning(lcSupport) << "an interrupted save of" << m_first
+                             << "is left for a program that may change its folder";
+        return FileError{m_first, FileError::Kind::InterruptedSave, 0};
+    }
+    if (!replaced) {
         discardTemps();
         SafeFile::remove(keptPathOf(m_second));
         return std::nullopt;
     }
     if (SafeFile::exists(SafeFile::tempPathOf(m_first))) {
-        qCWarning(lcSupport) << "an interrupted save of" << m_first << "is undone";
-        return rollBack();
+        if (auto failure = rollBack())
+            return failure;
+        qCWarning(lcSupport) << "an interrupted save of" << m_first << "was undone";
+        return std::nullopt;
     }
-    qCWarning(lcSupport) << "an interrupted save of" << m_first << "is completed";
     discardTemps();
-    if (auto failure = SafeFile::remove(marker))
+    if (auto failure = SafeFile::remove(markerPathOf(m_first)))
         return failure;
     if (auto failure = SafeFile::remove(keptPathOf(m_second)))
         return failure;
-    return SafeFile::syncFolderOf(m_first);
+    if (auto failure = SafeFile::syncFolderOf(m_first))
+        return failure;
+    qCWarning(lcSupport) << "an interrupted save of" << m_first << "was completed";
+    return std::nullopt;
 }
 
 std::optional<FileError> PairedFileWriter::write(const QByteArray &first, const QByteArray &second)
@@ -71,7 +90,7 @@ std::optional<FileError> PairedFileWriter::write(const QByteArray &first, const 
     const PairLock lock(m_first, m_wait);
     if (lock.error())
         return lock.error();
-    if (auto failure = recoverLocked())
+    if (auto failure = recover(lock))
         return failure;
     const bool firstExists = SafeFile::exists(m_first);
     const bool secondExists = SafeFile::exists(m_second);

@@ -33,7 +33,9 @@
 //
 // A save and a settle hold the pair's lock (PairLock) throughout, so a second
 // program never settles a save that is still running; it waits `wait`, then
-// fails with a Busy error and changes nothing.
+// fails with a Busy error and changes nothing. Only a program that may change
+// the folder settles: another one leaves the files as they are, and a save
+// stopped while replacing is an error of kind InterruptedSave for it.
 class PairedFileWriter
 {
 public:
@@ -42,9 +44,13 @@ public:
 
     std::optional<FileError> write(const QByteArray &first, const QByteArray &second);
     std::optional<FileError> recover();
-    // For a caller that already holds the pair's lock, or could not create it
-    // because the folder is read-only to it.
-    std::optional<FileError> recoverLocked();
+    // The same under the pair's lock the caller holds (an open holds it until
+    // the pair is read whole); a lock not held settles nothing.
+    std::optional<FileError> recover(const PairLock &held);
+
+    // A save is replacing the pair, or stopped while it did: until it is
+    // settled, the pair on disk may be half old and half new.
+    bool replacing() const;
 
     static QString markerPathOf(const QString &firstPath)
     {

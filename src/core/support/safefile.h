@@ -64,6 +64,9 @@ public:
     // Claims a new name: creates the empty file `path`, which must not exist
     // yet (errno EEXIST when anything is there, a planted link included).
     static std::optional<FileError> create(const QString &path);
+    // Whether this program (its effective user) may make, rename and remove
+    // files in the folder of `path`.
+    static bool canChangeFolderOf(const QString &path);
     static bool exists(const QString &path);
     // Whether two names differing only in letter case are two files (not on Windows).
     static Qt::CaseSensitivity nameCase();

@@ -293,3 +293,9 @@ std::optional<FileError> SafeFile::syncFolderOf(const QString &path)
         return systemError(folder, errno);
     return std::nullopt;
 }
+
+bool SafeFile::canChangeFolderOf(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    return ::faccessat(AT_FDCWD, nativePath(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}

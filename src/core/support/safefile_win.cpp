@@ -344,3 +344,19 @@ std::optional<FileError> SafeFile::syncFolderOf(const QString &path)
     // Nothing more to do: every rename was written through to the disk.
     return std::nullopt;
 }
+
+bool SafeFile::canChangeFolderOf(const QString &path)
+{
+    // The folder's access rules are the system's to apply: a file made and
+    // dropped at once is the answer they give.
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString probe =
+        QDir(folder).filePath(QStringLiteral(".qj6150-probe-%1").arg(GetCurrentProcessId()));
+    const HANDLE file =
+        CreateFileW(Win32::nativePath(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}

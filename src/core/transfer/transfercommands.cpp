@@ -49,12 +49,12 @@ TransferCommands::TransferCommands(LinkSession &session, ConfigurationDocument &
 
 bool TransferCommands::verifyAfterWrite() const
 {
-    return m_session.settings.read(QString::fromLatin1(kVerifyAfterWriteKey)) != u"0"_s;
+    return m_session.settings.ini.verifyAfterWrite();
 }
 
 void TransferCommands::setVerifyAfterWrite(bool on)
 {
-    m_session.settings.write(QString::fromLatin1(kVerifyAfterWriteKey), on ? u"1"_s : u"0"_s);
+    m_session.settings.ini.setVerifyAfterWrite(on);
 }
 
 bool TransferCommands::beginConfirmed(TransferKind kind)
@@ -81,9 +81,9 @@ bool TransferCommands::beginConfirmed(TransferKind kind)
 
 void TransferCommands::useBackupSetting()
 {
-    m_workflow.setBackups(TransferWorkflow::Backups{
-        BackupStore::forSetting(m_session.settings.read(u"BackupCount"_s)),
-        m_session.profile.modelName});
+    m_workflow.setBackups(
+        TransferWorkflow::Backups{BackupStore::forSetting(m_session.settings.ini.backupCount()),
+                                  m_session.profile.modelName});
 }
 
 void TransferCommands::readFromRadio()
@@ -114,7 +114,7 @@ void TransferCommands::startWrite()
     setup.configuration = m_document.data();
     setup.modelName = m_session.profile.modelName;
     setup.verify = verifyAfterWrite();
-    setup.backups = BackupStore::forSetting(m_session.settings.read(u"BackupCount"_s));
+    setup.backups = BackupStore::forSetting(m_session.settings.ini.backupCount());
     setup.portInBackupNames = false;
     setup.prompts = &m_prompts;
     setup.confirm = [this] {

@@ -22,8 +22,6 @@ class TransferCommands : public QObject
 
 public:
     static constexpr int kWriteDeferralMs = 20;
-    // The settings key of Program → Verify After Write ("0" is off).
-    static constexpr auto kVerifyAfterWriteKey = "VerifyAfterWrite";
 
     TransferCommands(LinkSession &session, ConfigurationDocument &document, PromptService &prompts,
                      LinkEngine &engine, TransferView &view, QObject *parent = nullptr);

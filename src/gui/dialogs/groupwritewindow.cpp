@@ -6,7 +6,6 @@
 #include "core/rules/checks/writecheck.h"
 #include "core/session/session.h"
 #include "core/support/promptservice.h"
-#include "core/transfer/transfercommands.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,6 +17,8 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +90,7 @@ void GroupWriteWindow::retranslate()
         for (int index = 0; index < std::min(m_group->size(), int(m_rowOfJob.size())); ++index)
             showRow(index);
     }
+    showSameCable();
     showSummary();
 }
 
@@ -134,6 +136,7 @@ void GroupWriteWindow::refreshPorts()
     m_ports = PortList::ListSerialPorts(m_session.link);
     m_table->setRowCount(0);
     m_rowOfJob.clear();
+    m_sameCable.clear();
     m_table->setRowCount(int(m_ports.items.size()));
     for (int row = 0; row < int(m_ports.items.size()); ++row) {
         const PortList::Item &port = m_ports.items[size_t(row)];
@@ -177,24 +180,36 @@ void GroupWriteWindow::write()
         return;
     std::vector<RadioWriteTarget> targets;
     m_rowOfJob.clear();
+    m_sameCable.clear();
     for (int row = 0; row < m_table->rowCount(); ++row) {
         QTableWidgetItem *item = m_table->item(row, PortColumn);
         if (item->checkState() != Qt::Checked)
             continue;
-        targets.push_back({item->data(Qt::UserRole).toInt(), {}});
-        m_rowOfJob.push_back(row);
         for (int column : {RadioColumn, PhaseColumn, ResultColumn, TimeColumn})
             m_table->item(row, column)->setText({});
+        // One cable listed twice (its /dev/serial/by-id/ link named in the
+        // settings and its own port) is written once.
+        const QString device = m_ports.items.at(size_t(row)).device;
+        const auto written = std::find_if(m_rowOfJob.begin(), m_rowOfJob.end(), [&](int other) {
+            return !device.isEmpty() &&
+                   ComPorts::sameDevice(device, m_ports.items.at(size_t(other)).device);
+        });
+        if (written != m_rowOfJob.end()) {
+            m_sameCable.push_back({row, *written});
+            continue;
+        }
+        targets.push_back({item->data(Qt::UserRole).toInt(), {}});
+        m_rowOfJob.push_back(row);
     }
+    showSameCable();
     if (targets.empty())
         return;
     GroupWriteSetup setup;
     setup.configuration = m_session.document.data();
     setup.modelName = m_session.profile.modelName;
-    setup.verify = m_session.settings.read(
-                       QString::fromLatin1(TransferCommands::kVerifyAfterWriteKey)) != u"0"_s;
+    setup.verify = m_session.settings.ini.verifyAfterWrite();
     setup.repeat = m_repeat->isChecked();
-    setup.backups = BackupStore::forSetting(m_session.settings.read(u"BackupCount"_s));
+    setup.backups = BackupStore::forSetting(m_session.settings.ini.backupCount());
     m_group = std::make_unique<GroupWrite>(m_session.link, std::move(setup));
     connect(m_group.get(), &GroupWrite::rowChanged, this, &GroupWriteWindow::showRow);
     connect(m_group.get(), &GroupWrite::finished, this, [this] { setRunning(false); });
@@ -202,6 +217,17 @@ void GroupWriteWindow::write()
     m_group->start(targets);
     if (!m_group->isRunning())
         setRunning(false);
+}
+
+void GroupWriteWindow::showSameCable()
+{
+    const UiText sameCable = QJ_TR("GroupWriteWindow", "the same cable as %1");
+    for (const auto &[row, written] : m_sameCable) {
+        const int port = m_table->item(written, PortColumn)->data(Qt::UserRole).toInt();
+        m_table->item(row, ResultColumn)
+            ->setText(
+                sameCable.text(m_session.settings.language).arg(u"COM"_s + QString::number(port)));
+    }
 }
 
 void GroupWriteWindow::retryFailed()

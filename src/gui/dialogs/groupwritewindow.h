@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -67,6 +68,7 @@ private:
     void showRow(int index);
     void setRunning(bool running);
     void showSummary();
+    void showSameCable();
     int tableRowOf(int port) const;
 
     Session &m_session;
@@ -82,5 +84,7 @@ private:
     PortList::Listing m_ports;
     std::unique_ptr<GroupWrite> m_group;
     std::vector<int> m_rowOfJob; // table row of each radio of the group write
+    // Rows of a cable listed twice, with the row it is written on.
+    std::vector<std::pair<int, int>> m_sameCable;
     QPointer<QWidget> m_locked;
 };

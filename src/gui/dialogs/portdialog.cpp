@@ -126,7 +126,7 @@ void PortDialog::accept()
         m_link.ports.portNumber = 0;
     } else if (const int number = m_list->currentData().toInt(); number > 0) {
         m_link.ports.portNumber = qint16(number);
-        m_link.settings.write(u"comPort"_s, QString::number(number));
+        m_link.settings.ini.setComPort(number);
     }
     QDialog::accept();
 }

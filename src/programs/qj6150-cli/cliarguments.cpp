@@ -31,7 +31,8 @@ int usageError(const QString &problem, const QString &usage)
 
 int usageError(const QCommandLineParser &parser, const QString &usage)
 {
-    return usageError(parser.errorText(), usage);
+    // The parser's sentence holds the option as it was given.
+    return usageError(shown(parser.errorText()), usage);
 }
 
 bool isDataFile(const QString &path)
@@ -43,7 +44,9 @@ QString dataFileProblem(const QStringList &paths)
 {
     for (const QString &path : paths) {
         if (!isDataFile(path))
-            return u"%1: a data file's name must end in .dat"_s.arg(path);
+            return QJ_TR("CliArguments", "%1: a data file's name must end in .dat")
+                .text(CliContext::language())
+                .arg(shown(path));
     }
     return {};
 }
@@ -71,28 +74,81 @@ QString ownInputProblem(const QStringList &outputs, const QStringList &inputs)
         if (isStandardOutput(output))
             continue;
         if (const QString input = SameFile::inputAt(output, inputs); !input.isEmpty()) {
-            return u"%1 would write over %2: choose another output"_s.arg(output, input);
+            return QJ_TR("CliArguments", "%1 would write over %2: choose another output")
+                .text(CliContext::language())
+                .arg(shown(output), shown(input));
         }
     }
     return {};
 }
 
+namespace {
+
+// The reason of the first write to standard output that failed, or 0.
+int &outputError()
+{
+    static int error = 0;
+    return error;
+}
+
+bool writeStandardOutput(const QByteArray &bytes)
+{
+    const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    if (written == size_t(bytes.size()) && std::fflush(stdout) == 0)
+        return true;
+    if (outputError() == 0)
+        outputError() = errno != 0 ? errno : EIO;
+    return false;
+}
+
+} // namespace
+
 bool writeOutput(CliContext &context, const QString &path, const QByteArray &bytes)
 {
-    const QString fileError =
-        MessageTable::text(Message::FileError, context.session().settings.language);
-    if (isStandardOutput(path)) {
-        const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        if (written == size_t(bytes.size()) && std::fflush(stdout) == 0)
-            return true;
-        CliContext::error(fileError + u"\nstandard output: "_s + SystemError::text(errno, 0));
-        return false;
-    }
+    if (isStandardOutput(path))
+        return writeStandardOutput(bytes);
     if (const auto failure = SafeFile::write(path, bytes)) {
-        CliContext::error(fileError + u'\n' + failure->text());
+        CliContext::error(
+            MessageTable::text(Message::FileError, context.session().settings.language) + u'\n' +
+            failure->text());
         return false;
     }
     return true;
+}
+
+bool print(const QString &text)
+{
+    return writeStandardOutput(text.toUtf8());
+}
+
+QString outputProblem()
+{
+    // What was written through other streams shows in the stream's error flag.
+    errno = 0;
+    if (std::fflush(stdout) != 0 && outputError() == 0)
+        outputError() = errno;
+    if (std::ferror(stdout) && outputError() == 0)
+        outputError() = errno != 0 ? errno : EIO;
+    if (outputError() == 0)
+        return {};
+    return QJ_TR("CliArguments", "standard output could not be written: ")
+               .text(CliContext::language()) +
+           qt_error_string(outputError());
+}
+
+QString shown(const QString &value)
+{
+    // Enough for a path of a few folders; the name at its end stays.
+    constexpr qsizetype kLongest = 80;
+    constexpr qsizetype kTail = 30;
+    QString text = value;
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    if (text.size() > kLongest)
+        text = text.left(kLongest - kTail - 1) + u'…' + text.right(kTail);
+    return text;
 }
 
 } // namespace CliArguments

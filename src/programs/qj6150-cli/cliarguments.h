@@ -36,8 +36,20 @@ QStringList pairOf(const QString &datPath);
 // another spelling of the path as well); empty when none is. "-" is no file.
 QString ownInputProblem(const QStringList &outputs, const QStringList &inputs);
 
-// Writes a whole output file (or standard output for "-"); a failure is said
-// on stderr as "file error." with the file and the reason.
+// Writes a whole output file (or standard output for "-"); a failure of a
+// file is said on stderr as "file error." with the file and the reason, one of
+// standard output at the end (see outputProblem).
 bool writeOutput(CliContext &context, const QString &path, const QByteArray &bytes);
+
+// Text for standard output; false when it could not be written.
+bool print(const QString &text);
+
+// Why standard output could not be written whole (a full disk, a reader that
+// went away), once everything is flushed; empty when it was.
+QString outputProblem();
+
+// A value the user gave (an argument, a name) as a message echoes it: control
+// characters as blanks, and a long one cut in the middle to a readable length.
+QString shown(const QString &value);
 
 } // namespace CliArguments

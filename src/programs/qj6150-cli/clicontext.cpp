@@ -1,11 +1,13 @@
 #include "programs/qj6150-cli/clicontext.h"
 
 #include "core/data/defaultdata.h"
+#include "core/i18n/languages.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +22,7 @@ Language &chosenLanguage()
 
 Language &shownLanguage()
 {
-    static Language language = Language::English;
+    static Language language = Language::None;
     return language;
 }
 
@@ -33,6 +35,11 @@ void CliContext::chooseLanguage(Language language)
 
 Language CliContext::language()
 {
+    if (chosenLanguage() != Language::None)
+        return chosenLanguage();
+    // Before the settings are read (a usage error, --help): the system's.
+    if (shownLanguage() == Language::None)
+        return Languages::forLocale(QLocale::system());
     return shownLanguage();
 }
 
@@ -46,9 +53,14 @@ CliContext::CliContext(bool writeSettings)
     if (chosenLanguage() != Language::None)
         m_session->settings.language = chosenLanguage();
     shownLanguage() = m_session->settings.language;
+    // What the window's status bar would say.
+    QObject::connect(m_session.get(), &Session::statusNotice, m_session.get(),
+                     [](const QString &text) {
+                         error(QJ_TR("CliContext", "note: ").text(CliContext::language()) + text);
+                     });
     // Said once, and the command goes on: it needs neither.
     if (const QString &notice = m_session->settings.stateNotice; !notice.isEmpty())
-        error(u"note: "_s + notice);
+        error(QJ_TR("CliContext", "note: ").text(CliContext::language()) + notice);
 }
 
 CliContext::~CliContext() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/language.h"
+#include "core/i18n/uitext.h"
 #include "programs/qj6150-cli/consoleprompts.h"
 
 #include <QStringList>

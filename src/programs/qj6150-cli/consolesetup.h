@@ -4,8 +4,9 @@
 
 // The console as the command line needs it, for as long as it lives:
 // standard output passes bytes unchanged (an image written to "-" stays
-// whole), and text in UTF-8 shows as such. The system's part is in
-// consolesetup_unix.cpp (nothing to do) and consolesetup_win.cpp.
+// whole), text in UTF-8 shows as such, and writing to a closed pipe is an
+// error, not the end of the program. The system's part is in
+// consolesetup_unix.cpp and consolesetup_win.cpp.
 class ConsoleSetup
 {
 public:

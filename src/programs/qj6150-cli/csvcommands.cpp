@@ -15,24 +15,27 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kExportUsage =
-    u"usage: qj6150-cli export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] "
-    "[--format qj|chirp]\n"
-    "  chirp files hold one group: --group is needed (the band follows from the name)"_s;
-const QString kImportUsage =
-    u"usage: qj6150-cli import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] "
-    "[--band CB|HF --group NAME] [--merge]\n"
-    "  the layout is told by the file's heading (chirp when it starts with Location)\n"
-    "  unless --format is given\n"
-    "  --band and --group choose the group of a chirp file; qj files name their groups\n"
-    "  a group the file names holds the file's channels only, unless --merge keeps the\n"
-    "  channels the file does not name"_s;
+const UiText kExportUsage =
+    QJ_TR("CsvCommands",
+          "usage: qj6150-cli export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] "
+          "[--format qj|chirp] [--allow-missing-channels]\n"
+          "  chirp files hold one group: --group is needed (the band follows from the name)\n"
+          "  a pair whose .fre is missing or short is refused unless --allow-missing-channels\n"
+          "  is given");
+const UiText kImportUsage =
+    QJ_TR("CsvCommands",
+          "usage: qj6150-cli import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] "
+          "[--band CB|HF --group NAME] [--merge]\n"
+          "  the layout is told by the file's heading (chirp when it starts with Location)\n"
+          "  unless --format is given\n"
+          "  --band and --group choose the group of a chirp file; qj files name their groups\n"
+          "  a group the file names holds the file's channels only, unless --merge keeps the\n"
+          "  channels the file does not name");
 
 struct Options
 {
@@ -62,7 +65,9 @@ QString groupProblem(const QString &name, int bandAskedFor)
 {
     const int other = bandAskedFor == Model::kCbBand ? Model::kHfBand : Model::kCbBand;
     if (!ChannelGroups::groupList(other).contains(name.toUpper()))
-        return u"unknown group '%1'"_s.arg(name);
+        return QJ_TR("CsvCommands", "unknown group '%1'")
+            .text(CliContext::language())
+            .arg(CliArguments::shown(name));
     return CsvMessages::text(CsvMessage::GroupOfOtherBand, CliContext::language())
         .arg(name.toUpper(), ChannelCsv::kBands.value(other),
              ChannelCsv::kBands.value(bandAskedFor),
@@ -74,7 +79,9 @@ Choice choose(const QCommandLineParser &parser, const Options &options)
     Choice choice;
     const QString format = parser.value(options.format).toLower();
     if (parser.isSet(options.format) && format != u"qj"_s && format != u"chirp"_s) {
-        choice.problem = u"unknown format '%1' (qj or chirp)"_s.arg(parser.value(options.format));
+        choice.problem = QJ_TR("CsvCommands", "unknown format '%1' (qj or chirp)")
+                             .text(CliContext::language())
+                             .arg(CliArguments::shown(parser.value(options.format)));
         return choice;
     }
     if (parser.isSet(options.format))
@@ -82,7 +89,9 @@ Choice choose(const QCommandLineParser &parser, const Options &options)
     if (parser.isSet(options.band)) {
         const QString band = parser.value(options.band).toUpper();
         if (band != u"CB"_s && band != u"HF"_s) {
-            choice.problem = u"unknown band '%1' (CB or HF)"_s.arg(parser.value(options.band));
+            choice.problem = QJ_TR("CsvCommands", "unknown band '%1' (CB or HF)")
+                                 .text(CliContext::language())
+                                 .arg(CliArguments::shown(parser.value(options.band)));
             return choice;
         }
         choice.selection.band = band == u"CB"_s ? Model::kCbBand : Model::kHfBand;
@@ -102,7 +111,9 @@ Choice choose(const QCommandLineParser &parser, const Options &options)
         if (!choice.selection.group) {
             choice.problem = choice.selection.band
                                  ? groupProblem(parser.value(options.group), *choice.selection.band)
-                                 : u"unknown group '%1'"_s.arg(parser.value(options.group));
+                                 : QJ_TR("CsvCommands", "unknown group '%1'")
+                                       .text(CliContext::language())
+                                       .arg(CliArguments::shown(parser.value(options.group)));
             return choice;
         }
     }
@@ -116,12 +127,16 @@ QString layoutProblem(ChannelCsv::Format format, const Choice &choice,
 {
     if (format == ChannelCsv::Format::Chirp && !choice.selection.group)
         return import && !choice.format
-                   ? u"the file is in the chirp layout (its first heading is Location), which "
-                     "holds one group: give --group"_s
-                   : u"a chirp file holds one group: give --group"_s;
+                   ? QJ_TR("CsvCommands",
+                           "the file is in the chirp layout (its first heading is Location), which "
+                           "holds one group: give --group")
+                         .text(CliContext::language())
+                   : QJ_TR("CsvCommands", "a chirp file holds one group: give --group")
+                         .text(CliContext::language());
     if (import && format == ChannelCsv::Format::Qj &&
         (parser.isSet(options.band) || parser.isSet(options.group)))
-        return u"--band and --group are for chirp files"_s;
+        return QJ_TR("CsvCommands", "--band and --group are for chirp files")
+            .text(CliContext::language());
     return {};
 }
 
@@ -132,32 +147,45 @@ int runExport(CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     const Options options;
     options.addTo(parser);
+    parser.addOption(allowMissingChannelsOption());
     if (!parser.parse(arguments) || !parser.isSet(options.output) ||
         parser.value(options.output).isEmpty() || parser.positionalArguments().size() != 1)
-        return CliArguments::usageError(parser, kExportUsage);
+        return CliArguments::usageError(parser, kExportUsage.text(CliContext::language()));
     if (parser.isSet(options.merge))
-        return CliArguments::usageError(u"--merge is for import"_s, kExportUsage);
+        return CliArguments::usageError(
+            QJ_TR("CsvCommands", "--merge is for import").text(CliContext::language()),
+            kExportUsage.text(CliContext::language()));
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
         !problem.isEmpty())
-        return CliArguments::usageError(problem, kExportUsage);
+        return CliArguments::usageError(problem, kExportUsage.text(CliContext::language()));
     const QString dataPath = parser.positionalArguments().front();
     const QString outputPath = parser.value(options.output);
     // Only CSV is written, and never onto the pair it comes from.
     if (!CliArguments::isStandardOutput(outputPath) &&
         QFileInfo(outputPath).suffix().compare(u"csv"_s, Qt::CaseInsensitive) != 0)
-        return CliArguments::usageError(u"%1: the output's name must end in .csv"_s.arg(outputPath),
-                                        kExportUsage);
+        return CliArguments::usageError(
+            QJ_TR("CsvCommands", "%1: the output's name must end in .csv")
+                .text(CliContext::language())
+                .arg(CliArguments::shown(outputPath)),
+            kExportUsage.text(CliContext::language()));
     if (const QString problem =
             CliArguments::ownInputProblem({outputPath}, CliArguments::pairOf(dataPath));
         !problem.isEmpty())
-        return CliArguments::usageError(problem, kExportUsage);
+        return CliArguments::usageError(problem, kExportUsage.text(CliContext::language()));
     const Choice choice = choose(parser, options);
     const ChannelCsv::Format format = choice.format.value_or(ChannelCsv::Format::Qj);
     if (!choice.problem.isEmpty())
-        return CliArguments::usageError(choice.problem, kExportUsage);
+        return CliArguments::usageError(choice.problem, kExportUsage.text(CliContext::language()));
     if (const QString problem = layoutProblem(format, choice, parser, options, false);
         !problem.isEmpty())
-        return CliArguments::usageError(problem, kExportUsage);
+        return CliArguments::usageError(problem, kExportUsage.text(CliContext::language()));
+    // The channels a pair lacks would be exported as the defaults' ones.
+    if (refusedAsNotWhole(parser, dataPath,
+                          QJ_TR("CsvCommands", "not exported: the channel file of %1 is not whole"),
+                          QJ_TR("CsvCommands",
+                                "--allow-missing-channels exports it with the channels it "
+                                "lacks taken from the defaults")))
+        return kUsage;
     context.enterSession();
     if (!openDataFile(context, dataPath))
         return kFailure;
@@ -173,24 +201,24 @@ int runImport(CliContext &context, const QStringList &arguments)
     options.addTo(parser);
     if (!parser.parse(arguments) || !parser.isSet(options.output) ||
         parser.positionalArguments().size() != 2)
-        return CliArguments::usageError(parser, kImportUsage);
+        return CliArguments::usageError(parser, kImportUsage.text(CliContext::language()));
     const QString dataPath = parser.positionalArguments().at(0);
     const QString csvPath = parser.positionalArguments().at(1);
     const QString outputPath = parser.value(options.output);
     if (const QString problem = CliArguments::dataFileProblem({dataPath, outputPath});
         !problem.isEmpty())
-        return CliArguments::usageError(problem, kImportUsage);
+        return CliArguments::usageError(problem, kImportUsage.text(CliContext::language()));
     if (const QString problem = CliArguments::ownInputProblem(
             CliArguments::pairOf(outputPath), CliArguments::pairOf(dataPath) << csvPath);
         !problem.isEmpty())
-        return CliArguments::usageError(problem, kImportUsage);
+        return CliArguments::usageError(problem, kImportUsage.text(CliContext::language()));
     const Choice choice = choose(parser, options);
     if (!choice.problem.isEmpty())
-        return CliArguments::usageError(choice.problem, kImportUsage);
+        return CliArguments::usageError(choice.problem, kImportUsage.text(CliContext::language()));
     if (choice.format) {
         if (const QString problem = layoutProblem(*choice.format, choice, parser, options, true);
             !problem.isEmpty())
-            return CliArguments::usageError(problem, kImportUsage);
+            return CliArguments::usageError(problem, kImportUsage.text(CliContext::language()));
     }
 
     // One byte over the limit is enough for the import to refuse the file.
@@ -204,7 +232,7 @@ int runImport(CliContext &context, const QStringList &arguments)
     const ChannelCsv::Format format = choice.format.value_or(ChannelCsv::layoutOf(file.bytes));
     if (const QString problem = layoutProblem(format, choice, parser, options, true);
         !problem.isEmpty())
-        return CliArguments::usageError(problem, kImportUsage);
+        return CliArguments::usageError(problem, kImportUsage.text(CliContext::language()));
     context.enterSession();
     if (!openDataFile(context, dataPath))
         return kFailure;
@@ -221,8 +249,7 @@ int runImport(CliContext &context, const QStringList &arguments)
     if (!session.dataFiles().SaveDataFile(QFileInfo(outputPath).absoluteFilePath(),
                                           context.prompts()))
         return kFailure;
-    QTextStream out(stdout);
     for (const ChannelCsv::GroupTally &tally : result.tallies)
-        out << ChannelCsv::tallyText(tally, CliContext::language()) << '\n';
+        CliArguments::print(ChannelCsv::tallyText(tally, CliContext::language()) + u'\n');
     return kSuccess;
 }

@@ -19,7 +19,8 @@ int runDump(CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.addPositionalArgument(u"file"_s, u"data file (.dat)"_s);
-    const QString usage = u"usage: qj6150-cli dump FILE.dat"_s;
+    const QString usage =
+        QJ_TR("FileCommands", "usage: qj6150-cli dump FILE.dat").text(CliContext::language());
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 1)
         return CliArguments::usageError(parser, usage);
     if (const QString problem = CliArguments::dataFileProblem(parser.positionalArguments());
@@ -77,7 +78,8 @@ int runLoad(CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     const QCommandLineOption output(u"o"_s, u"data file to write"_s, u"file"_s);
     parser.addOption(output);
-    const QString usage = u"usage: qj6150-cli load FILE.json -o FILE.dat"_s;
+    const QString usage = QJ_TR("FileCommands", "usage: qj6150-cli load FILE.json -o FILE.dat")
+                              .text(CliContext::language());
     if (!parser.parse(arguments) || !parser.isSet(output) ||
         parser.positionalArguments().size() != 1)
         return CliArguments::usageError(parser, usage);
@@ -112,7 +114,8 @@ int runNew(CliContext &context, const QStringList &arguments)
     parser.addOptions({output, band});
     const bool parsed = parser.parse(arguments);
     const QString bandText = parser.value(band);
-    const QString usage = u"usage: qj6150-cli new -o FILE.dat [--band 0|1]"_s;
+    const QString usage = QJ_TR("FileCommands", "usage: qj6150-cli new -o FILE.dat [--band 0|1]")
+                              .text(CliContext::language());
     if (!parsed || !parser.isSet(output) || !parser.positionalArguments().isEmpty() ||
         (parser.isSet(band) && bandText != u"0"_s && bandText != u"1"_s))
         return CliArguments::usageError(parser, usage);

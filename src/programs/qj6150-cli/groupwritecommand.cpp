@@ -15,6 +15,7 @@
 
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <optional>
 
@@ -26,7 +27,7 @@ namespace {
 
 void say(const QString &line)
 {
-    QTextStream(stdout) << line << '\n';
+    CliArguments::print(line + u'\n');
 }
 
 } // namespace
@@ -110,13 +111,18 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
         demoCount = parser.value(demoRadiosOption()).toInt(&ok);
         if (!ok || demoCount < 1 || demoCount > DemoRadios::kMaxRadios)
             return CliArguments::usageError(
-                u"--demo-radios: a number from 1 to %1"_s.arg(DemoRadios::kMaxRadios), usage);
+                QJ_TR("GroupWriteCommand", "--demo-radios: a number from 1 to %1")
+                    .text(CliContext::language())
+                    .arg(DemoRadios::kMaxRadios),
+                usage);
     }
     if (demoCount == 0) {
         for (const QCommandLineOption *demoOnly : {&demoPacedOption(), &demoFaultOption()}) {
             if (parser.isSet(*demoOnly))
                 return CliArguments::usageError(
-                    u"--%1 is for --demo-radio and --demo-radios"_s.arg(demoOnly->names().front()),
+                    QJ_TR("GroupWriteCommand", "--%1 is for --demo-radio and --demo-radios")
+                        .text(CliContext::language())
+                        .arg(demoOnly->names().front()),
                     usage);
         }
     }
@@ -124,12 +130,16 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     for (const QString &text : parser.values(ports.port)) {
         const auto number = CliArguments::portNumber(text);
         if (!number)
-            return CliArguments::usageError(u"%1: not a port (COMn)"_s.arg(text), usage);
+            return CliArguments::usageError(QJ_TR("GroupWriteCommand", "%1: not a port (COMn)")
+                                                .text(CliContext::language())
+                                                .arg(CliArguments::shown(text)),
+                                            usage);
         targets.push_back({*number, {}});
     }
     for (const QString &path : parser.values(ports.device)) {
         if (path.trimmed().isEmpty())
-            return CliArguments::usageError(u"--device: a path"_s, usage);
+            return CliArguments::usageError(
+                QJ_TR("GroupWriteCommand", "--device: a path").text(CliContext::language()), usage);
         targets.push_back({0, path});
     }
     // Without ports named, the demo radios are the group.
@@ -138,11 +148,14 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
             targets.push_back({ComPorts::kDemoRadioNumber + i, {}});
     }
     if (targets.empty())
-        return CliArguments::usageError(u"no port given"_s, usage);
+        return CliArguments::usageError(
+            QJ_TR("GroupWriteCommand", "no port given").text(CliContext::language()), usage);
     for (size_t i = 0; i < targets.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
             if (targets[i].label() == targets[j].label())
-                return CliArguments::usageError(u"%1 is given twice"_s.arg(targets[i].label()),
+                return CliArguments::usageError(QJ_TR("GroupWriteCommand", "%1 is given twice")
+                                                    .text(CliContext::language())
+                                                    .arg(CliArguments::shown(targets[i].label())),
                                                 usage);
         }
     }
@@ -155,12 +168,34 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     if (demoCount > 0) {
         QString error;
         if (!demos.start(demoCount, parser.isSet(demoPacedOption()), &error)) {
-            CliContext::error(u"cannot start the demo radios: "_s + error);
+            CliContext::error(QJ_TR("GroupWriteCommand", "cannot start the demo radios: ")
+                                  .text(CliContext::language()) +
+                              error);
             return kFailure;
         }
         for (const QString &spec : parser.values(demoFaultOption())) {
             if (!demos.applyFault(spec, &error))
-                return CliArguments::usageError(error, usage);
+                return CliArguments::usageError(error.replace(spec, CliArguments::shown(spec)),
+                                                usage);
+        }
+    }
+
+    // One cable under two names (a /dev/serial/by-id/ link and its port, a COM
+    // number and its device) would be written twice at once.
+    const auto deviceOf = [&](const RadioWriteTarget &target) {
+        return target.device.isEmpty() ? session.link.deviceForPort(target.portNumber)
+                                       : target.device;
+    };
+    for (size_t i = 0; i < targets.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            const QString device = deviceOf(targets[j]);
+            if (!device.isEmpty() && ComPorts::sameDevice(device, deviceOf(targets[i])))
+                return CliArguments::usageError(
+                    QJ_TR("GroupWriteCommand", "%1 and %2 are the same port (%3): name it once")
+                        .text(CliContext::language())
+                        .arg(CliArguments::shown(targets[j].label()),
+                             CliArguments::shown(targets[i].label()), CliArguments::shown(device)),
+                    usage);
         }
     }
 
@@ -171,14 +206,17 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     setup.repeat = parser.isSet(repeatOption());
     setup.portInBackupNames = !single;
     if (backups)
-        setup.backups = BackupStore::forSetting(session.settings.read(u"BackupCount"_s));
+        setup.backups = BackupStore::forSetting(session.settings.ini.backupCount());
     GroupWrite group(session.link, std::move(setup));
     const Language language = session.settings.language;
-    QObject::connect(&group, &GroupWrite::backupFailed, &group,
-                     [single](const QString &port, const QString &reason) {
-                         CliContext::error((single ? QString() : port + u": "_s) +
-                                           u"backup not written: "_s + reason);
-                     });
+    QObject::connect(
+        &group, &GroupWrite::backupFailed, &group,
+        [single](const QString &port, const QString &reason) {
+            CliContext::error(
+                (single ? QString() : port + u": "_s) +
+                QJ_TR("GroupWriteCommand", "backup not written: ").text(CliContext::language()) +
+                reason);
+        });
     // A group: one line per radio as it ends; what went wrong follows on stderr.
     std::vector<int> told(targets.size(), 0);
     if (!single) {
@@ -206,7 +244,8 @@ int run(CliContext &context, const QCommandLineParser &parser, const QString &da
     // One radio after another runs until Enter (or the end of the input).
     std::unique_ptr<InputWatch> input;
     if (group.setup().repeat) {
-        CliContext::error(u"Press Enter to stop."_s);
+        CliContext::error(
+            QJ_TR("GroupWriteCommand", "Press Enter to stop.").text(CliContext::language()));
         input = std::make_unique<InputWatch>();
         QObject::connect(input.get(), &InputWatch::lineEntered, &group, &GroupWrite::stop);
     }

@@ -56,6 +56,26 @@ bool checkBeforeWrite(CliContext &context, bool force)
     return force;
 }
 
+const QCommandLineOption &allowMissingChannelsOption()
+{
+    static const QCommandLineOption option(u"allow-missing-channels"_s,
+                                           u"take a pair whose channel file is missing or short"_s);
+    return option;
+}
+
+bool refusedAsNotWhole(const QCommandLineParser &parser, const QString &path, const UiText &refusal,
+                       const UiText &hint)
+{
+    if (parser.isSet(allowMissingChannelsOption()))
+        return false;
+    const QString problem = missingChannelsProblem(path);
+    if (problem.isEmpty())
+        return false;
+    CliContext::error(refusal.arg(CliArguments::shown(path)).text(CliContext::language()) + u'\n' +
+                      problem + u'\n' + hint.text(CliContext::language()));
+    return true;
+}
+
 bool writeImageFile(CliContext &context, const QString &path, const LinkImage &image)
 {
     return CliArguments::writeOutput(context, path, image.bytes());
@@ -66,7 +86,8 @@ int runPack(CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     const QCommandLineOption output(u"o"_s, u"image file to write"_s, u"file"_s);
     parser.addOption(output);
-    const QString usage = u"usage: qj6150-cli pack FILE.dat -o IMAGE.bin|-"_s;
+    const QString usage = QJ_TR("ImageCommands", "usage: qj6150-cli pack FILE.dat -o IMAGE.bin|-")
+                              .text(CliContext::language());
     if (!parser.parse(arguments) || !parser.isSet(output) ||
         parser.positionalArguments().size() != 1)
         return CliArguments::usageError(parser, usage);
@@ -92,7 +113,9 @@ int runUnpack(CliContext &context, const QStringList &arguments)
     const QCommandLineOption output(u"o"_s, u"data file to write"_s, u"file"_s);
     const QCommandLineOption base(u"base"_s, u"data file the image is applied to"_s, u"file"_s);
     parser.addOptions({output, base});
-    const QString usage = u"usage: qj6150-cli unpack IMAGE.bin -o FILE.dat [--base BASE.dat]"_s;
+    const QString usage =
+        QJ_TR("ImageCommands", "usage: qj6150-cli unpack IMAGE.bin -o FILE.dat [--base BASE.dat]")
+            .text(CliContext::language());
     if (!parser.parse(arguments) || !parser.isSet(output) ||
         parser.positionalArguments().size() != 1)
         return CliArguments::usageError(parser, usage);
@@ -121,8 +144,10 @@ int runUnpack(CliContext &context, const QStringList &arguments)
     const auto image =
         file.size == LinkImage::kSize ? LinkImage::fromBytes(file.bytes) : std::nullopt;
     if (!image) {
-        return fileError(imagePath + u": not a radio image (exactly "_s +
-                         QString::number(LinkImage::kSize) + u" bytes expected)"_s);
+        return fileError(QJ_TR("ImageCommands", "%1: not a radio image (exactly %2 bytes expected)")
+                             .arg(imagePath)
+                             .arg(LinkImage::kSize)
+                             .text(CliContext::language()));
     }
     context.enterSession();
     if (parser.isSet(base) && !openDataFile(context, parser.value(base)))

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/i18n/uitext.h"
 #include <QStringList>
 
 class CliContext;
 class LinkImage;
+class QCommandLineOption;
+class QCommandLineParser;
 
 // pack FILE.dat -o IMAGE.bin: the radio's memory image of a data file, as a
 // write would send it.
@@ -28,3 +31,13 @@ QString missingChannelsProblem(const QString &path);
 // it keeps the radio's rules. Otherwise every fault is listed on stderr, and
 // the write is refused unless `force` (--force) asks for it anyway.
 bool checkBeforeWrite(CliContext &context, bool force);
+
+// The option that lets a command take such a pair, with the defaults' channels
+// in place of the ones it lacks.
+const QCommandLineOption &allowMissingChannelsOption();
+// Says on stderr why the pair is refused when it is not whole and the option
+// is not given: `refusal` (its %1 the data file) with the channel file's
+// problem, then `hint`, what the option would do. False when the command may
+// go on.
+bool refusedAsNotWhole(const QCommandLineParser &parser, const QString &path, const UiText &refusal,
+                       const UiText &hint);

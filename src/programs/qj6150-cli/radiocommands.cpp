@@ -67,11 +67,14 @@ public:
                                            : ComPorts::kDemoRadioNumber);
         if (!parser.isSet(kNoBackup))
             m_workflow.setBackups(TransferWorkflow::Backups{
-                BackupStore::forSetting(session.settings.read(u"BackupCount"_s)),
+                BackupStore::forSetting(session.settings.ini.backupCount()),
                 session.profile.modelName});
         QObject::connect(
-            &m_workflow, &TransferWorkflow::backupFailed, &m_workflow,
-            [](const QString &reason) { CliContext::error(u"backup not written: "_s + reason); });
+            &m_workflow, &TransferWorkflow::backupFailed, &m_workflow, [](const QString &reason) {
+                CliContext::error(
+                    QJ_TR("RadioCommands", "backup not written: ").text(CliContext::language()) +
+                    reason);
+            });
     }
 
     bool startDemo()
@@ -82,7 +85,9 @@ public:
         // Unpaced: the command line wants the answer, not the line's speed.
         if (m_demo.startWithFactoryConfiguration(false, &error))
             return true;
-        CliContext::error(u"cannot start the demo radio: "_s + error);
+        CliContext::error(
+            QJ_TR("RadioCommands", "cannot start the demo radio: ").text(CliContext::language()) +
+            error);
         return false;
     }
 
@@ -132,8 +137,11 @@ int runRead(CliContext &context, const QStringList &arguments)
     const QCommandLineOption output(u"o"_s, u"data file to write"_s, u"file"_s);
     const QCommandLineOption image(u"image"_s, u"also keep the memory image read"_s, u"file"_s);
     parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, output, image});
-    const QString usage = u"usage: qj6150-cli read (--port COMn | --device PATH | --demo-radio) "
-                          "-o FILE.dat [--image IMAGE.bin] [--no-backup]"_s;
+    const QString usage =
+        QJ_TR("RadioCommands",
+              "usage: qj6150-cli read (--port COMn | --device PATH | --demo-radio) "
+              "-o FILE.dat [--image IMAGE.bin] [--no-backup]")
+            .text(CliContext::language());
     if (!parser.parse(arguments) || !parser.isSet(output) ||
         !parser.positionalArguments().isEmpty() || !portChosen(parser))
         return CliArguments::usageError(parser, usage);
@@ -177,18 +185,19 @@ int runWrite(CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption verify(u"verify"_s, u"read the radio back and compare"_s);
-    const QCommandLineOption allowMissing(u"allow-missing-channels"_s,
-                                          u"write a pair whose channel file is missing or short"_s);
     const QCommandLineOption force(u"force"_s,
                                    u"for experts: write what breaks the radio's rules"_s);
-    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify, allowMissing, force,
-                       GroupWriteCommand::repeatOption(), GroupWriteCommand::demoRadiosOption(),
-                       GroupWriteCommand::demoPacedOption(), GroupWriteCommand::demoFaultOption()});
+    parser.addOptions({kPort, kDevice, kDemoRadio, kNoBackup, verify, allowMissingChannelsOption(),
+                       force, GroupWriteCommand::repeatOption(),
+                       GroupWriteCommand::demoRadiosOption(), GroupWriteCommand::demoPacedOption(),
+                       GroupWriteCommand::demoFaultOption()});
     const QString usage =
-        u"usage: qj6150-cli write (--port COMn | --device PATH | --demo-radio) "
-        "FILE.dat [--verify] [--no-backup] [--allow-missing-channels] [--force]\n"
-        "       qj6150-cli write FILE.dat --port COMa --port COMb ... [--device PATH ...] "
-        "[--verify] [--repeat] [--no-backup] [--force]"_s;
+        QJ_TR("RadioCommands",
+              "usage: qj6150-cli write (--port COMn | --device PATH | --demo-radio) "
+              "FILE.dat [--verify] [--no-backup] [--allow-missing-channels] [--force]\n"
+              "       qj6150-cli write FILE.dat --port COMa --port COMb ... [--device PATH ...] "
+              "[--verify] [--repeat] [--no-backup] [--force]")
+            .text(CliContext::language());
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 1)
         return CliArguments::usageError(parser, usage);
     const bool group = GroupWriteCommand::isGroupWrite(parser, kPort, kDevice);
@@ -199,15 +208,12 @@ int runWrite(CliContext &context, const QStringList &arguments)
         return CliArguments::usageError(problem, usage);
     const QString dataPath = parser.positionalArguments().front();
     // The channels a pair lacks would go to the radio as the defaults' ones.
-    if (!parser.isSet(allowMissing)) {
-        if (const QString problem = missingChannelsProblem(dataPath); !problem.isEmpty()) {
-            CliContext::error(
-                u"not written: the channel file of %1 is not whole\n"_s.arg(dataPath) + problem +
-                u"\n--allow-missing-channels writes it with the channels it lacks "
-                "taken from the defaults"_s);
-            return kFailure;
-        }
-    }
+    if (refusedAsNotWhole(
+            parser, dataPath,
+            QJ_TR("RadioCommands", "not written: the channel file of %1 is not whole"),
+            QJ_TR("RadioCommands", "--allow-missing-channels writes it with the channels it "
+                                   "lacks taken from the defaults")))
+        return kFailure;
     // One radio is a group of one.
     return GroupWriteCommand::run(context, parser, dataPath, {kPort, kDevice, kDemoRadio},
                                   parser.isSet(verify), !parser.isSet(kNoBackup), usage);

@@ -10,7 +10,6 @@
 #include "programs/qj6150-cli/imagecommands.h"
 
 #include <QCommandLineParser>
-#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +18,9 @@ int runDiff(CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     const QCommandLineOption all(u"all"_s, u"also the file identity and file-only fields"_s);
     parser.addOption(all);
-    const QString usage = u"usage: qj6150-cli diff A.dat|A.json B.dat|B.json [--all]"_s;
+    const QString usage =
+        QJ_TR("SafetyCommands", "usage: qj6150-cli diff A.dat|A.json B.dat|B.json [--all]")
+            .text(CliContext::language());
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 2)
         return CliArguments::usageError(parser, usage);
     const QStringList files = parser.positionalArguments();
@@ -35,8 +36,11 @@ int runDiff(CliContext &context, const QStringList &arguments)
     // their place, and could be called identical to a whole one.
     for (const QString &file : dataFiles) {
         if (const QString problem = missingChannelsProblem(file); !problem.isEmpty()) {
-            CliContext::error(u"cannot compare %1: its channel file is not whole\n"_s.arg(file) +
-                              problem);
+            CliContext::error(
+                QJ_TR("SafetyCommands", "cannot compare %1: its channel file is not whole\n")
+                    .text(CliContext::language())
+                    .arg(CliArguments::shown(file)) +
+                problem);
             return kUsage;
         }
     }
@@ -66,9 +70,8 @@ int runDiff(CliContext &context, const QStringList &arguments)
     const auto differences = ConfigurationDiff::compare(
         *mine, *theirs, Language::English,
         parser.isSet(all) ? ConfigurationDiff::Scope::All : ConfigurationDiff::Scope::Radio);
-    QTextStream out(stdout);
     for (const QString &line : ConfigurationDiff::lines(differences, Language::English))
-        out << line << '\n';
+        CliArguments::print(line + u'\n');
     return differences.empty() ? kSuccess : kFailure;
 }
 
@@ -76,18 +79,22 @@ int runBackups(CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
-        return CliArguments::usageError(parser, u"usage: qj6150-cli backups"_s);
+        return CliArguments::usageError(
+            parser,
+            QJ_TR("SafetyCommands", "usage: qj6150-cli backups").text(CliContext::language()));
     (void)context;
-    QTextStream out(stdout);
     const BackupStore store(BackupStore::defaultFolder());
     if (const auto failure = store.readError()) {
-        QTextStream(stderr) << "cannot read the backups folder " << failure->text() << '\n';
+        CliContext::error(QJ_TR("SafetyCommands", "cannot read the backups folder ")
+                              .text(CliContext::language()) +
+                          failure->text());
         return kFailure;
     }
     for (const BackupStore::Entry &entry : store.list()) {
-        out << entry.datPath << '\t' << entry.when.toString(u"yyyy-MM-dd HH:mm:ss"_s) << '\t'
-            << BackupStore::kindName(entry.kind) << '\t' << (entry.band == 0 ? "CB" : "HF") << '\t'
-            << entry.channelsInUse << '\n';
+        CliArguments::print(entry.datPath + u'\t' + entry.when.toString(u"yyyy-MM-dd HH:mm:ss"_s) +
+                            u'\t' + BackupStore::kindName(entry.kind) + u'\t' +
+                            (entry.band == 0 ? u"CB"_s : u"HF"_s) + u'\t' +
+                            QString::number(entry.channelsInUse) + u'\n');
     }
     return kSuccess;
 }

@@ -1,6 +1,7 @@
 target_sources(qj6150-cli PRIVATE
     programs/qj6150-cli/cliarguments.cpp programs/qj6150-cli/cliarguments.h
     programs/qj6150-cli/clicontext.cpp programs/qj6150-cli/clicontext.h
+    programs/qj6150-cli/clilog.cpp programs/qj6150-cli/clilog.h
     programs/qj6150-cli/consoleprompts.cpp programs/qj6150-cli/consoleprompts.h
     programs/qj6150-cli/consolesetup_${QJ_SYSTEM}.cpp programs/qj6150-cli/consolesetup.h
     programs/qj6150-cli/csvcommands.cpp programs/qj6150-cli/csvcommands.h

@@ -3,6 +3,7 @@
 #include "core/radio/ports/serialportsource.h"
 #include "core/support/inifile.h"
 #include "core/support/numbertext.h"
+#include "core/support/samefile.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -87,6 +88,11 @@ std::vector<Entry> list(const IniFile &settings, const SerialPortSource &source,
             entries.push_back(demo);
     }
     return entries;
+}
+
+bool sameDevice(const QString &a, const QString &b)
+{
+    return a == b || SameFile::same(a, b);
 }
 
 QString deviceFor(int number, const IniFile &settings, const SerialPortSource &source,

@@ -44,4 +44,8 @@ QString deviceFor(int number, const IniFile &settings, const SerialPortSource &s
 // The number a system device name gets by rule 2 (0 when it has none of its own).
 int numberOfDevice(const QString &device);
 
+// Whether two device names reach one port: links resolved, so that a cable
+// named by its /dev/serial/by-id/ link and by its /dev/ttyUSB name is one.
+bool sameDevice(const QString &a, const QString &b);
+
 } // namespace ComPorts

@@ -53,10 +53,10 @@ struct LinkSession
     }
     std::vector<ComPorts::Entry> comPorts() const
     {
-        return ComPorts::list(settings.ini, *portSource, demoRadioDevices());
+        return ComPorts::list(settings.ini.file(), *portSource, demoRadioDevices());
     }
     QString deviceForPort(int number) const
     {
-        return ComPorts::deviceFor(number, settings.ini, *portSource, demoRadioDevices());
+        return ComPorts::deviceFor(number, settings.ini.file(), *portSource, demoRadioDevices());
     }
 };

@@ -115,7 +115,7 @@ Listing ListSerialPorts(const LinkSession &workspace)
     const PortSnapshot snapshot(workspace.portSource->ports());
     Listing listing;
     const QStringList demoDevices = workspace.demoRadioDevices();
-    const auto ports = ComPorts::list(workspace.settings.ini, snapshot, demoDevices);
+    const auto ports = ComPorts::list(workspace.settings.ini.file(), snapshot, demoDevices);
     for (const ComPorts::Entry &port : ports) {
         const bool demo = !port.device.isEmpty() && demoDevices.contains(port.device);
         const PortAccess access = demo ? PortAccess{} : workspace.portSource->access(port.device);
