@@ -462,7 +462,7 @@
        [--image IMAGE.bin] [--no-backup]
                                  read the radio into a data file
   write (--port COMn | --device PATH | --demo-radio) FILE.dat [--verify]
-        [--no-backup] [--allow-missing-channels]
+        [--no-backup] [--allow-missing-channels] [--force]
                                  write a data file to the radio; --verify reads
                                  it back and compares (exit 1 on a mismatch); a
                                  pair whose .fre is missing or short is refused
@@ -485,11 +485,12 @@
   export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] [--format qj|chirp]
          [--allow-missing-channels]
                                  the channels as CSV (chirp: one group); cells
-                                 a spreadsheet would evaluate get a leading &apos;
+                                 a spreadsheet would evaluate get a leading &apos;;
                                  report and export refuse a pair whose .fre is
                                  missing or short (exit 2) unless
                                  --allow-missing-channels is given
   import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]
+         [--merge]
                                  a CSV channel list applied and saved as OUT.dat;
                                  on any error nothing is written (exit 1);
                                  --merge keeps the channels it does not name
@@ -529,7 +530,7 @@ prints what each radio holds and exits 130, 143 or 129.</source>
        [--image IMAGE.bin] [--no-backup]
                                  liest das Funkgerät in eine Datendatei
   write (--port COMn | --device PATH | --demo-radio) FILE.dat [--verify]
-        [--no-backup] [--allow-missing-channels]
+        [--no-backup] [--allow-missing-channels] [--force]
                                  schreibt eine Datendatei ins Funkgerät; --verify liest
                                  es zurück und vergleicht (Exit-Status 1 bei einer
                                  Abweichung); ein Dateipaar, dessen .fre fehlt oder zu
@@ -560,6 +561,7 @@ prints what each radio holds and exits 130, 143 or 129.</source>
                                  fehlt oder zu kurz ist, ab (Exit-Status 2), außer mit
                                  --allow-missing-channels
   import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]
+         [--merge]
                                  eine CSV-Kanalliste, angewendet und als OUT.dat
                                  gespeichert; bei einem Fehler wird nichts geschrieben
                                  (Exit-Status 1); --merge behält die Kanäle, die die

@@ -462,7 +462,7 @@
        [--image IMAGE.bin] [--no-backup]
                                  read the radio into a data file
   write (--port COMn | --device PATH | --demo-radio) FILE.dat [--verify]
-        [--no-backup] [--allow-missing-channels]
+        [--no-backup] [--allow-missing-channels] [--force]
                                  write a data file to the radio; --verify reads
                                  it back and compares (exit 1 on a mismatch); a
                                  pair whose .fre is missing or short is refused
@@ -485,11 +485,12 @@
   export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] [--format qj|chirp]
          [--allow-missing-channels]
                                  the channels as CSV (chirp: one group); cells
-                                 a spreadsheet would evaluate get a leading &apos;
+                                 a spreadsheet would evaluate get a leading &apos;;
                                  report and export refuse a pair whose .fre is
                                  missing or short (exit 2) unless
                                  --allow-missing-channels is given
   import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]
+         [--merge]
                                  a CSV channel list applied and saved as OUT.dat;
                                  on any error nothing is written (exit 1);
                                  --merge keeps the channels it does not name
@@ -528,7 +529,7 @@ prints what each radio holds and exits 130, 143 or 129.</source>
        [--image IMAGE.bin] [--no-backup]
                                  lee la emisora y la guarda en un archivo de datos
   write (--port COMn | --device PATH | --demo-radio) FILE.dat [--verify]
-        [--no-backup] [--allow-missing-channels]
+        [--no-backup] [--allow-missing-channels] [--force]
                                  escribe un archivo de datos en la emisora; --verify la
                                  vuelve a leer y compara (sale con 1 si no coinciden); se
                                  rechaza un par cuyo .fre falta o es corto, salvo que
@@ -556,6 +557,7 @@ prints what each radio holds and exits 130, 143 or 129.</source>
                                  corto (sale con 2) salvo que se indique
                                  --allow-missing-channels
   import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]
+         [--merge]
                                  aplica una lista de canales CSV y la guarda como OUT.dat;
                                  ante cualquier error no se escribe nada (sale con 1);
                                  --merge conserva los canales que el archivo no nombra

@@ -462,7 +462,7 @@
        [--image IMAGE.bin] [--no-backup]
                                  read the radio into a data file
   write (--port COMn | --device PATH | --demo-radio) FILE.dat [--verify]
-        [--no-backup] [--allow-missing-channels]
+        [--no-backup] [--allow-missing-channels] [--force]
                                  write a data file to the radio; --verify reads
                                  it back and compares (exit 1 on a mismatch); a
                                  pair whose .fre is missing or short is refused
@@ -485,11 +485,12 @@
   export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] [--format qj|chirp]
          [--allow-missing-channels]
                                  the channels as CSV (chirp: one group); cells
-                                 a spreadsheet would evaluate get a leading &apos;
+                                 a spreadsheet would evaluate get a leading &apos;;
                                  report and export refuse a pair whose .fre is
                                  missing or short (exit 2) unless
                                  --allow-missing-channels is given
   import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]
+         [--merge]
                                  a CSV channel list applied and saved as OUT.dat;
                                  on any error nothing is written (exit 1);
                                  --merge keeps the channels it does not name
@@ -528,7 +529,7 @@ prints what each radio holds and exits 130, 143 or 129.</source>
        [--image IMAGE.bin] [--no-backup]
                                  legge la radio in un file dati
   write (--port COMn | --device PATH | --demo-radio) FILE.dat [--verify]
-        [--no-backup] [--allow-missing-channels]
+        [--no-backup] [--allow-missing-channels] [--force]
                                  scrive un file dati nella radio; --verify lo rilegge e lo
                                  confronta (uscita 1 se non corrispondono); una coppia il
                                  cui .fre manca o è troppo corto viene rifiutata, a meno
@@ -556,6 +557,7 @@ prints what each radio holds and exits 130, 143 or 129.</source>
                                  è troppo corto (uscita 2), a meno che non si indichi
                                  --allow-missing-channels
   import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]
+         [--merge]
                                  un elenco canali CSV applicato e salvato come OUT.dat; in
                                  caso di errore non viene scritto nulla (uscita 1);
                                  --merge mantiene i canali che l&apos;elenco non comprende

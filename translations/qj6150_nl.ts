@@ -462,7 +462,7 @@
        [--image IMAGE.bin] [--no-backup]
                                  read the radio into a data file
   write (--port COMn | --device PATH | --demo-radio) FILE.dat [--verify]
-        [--no-backup] [--allow-missing-channels]
+        [--no-backup] [--allow-missing-channels] [--force]
                                  write a data file to the radio; --verify reads
                                  it back and compares (exit 1 on a mismatch); a
                                  pair whose .fre is missing or short is refused
@@ -485,11 +485,12 @@
   export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] [--format qj|chirp]
          [--allow-missing-channels]
                                  the channels as CSV (chirp: one group); cells
-                                 a spreadsheet would evaluate get a leading &apos;
+                                 a spreadsheet would evaluate get a leading &apos;;
                                  report and export refuse a pair whose .fre is
                                  missing or short (exit 2) unless
                                  --allow-missing-channels is given
   import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]
+         [--merge]
                                  a CSV channel list applied and saved as OUT.dat;
                                  on any error nothing is written (exit 1);
                                  --merge keeps the channels it does not name
@@ -528,7 +529,7 @@ prints what each radio holds and exits 130, 143 or 129.</source>
        [--image IMAGE.bin] [--no-backup]
                                  de radio uitlezen naar een gegevensbestand
   write (--port COMn | --device PATH | --demo-radio) FILE.dat [--verify]
-        [--no-backup] [--allow-missing-channels]
+        [--no-backup] [--allow-missing-channels] [--force]
                                  een gegevensbestand naar de radio schrijven; --verify
                                  leest terug en vergelijkt (afsluitcode 1 bij verschil);
                                  een paar waarvan de .fre ontbreekt of te kort is, wordt
@@ -556,6 +557,7 @@ prints what each radio holds and exits 130, 143 or 129.</source>
                                  ontbreekt of te kort is (afsluitcode 2), tenzij
                                  --allow-missing-channels is opgegeven
   import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]
+         [--merge]
                                  een CSV-kanaallijst toegepast en opgeslagen als OUT.dat;
                                  bij een fout wordt niets geschreven (afsluitcode 1);
                                  --merge behoudt de kanalen die de lijst niet noemt

@@ -462,7 +462,7 @@
        [--image IMAGE.bin] [--no-backup]
                                  read the radio into a data file
   write (--port COMn | --device PATH | --demo-radio) FILE.dat [--verify]
-        [--no-backup] [--allow-missing-channels]
+        [--no-backup] [--allow-missing-channels] [--force]
                                  write a data file to the radio; --verify reads
                                  it back and compares (exit 1 on a mismatch); a
                                  pair whose .fre is missing or short is refused
@@ -485,11 +485,12 @@
   export FILE.dat -o OUT.csv|- [--band CB|HF] [--group NAME] [--format qj|chirp]
          [--allow-missing-channels]
                                  the channels as CSV (chirp: one group); cells
-                                 a spreadsheet would evaluate get a leading &apos;
+                                 a spreadsheet would evaluate get a leading &apos;;
                                  report and export refuse a pair whose .fre is
                                  missing or short (exit 2) unless
                                  --allow-missing-channels is given
   import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]
+         [--merge]
                                  a CSV channel list applied and saved as OUT.dat;
                                  on any error nothing is written (exit 1);
                                  --merge keeps the channels it does not name
@@ -528,7 +529,7 @@ prints what each radio holds and exits 130, 143 or 129.</source>
        [--image IMAGE.bin] [--no-backup]
                                  从电台读取数据并存为数据文件
   write (--port COMn | --device PATH | --demo-radio) FILE.dat [--verify]
-        [--no-backup] [--allow-missing-channels]
+        [--no-backup] [--allow-missing-channels] [--force]
                                  将数据文件写入电台；--verify 会读回并比较
                                  （不一致时退出码 1）；.fre 缺失或过短的
                                  数据文件将被拒绝，除非给出
@@ -556,6 +557,7 @@ prints what each radio holds and exits 130, 143 or 129.</source>
                                  （退出码 2），除非给出
                                  --allow-missing-channels
   import FILE.dat IN.csv -o OUT.dat [--format qj|chirp] [--band CB|HF --group NAME]
+         [--merge]
                                  应用 CSV 信道列表并保存为 OUT.dat；
                                  出现任何错误时不写入任何内容
                                  （退出码 1）；
