@@ -7,8 +7,10 @@ qj_add_test(tst_numbertext core/tst_numbertext.cpp WINDOWS)
 qj_add_test(tst_datafiles core/tst_datafiles.cpp WINDOWS)
 qj_add_test(tst_configurationjson core/tst_configurationjson.cpp)
 # The property over the fuzz corpus reads the committed seeds of data files.
-target_compile_definitions(tst_configurationjson PRIVATE
-    QJ_FUZZ_SEEDS="${PROJECT_SOURCE_DIR}/fuzz/seeds/fuzz_datafiles")
+if(TARGET tst_configurationjson)
+    target_compile_definitions(tst_configurationjson PRIVATE
+        QJ_FUZZ_SEEDS="${PROJECT_SOURCE_DIR}/fuzz/seeds/fuzz_datafiles")
+endif()
 qj_add_test(tst_versions core/tst_versions.cpp)
 qj_add_test(tst_radiorules core/tst_radiorules.cpp)
 qj_add_test(tst_defaults core/tst_defaults.cpp WINDOWS)

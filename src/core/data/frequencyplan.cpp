@@ -7,6 +7,7 @@
 #include "core/support/numbertext.h"
 #include "core/support/promptservice.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
