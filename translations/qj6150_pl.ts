@@ -127,7 +127,7 @@
     <message>
         <location filename="../src/core/rules/channels/channelcaptions.cpp" line="17"/>
         <source>Frequency</source>
-        <translation>Częstotliwość</translation>
+        <translation>Częstotl.</translation>
     </message>
     <message>
         <location filename="../src/core/rules/channels/channelcaptions.cpp" line="18"/>

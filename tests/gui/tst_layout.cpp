@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 #include <map>
 
@@ -97,6 +99,27 @@ QStringList layoutFaults(const QWidget *window)
         const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 16;
         if (needed > box->width())
             faults << u"cut: \"%1\" — %2"_s.arg(box->title(), describe(box));
+    }
+    // Column headings: the text and the style's margins fit the column.
+    for (const QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (!shown(header) || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        const QFontMetrics metrics = header->fontMetrics();
+        const int margins =
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+                continue;
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (text.isEmpty() || text.contains(u'\n'))
+                continue;
+            const int needed = metrics.horizontalAdvance(text) + margins;
+            if (needed > header->sectionSize(section))
+                faults << u"cut: heading \"%1\" (%2 px wide, needs %3) — %4"_s.arg(text)
+                              .arg(header->sectionSize(section))
+                              .arg(needed)
+                              .arg(describe(header));
+        }
     }
     // Text widgets placed side by side must not cover each other.
     const auto isText = [](const QWidget *w) {
@@ -175,11 +198,16 @@ private Q_SLOTS:
         first->setGeometry(0, 40, 100, 20);
         auto *second = new QLabel(u"Right"_s, &window);
         second->setGeometry(60, 40, 100, 20);
+        auto *table = new QTableWidget(1, 1, &window);
+        table->setGeometry(0, 70, 200, 30);
+        table->setHorizontalHeaderLabels({u"A heading wider than its column"_s});
+        table->setColumnWidth(0, 30);
         window.show();
         const QStringList faults = layoutFaults(&window);
-        QCOMPARE(faults.size(), 2);
+        QCOMPARE(faults.size(), 3);
         QVERIFY(faults[0].startsWith(u"cut: \"A caption far too long"_s));
-        QVERIFY(faults[1].startsWith(u"overlap: QLabel \"Left\""_s));
+        QVERIFY(faults[1].startsWith(u"cut: heading \"A heading wider"_s));
+        QVERIFY(faults[2].startsWith(u"overlap: QLabel \"Left\""_s));
 
         QMenuBar bar;
         QMenu *file = bar.addMenu(u"&File"_s);
