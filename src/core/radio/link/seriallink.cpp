@@ -10,6 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Far more than the longest reply (a 16-byte block and its frame).
+constexpr qint64 kReadBufferBytes = 4096;
+
 const UiText kNoDevice = QJ_TR("SerialLink", "%1 is not present on this computer.");
 const UiText kNoAccess =
     QJ_TR("SerialLink", "%1: permission denied. The user must be a member of the group \"%2\" that "
@@ -117,6 +120,9 @@ bool SerialLink::open()
     m_port.setParity(QSerialPort::NoParity);
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
+    // A reply is one frame; a device that sends without end (a wrong cable, a
+    // noisy line) fills at most this much here, the rest waits in the system.
+    m_port.setReadBufferSize(kReadBufferBytes);
     // Qt's open reports no line events, so the old rule that a receive parity
     // error still counts as opened has nothing to look at: a failed open is a
     // refusal (and no parity is used on this line anyway).
