@@ -119,6 +119,16 @@ BackupStore::Saved BackupStore::save(Kind kind, const QByteArray &image, const Q
                                      const QByteArray &channels, const QDateTime &when,
                                      const QString &port) const
 {
+    Saved saved = write(kind, image, settings, channels, when, port);
+    if (!saved.error)
+        rotate(kind, saved.datPath, when);
+    return saved;
+}
+
+BackupStore::Saved BackupStore::write(Kind kind, const QByteArray &image,
+                                      const QByteArray &settings, const QByteArray &channels,
+                                      const QDateTime &when, const QString &port) const
+{
     Saved saved;
     if (auto failure = Folder::makeWritable(m_folder)) {
         saved.error = failure;
@@ -149,7 +159,6 @@ BackupStore::Saved BackupStore::save(Kind kind, const QByteArray &image, const Q
         return abandon(*failure);
     SafeFile::remove(claim.claimPath);
     saved.datPath = dat;
-    rotate(kind, dat, when);
     return saved;
 }
 

@@ -55,6 +55,11 @@ public:
     // and digits.
     Saved save(Kind kind, const QByteArray &image, const QByteArray &settings,
                const QByteArray &channels, const QDateTime &when, const QString &port = {}) const;
+    // save() in two steps: the set is written, then the sets of its kind
+    // beyond the number kept are removed (the set just written is kept).
+    Saved write(Kind kind, const QByteArray &image, const QByteArray &settings,
+                const QByteArray &channels, const QDateTime &when, const QString &port = {}) const;
+    void rotate(Kind kind, const QString &justWritten, const QDateTime &now) const;
     static QString portTag(const QString &port);
 
     // Newest first.
@@ -73,7 +78,6 @@ private:
         std::optional<FileError> error;
     };
     Claim claimName(const QString &stem) const;
-    void rotate(Kind kind, const QString &justWritten, const QDateTime &now) const;
 
     QString m_folder;
     int m_keep;

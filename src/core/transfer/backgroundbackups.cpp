@@ -27,10 +27,19 @@ void BackgroundBackups::save(BackupStore::Kind kind, const LinkImage &image,
     ++m_pending;
     m_pool.start([this, store = m_store, kind, set, when, port] {
         const BackupStore::Saved saved =
-            store.save(kind, set.image, set.settings, set.channels, when, port);
+            store.write(kind, set.image, set.settings, set.channels, when, port);
         const QString error = saved.error ? saved.error->text() : QString();
         QMetaObject::invokeMethod(
-            this, [this, port, error] { onSaved(port, error); }, Qt::QueuedConnection);
+            this,
+            [this, kind, when, port, path = saved.datPath, error] {
+                // The old sets are listed and removed here, on the owner's
+                // thread: a folder listed on the worker thread left the Windows
+                // build hanging in its runtime's exit.
+                if (error.isEmpty())
+                    m_store.rotate(kind, path, when);
+                onSaved(port, error);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <memory>
 
-class QSocketNotifier;
-
 // Ctrl+C (SIGINT), SIGTERM and SIGHUP while a transfer runs: the signal is
 // taken on the event loop (a handler only writes its number down), so the
 // transfer can be stopped and every radio's line printed before the exit.
@@ -28,6 +26,8 @@ Q_SIGNALS:
 private:
     void onReadable();
 
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    // Watches the handler's pipe (Linux) or event object (Windows); it goes
+    // before what it watches is closed.
+    std::unique_ptr<QObject> m_notifier;
     int m_taken = 0;
 };

@@ -32,8 +32,9 @@ StopSignals::StopSignals(QObject *parent) : QObject(parent)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
-    m_notifier = std::make_unique<QSocketNotifier>(gPipe[0], QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &StopSignals::onReadable);
+    auto notifier = std::make_unique<QSocketNotifier>(gPipe[0], QSocketNotifier::Read);
+    connect(notifier.get(), &QSocketNotifier::activated, this, &StopSignals::onReadable);
+    m_notifier = std::move(notifier);
     struct sigaction action = {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);

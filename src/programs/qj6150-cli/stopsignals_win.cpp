@@ -1,6 +1,5 @@
 #include "programs/qj6150-cli/stopsignals.h"
 
-#include <QSocketNotifier>
 #include <QWinEventNotifier>
 #include <atomic>
 #include <csignal>
@@ -45,14 +44,18 @@ StopSignals::StopSignals(QObject *parent) : QObject(parent)
     signalled = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     if (!signalled)
         return;
-    auto *notifier = new QWinEventNotifier(signalled, this);
-    connect(notifier, &QWinEventNotifier::activated, this, &StopSignals::onReadable);
+    auto notifier = std::make_unique<QWinEventNotifier>(signalled);
+    connect(notifier.get(), &QWinEventNotifier::activated, this, &StopSignals::onReadable);
+    m_notifier = std::move(notifier);
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }
 
 StopSignals::~StopSignals()
 {
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    // The notifier's wait on the event ends before the event is closed: a wait
+    // left on a closed handle never returns, and the program would not exit.
+    m_notifier.reset();
     if (signalled) {
         CloseHandle(signalled);
         signalled = nullptr;
