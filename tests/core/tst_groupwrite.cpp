@@ -33,7 +33,8 @@ struct Rig
     std::map<int, InProcessLink *> lines;
     std::unique_ptr<GroupWrite> group;
 
-    explicit Rig(int count, bool verify, bool repeat = false)
+    explicit Rig(int count, bool verify, bool repeat = false,
+                 int keepBackups = BackupStore::kDefaultKeep)
     {
         tree.installReleaseData();
         ws = tree.startSession();
@@ -44,7 +45,7 @@ struct Rig
         setup.modelName = ws->profile.modelName;
         setup.verify = verify;
         setup.repeat = repeat;
-        setup.backups = BackupStore(backups.path());
+        setup.backups = BackupStore(backups.path(), keepBackups);
         setup.presenceIntervalMs = 0;
         setup.makeTransport = [this](const RadioWriteTarget &target, LinkSession &,
                                      PromptService &) {
@@ -147,6 +148,17 @@ private Q_SLOTS:
         sets.sort();
         QCOMPARE(sets, (QStringList{u"verify COM3"_s, u"write COM3"_s, u"write COM6"_s,
                                     u"write COM7"_s}));
+    }
+
+    // The sets beyond the number kept go as the radios' backups are written,
+    // as they do after a single transfer.
+    void groupBackupsKeepTheirNumber()
+    {
+        Rig rig(4, false, false, 2);
+        rig.start();
+        QVERIFY(rig.pump());
+        QCOMPARE(rig.group->writtenCount(), 4);
+        QCOMPARE(int(BackupStore(rig.backups.path()).list().size()), 2);
     }
 
     // A radio switched off part way through the write says what it may hold

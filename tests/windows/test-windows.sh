@@ -142,7 +142,10 @@ expect 0 pack radio.dat -o -
 step "reading and writing demo radios"
 expect 0 read --demo-radio -o read.dat
 expect 0 diff read.dat radio.dat
-expect 0 write --demo-radio radio.dat
+# Written, backed up and read back; the program must also end (the backups'
+# thread once left it hanging in the runtime's exit after all was printed).
+expect 0 write --demo-radio radio.dat --verify
+grep -q 'verified' "$scratch/err" || fail "write --verify: $(cat "$scratch/err")"
 # A group: every radio written and verified at once, one of them of another model.
 expect 1 write radio.dat --demo-radios 2 --verify --demo-fault COM201=model
 grep -q 'COM200 .*written, verified' "$scratch/out" || fail "group write: $(cat "$scratch/out")"
