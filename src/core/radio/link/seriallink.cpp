@@ -169,6 +169,8 @@ bool SerialLink::send(const QByteArray &frame, int replyLength)
 
 void SerialLink::startReplyTimer()
 {
+    m_lateTickTaken = false;
+    m_replyClock.start();
     m_replyTimer.start();
 }
 
@@ -194,6 +196,17 @@ void SerialLink::onReplyTimer()
     const int delivered = m_deliveries;
     if (m_port.isOpen() && m_port.waitForReadyRead(0) && m_deliveries != delivered)
         return;
+    // A tick that comes well after its time means the program could not look
+    // at the line meanwhile (a radio on this event loop could not answer
+    // either): the request gets its reply time once more before it counts.
+    if (!m_lateTickTaken && m_replyClock.elapsed() > kReplyTimeoutMs + kLateTickMs) {
+        m_lateTickTaken = true;
+        qCInfo(lcLink) << portText() << "reply tick came" << m_replyClock.elapsed()
+                       << "ms after the request: waiting once more";
+        m_replyClock.start();
+        m_replyTimer.start();
+        return;
+    }
     Q_EMIT replyTimedOut();
 }
 

@@ -4,6 +4,7 @@
 #include "core/radio/link/linktransport.h"
 #include "core/radio/link/receivethreshold.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSerialPort>
 #include <QTimer>
@@ -26,6 +27,8 @@ class SerialLink : public LinkTransport
 public:
     static constexpr int kBaudRate = 9600;
     static constexpr int kReplyTimeoutMs = 300;
+    // A reply tick this much later than its time was held up by the program.
+    static constexpr int kLateTickMs = 100;
 
     SerialLink(LinkSession &link, PromptService &prompts, QObject *parent = nullptr);
     ~SerialLink() override;
@@ -63,6 +66,8 @@ private:
     QSerialPort m_port;
     QPointer<InProcessLine> m_line; // instead of the port, while open
     QTimer m_replyTimer;
+    QElapsedTimer m_replyClock; // since the reply timer was started
+    bool m_lateTickTaken = false;
     ReceiveThreshold m_threshold;
     QString m_deviceOverride;
     QString m_device; // the device opened last
